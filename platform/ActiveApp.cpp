@@ -1,0 +1,113 @@
+#include "platform/ActiveApp.h"
+
+#include "platform/X11ActiveApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace tq {
+
+namespace {
+ActiveApp* installed = nullptr;
+}
+
+ActiveApp& ActiveApp::shared()
+{
+    if (installed)
+        return *installed;
+    static X11ActiveApp real;
+    return real;
+}
+
+void ActiveApp::setShared(ActiveApp* app)
+{
+    installed = app;
+}
+
+namespace appid {
+
+QString normalizedDesktopId(QString id)
+{
+    id = QFileInfo(id).fileName();
+    if (id.endsWith(QLatin1String(".desktop")))
+        id.chop(8);
+    return id;
+}
+
+bool processExists(qint64 pid)
+{
+    return pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+QString launchedDesktopId(qint64 pid)
+{
+    if (pid <= 0)
+        return {};
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (environ.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> vars = environ.readAll().split('\0');
+        for (const QByteArray& v : vars) {
+            if (v.startsWith("GIO_LAUNCHED_DESKTOP_FILE="))
+                return normalizedDesktopId(QString::fromLocal8Bit(v.mid(26)));
+            if (v.startsWith("FLATPAK_ID="))
+                return QString::fromLocal8Bit(v.mid(11));
+        }
+    }
+    return {};
+}
+
+QString executableName(qint64 pid)
+{
+    if (pid <= 0)
+        return {};
+    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    if (!exe.isEmpty())
+        return QFileInfo(exe).fileName();
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (comm.open(QIODevice::ReadOnly))
+        return QString::fromLocal8Bit(comm.readAll()).trimmed();
+    return {};
+}
+
+QString desktopEntryName(const QString& desktopId)
+{
+    if (desktopId.isEmpty())
+        return {};
+    const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId + QLatin1String(".desktop"));
+    if (path.isEmpty())
+        return {};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString lang = QLocale().name();               // de_DE
+    const QString shortLang = lang.section(QLatin1Char('_'), 0, 0);
+    QString name, localized;
+    bool inEntry = false;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        if (!inEntry)
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key == QLatin1String("Name"))
+            name = value;
+        else if (key == QStringLiteral("Name[%1]").arg(lang) || (localized.isEmpty() && key == QStringLiteral("Name[%1]").arg(shortLang)))
+            localized = value;
+    }
+    return localized.isEmpty() ? name : localized;
+}
+
+} // namespace appid
+
+} // namespace tq
