@@ -1,0 +1,462 @@
+#include "platform/XInputKeyTap.h"
+
+#include "platform/KeyNames.h"
+#include "platform/Log.h"
+#include "platform/XTestInjectedKeys.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/keysym.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <atomic>
+#include <bitset>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace tq {
+
+namespace {
+
+KeyTapSource* installed = nullptr;
+
+// One held key waiting for the main thread's answer.
+struct Decision {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool started = false;
+    bool abandoned = false;
+    bool done = false;
+    bool swallow = false;
+};
+
+} // namespace
+
+KeyTapSource& KeyTapSource::shared()
+{
+    static XInputKeyTap real;
+    return installed ? *installed : real;
+}
+
+void KeyTapSource::setShared(KeyTapSource* source) { installed = source; }
+
+struct XInputKeyTap::Impl {
+    Display* display = nullptr;
+    Window root = 0;
+    int xiOpcode = 0;
+    int masterKeyboard = -1;
+    int xtestKeyboard = -1;
+    unsigned altMask = Mod1Mask, superMask = Mod4Mask, numLockMask = Mod2Mask;
+    int wake[2] = {-1, -1};
+    std::thread thread;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> running{false};
+    Handler handler;
+    std::unique_ptr<QObject> context; // lives on the main thread; target of queued calls
+
+    // Shared with the main thread.
+    mutable std::mutex mutex;
+    QList<TapGrab> wanted;
+    bool dirty = false;
+    QList<TapGrab> refused;
+    std::function<void(std::chrono::nanoseconds, bool)> observer;
+
+    // Tap thread only.
+    QList<TapGrab> active;
+    std::bitset<256> down;
+
+    ~Impl() { shutdown(); }
+
+    void shutdown()
+    {
+        if (thread.joinable()) {
+            stop = true;
+            poke();
+            thread.join();
+        }
+        if (display) {
+            XCloseDisplay(display);
+            display = nullptr;
+        }
+        for (int& fd : wake)
+            if (fd >= 0) {
+                close(fd);
+                fd = -1;
+            }
+        running = false;
+    }
+
+    void poke()
+    {
+        if (wake[1] >= 0) {
+            const char c = 1;
+            [[maybe_unused]] ssize_t n = write(wake[1], &c, 1);
+        }
+    }
+
+    bool open()
+    {
+        display = XOpenDisplay(nullptr);
+        if (!display) {
+            log::warning(QStringLiteral("key tap: no X display"));
+            return false;
+        }
+        int event = 0, error = 0, major = 2, minor = 2;
+        if (!XQueryExtension(display, "XInputExtension", &xiOpcode, &event, &error)
+            || XIQueryVersion(display, &major, &minor) != Success || major < 2 || (major == 2 && minor < 1)) {
+            log::warning(QStringLiteral("key tap: the X server lacks XInput 2.1"));
+            return false;
+        }
+        root = DefaultRootWindow(display);
+        int count = 0;
+        XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
+        for (int i = 0; i < count; ++i)
+            if (devices[i].use == XIMasterKeyboard && masterKeyboard < 0)
+                masterKeyboard = devices[i].deviceid;
+        for (int i = 0; i < count; ++i)
+            if (devices[i].use == XISlaveKeyboard && QByteArray(devices[i].name).contains("XTEST")
+                && devices[i].attachment == masterKeyboard)
+                xtestKeyboard = devices[i].deviceid;
+        XIFreeDeviceInfo(devices);
+        if (masterKeyboard < 0) {
+            log::warning(QStringLiteral("key tap: no keyboard device"));
+            return false;
+        }
+        auto maskOf = [&](KeySym sym, unsigned fallback) {
+            const unsigned m = XkbKeysymToModifiers(display, sym);
+            return m ? m : fallback;
+        };
+        altMask = maskOf(XK_Alt_L, Mod1Mask);
+        superMask = maskOf(XK_Super_L, Mod4Mask);
+        numLockMask = maskOf(XK_Num_Lock, Mod2Mask);
+
+        unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+        XISetMask(bits, XI_RawKeyPress);
+        XISetMask(bits, XI_RawKeyRelease);
+        XISetMask(bits, XI_RawButtonPress);
+        XIEventMask mask{XIAllMasterDevices, int(sizeof(bits)), bits};
+        XISelectEvents(display, root, &mask, 1);
+        XSync(display, False);
+        if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+            log::warning(QStringLiteral("key tap: no wake-up pipe"));
+            return false;
+        }
+        return true;
+    }
+
+    std::uint8_t modifierBits(unsigned mods) const
+    {
+        std::uint8_t bits = 0;
+        if (mods & superMask)
+            bits |= 1;
+        if (mods & altMask)
+            bits |= 2;
+        if (mods & ControlMask)
+            bits |= 4;
+        if (mods & ShiftMask)
+            bits |= 8;
+        return bits;
+    }
+
+    unsigned xMods(std::uint8_t bits) const
+    {
+        unsigned m = 0;
+        if (bits & 1)
+            m |= superMask;
+        if (bits & 2)
+            m |= altMask;
+        if (bits & 4)
+            m |= ControlMask;
+        if (bits & 8)
+            m |= ShiftMask;
+        return m;
+    }
+
+    TappedKey makeKey(unsigned code, unsigned mods, unsigned group, bool repeat) const
+    {
+        TappedKey key;
+        key.keyCode = macKeyCodeFromX11(code).value_or(0xFFFF);
+        key.modifiers = modifierBits(mods);
+        key.isRepeat = repeat;
+        unsigned consumed = 0;
+        KeySym sym = NoSymbol;
+        if (XkbLookupKeySym(display, KeyCode(code), XkbBuildCoreState(mods, group), &consumed, &sym) && sym != NoSymbol) {
+            char buf[16] = {};
+            const int n = xkb_keysym_to_utf8(xkb_keysym_t(sym), buf, sizeof buf);
+            if (n > 1)
+                key.characters = QString::fromUtf8(buf, n - 1);
+        }
+        return key;
+    }
+
+    bool isGrabbed(const TappedKey& key) const
+    {
+        const TapGrab g{key.keyCode, key.modifiers};
+        std::lock_guard lock(mutex);
+        return active.contains(g) && !refused.contains(g);
+    }
+
+    bool grabsKeyCode(unsigned code) const
+    {
+        const auto mac = macKeyCodeFromX11(code);
+        if (!mac)
+            return false;
+        return std::any_of(active.begin(), active.end(), [&](const TapGrab& g) { return g.keyCode == *mac; });
+    }
+
+    // Each grab under every Caps Lock / Num Lock combination.
+    QList<XIGrabModifiers> combos(const TapGrab& g) const
+    {
+        const unsigned base = xMods(g.modifiers);
+        QList<XIGrabModifiers> out;
+        for (unsigned extra : {0u, unsigned(LockMask), numLockMask, unsigned(LockMask) | numLockMask})
+            out.append(XIGrabModifiers{int(base | extra), 0});
+        return out;
+    }
+
+    void applyGrabs()
+    {
+        QList<TapGrab> target;
+        {
+            std::lock_guard lock(mutex);
+            if (!dirty)
+                return;
+            dirty = false;
+            target = wanted;
+        }
+        QList<TapGrab> nowRefused;
+        QList<TapGrab> nowActive;
+        for (const TapGrab& g : active) {
+            if (target.contains(g))
+                continue;
+            const auto code = x11KeyCodeFromMac(g.keyCode);
+            if (!code)
+                continue;
+            QList<XIGrabModifiers> mods = combos(g);
+            XIUngrabKeycode(display, masterKeyboard, int(*code), root, int(mods.size()), mods.data());
+        }
+        for (const TapGrab& g : target) {
+            const auto code = x11KeyCodeFromMac(g.keyCode);
+            if (!code) {
+                nowRefused.append(g);
+                continue;
+            }
+            nowActive.append(g);
+            if (active.contains(g)) {
+                std::lock_guard lock(mutex);
+                if (refused.contains(g))
+                    nowRefused.append(g);
+                continue;
+            }
+            unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+            XISetMask(bits, XI_KeyPress);
+            XISetMask(bits, XI_KeyRelease);
+            XIEventMask mask{masterKeyboard, int(sizeof(bits)), bits};
+            QList<XIGrabModifiers> mods = combos(g);
+            const int failed = XIGrabKeycode(display, masterKeyboard, int(*code), root, XIGrabModeSync, XIGrabModeAsync,
+                                             False, &mask, int(mods.size()), mods.data());
+            if (failed != 0) {
+                nowRefused.append(g);
+                log::warning(QStringLiteral("key tap: key %1 with modifiers %2 is already grabbed by another program")
+                                 .arg(g.keyCode).arg(g.modifiers));
+            }
+        }
+        XSync(display, False);
+        std::lock_guard lock(mutex);
+        active = nowActive;
+        refused = nowRefused;
+    }
+
+    void observe(const std::optional<TappedKey>& key)
+    {
+        QMetaObject::invokeMethod(context.get(), [h = handler, key] { h(key); }, Qt::QueuedConnection);
+    }
+
+    bool decide(const TappedKey& key)
+    {
+        auto decision = std::make_shared<Decision>();
+        QMetaObject::invokeMethod(
+            context.get(),
+            [h = handler, key, decision] {
+                {
+                    std::lock_guard lock(decision->mutex);
+                    if (decision->abandoned)
+                        return; // too late: the key already went to the application
+                    decision->started = true;
+                }
+                const bool swallow = h(key);
+                std::lock_guard lock(decision->mutex);
+                decision->done = true;
+                decision->swallow = swallow;
+                decision->cv.notify_all();
+            },
+            Qt::QueuedConnection);
+        std::unique_lock lock(decision->mutex);
+        if (!decision->cv.wait_for(lock, kDecisionTimeout, [&] { return decision->done; })) {
+            decision->abandoned = !decision->started;
+            log::warning(QStringLiteral("key tap: no decision within 150 ms, passing the key on"));
+            return false;
+        }
+        return decision->swallow;
+    }
+
+    void answer(Time time, bool swallow)
+    {
+        if (swallow) {
+            XIAllowEvents(display, masterKeyboard, XIAsyncDevice, time);
+            // End the grab now so keys typed before the release are not caught by it.
+            XIUngrabDevice(display, masterKeyboard, CurrentTime);
+        } else {
+            XIAllowEvents(display, masterKeyboard, XIReplayDevice, time);
+        }
+        XFlush(display);
+    }
+
+    void handle(XEvent& event)
+    {
+        if (event.type != GenericEvent || event.xcookie.extension != xiOpcode || !XGetEventData(display, &event.xcookie))
+            return;
+        switch (event.xcookie.evtype) {
+        case XI_RawKeyPress: {
+            const auto* raw = static_cast<XIRawEvent*>(event.xcookie.data);
+            const unsigned code = unsigned(raw->detail) & 0xFF;
+            const bool repeat = down.test(code);
+            down.set(code);
+            if (IsModifierKey(XkbKeycodeToKeysym(display, KeyCode(code), 0, 0)))
+                break; // modifier changes alone are not key presses
+            if (raw->sourceid == xtestKeyboard && injected::takeRaw(code)) {
+                if (!grabsKeyCode(code))
+                    injected::settleUngrabbed(code);
+                break;
+            }
+            XkbStateRec state{};
+            XkbGetState(display, XkbUseCoreKbd, &state);
+            const TappedKey key = makeKey(code, state.mods, state.group, repeat);
+            if (!isGrabbed(key))
+                observe(key);
+            break;
+        }
+        case XI_RawKeyRelease:
+            down.reset(unsigned(static_cast<XIRawEvent*>(event.xcookie.data)->detail) & 0xFF);
+            break;
+        case XI_RawButtonPress:
+            observe(std::nullopt);
+            break;
+        case XI_KeyPress: {
+            const auto* dev = static_cast<XIDeviceEvent*>(event.xcookie.data);
+            const auto began = std::chrono::steady_clock::now();
+            const unsigned code = unsigned(dev->detail) & 0xFF;
+            if (dev->sourceid == xtestKeyboard && injected::takeGrab(code)) {
+                answer(dev->time, false);
+                break;
+            }
+            const TappedKey key = makeKey(code, unsigned(dev->mods.effective), unsigned(dev->group.effective),
+                                          (dev->flags & XIKeyRepeat) != 0);
+            const bool swallow = decide(key);
+            answer(dev->time, swallow);
+            std::function<void(std::chrono::nanoseconds, bool)> obs;
+            {
+                std::lock_guard lock(mutex);
+                obs = observer;
+            }
+            if (obs)
+                obs(std::chrono::steady_clock::now() - began, swallow);
+            break;
+        }
+        default:
+            break;
+        }
+        XFreeEventData(display, &event.xcookie);
+    }
+
+    void loop()
+    {
+        const int xfd = ConnectionNumber(display);
+        while (!stop) {
+            applyGrabs();
+            while (!stop && XPending(display)) {
+                XEvent event;
+                XNextEvent(display, &event);
+                handle(event);
+                applyGrabs();
+            }
+            pollfd fds[2] = {{xfd, POLLIN, 0}, {wake[0], POLLIN, 0}};
+            if (poll(fds, 2, -1) < 0 && errno != EINTR)
+                break;
+            if (fds[1].revents & POLLIN) {
+                char buf[64];
+                while (read(wake[0], buf, sizeof buf) > 0) {
+                }
+            }
+            if (fds[0].revents & (POLLERR | POLLHUP))
+                break;
+        }
+        running = false;
+    }
+};
+
+XInputKeyTap::XInputKeyTap() : d(std::make_unique<Impl>()) {}
+
+XInputKeyTap::~XInputKeyTap() = default;
+
+bool XInputKeyTap::start(Handler handler)
+{
+    if (d->running)
+        return true;
+    d->shutdown();
+    d->stop = false;
+    d->masterKeyboard = d->xtestKeyboard = -1;
+    d->active.clear();
+    if (!QCoreApplication::instance() || !d->open()) {
+        d->shutdown();
+        return false;
+    }
+    d->handler = std::move(handler);
+    d->context = std::make_unique<QObject>();
+    {
+        std::lock_guard lock(d->mutex);
+        d->dirty = true;
+    }
+    d->running = true;
+    d->thread = std::thread([impl = d.get()] { impl->loop(); });
+    return true;
+}
+
+bool XInputKeyTap::isRunning() const { return d->running; }
+
+void XInputKeyTap::setGrabs(const QList<TapGrab>& grabs)
+{
+    {
+        std::lock_guard lock(d->mutex);
+        if (d->wanted == grabs && !d->dirty)
+            return;
+        d->wanted = grabs;
+        d->dirty = true;
+    }
+    d->poke();
+}
+
+QList<TapGrab> XInputKeyTap::refusedGrabs() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->refused;
+}
+
+void XInputKeyTap::setDecisionObserver(std::function<void(std::chrono::nanoseconds, bool)> observer)
+{
+    std::lock_guard lock(d->mutex);
+    d->observer = std::move(observer);
+}
+
+} // namespace tq

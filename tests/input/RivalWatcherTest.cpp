@@ -1,0 +1,124 @@
+#include "input/RivalWatcher.h"
+#include "platform/fakes/FakeWorkspace.h"
+
+#include <gtest/gtest.h>
+
+namespace tq {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(RivalWatcher, NamesCountAfterNormalisationOnly)
+{
+    EXPECT_TRUE(RivalWatcher::isRival(std::nullopt, QString("Tab-Type")));
+    EXPECT_TRUE(RivalWatcher::isRival(std::nullopt, QString("tab type")));
+    EXPECT_TRUE(RivalWatcher::isRival(std::nullopt, QString("COTABBY!")));
+    EXPECT_TRUE(RivalWatcher::isRival(std::nullopt, QString("Inline.AI")));
+    EXPECT_FALSE(RivalWatcher::isRival(std::nullopt, QString("tabtype2")));
+    EXPECT_FALSE(RivalWatcher::isRival(std::nullopt, QString("tabtypes")));
+    EXPECT_FALSE(RivalWatcher::isRival(QString("org.gnome.gedit"), std::nullopt));
+    EXPECT_TRUE(RivalWatcher::isRival(QString("app.quarmel.helper"), QString("Helper")));
+    EXPECT_TRUE(RivalWatcher::isRival(QString("app.quarmel.x"), std::nullopt));
+}
+
+class RivalWatcherTest : public ::testing::Test {
+protected:
+    FakeWorkspace workspace;
+    VirtualClock clock;
+    RivalWatcher watcher{workspace, clock};
+    QStringList calls;
+
+    void SetUp() override
+    {
+        watcher.onChange = [this] { calls << "change"; };
+        watcher.onAppear = [this](const RivalApp& a) { calls << "appear:" + a.name; };
+        workspace.apps = {{10, "org.gnome.gedit", "Text Editor", {}}};
+    }
+};
+
+TEST_F(RivalWatcherTest, CallbacksFollowTheRunningList)
+{
+    watcher.refresh(true);
+    watcher.refresh(true);
+    EXPECT_TRUE(calls.isEmpty());
+
+    workspace.apps.append({20, "tabtype", "Tab-Type", {}});
+    watcher.refresh(true);
+    EXPECT_EQ(calls, (QStringList{"change", "appear:Tab-Type"}));
+
+    calls.clear();
+    workspace.apps.append({21, "", "", {}});
+    workspace.apps.append({22, "app.quarmel.main", "", {}});
+    watcher.refresh(false);
+    EXPECT_EQ(calls, (QStringList{"change"}));
+    EXPECT_EQ(watcher.running().size(), 2);
+    EXPECT_EQ(watcher.running()[1].name, "Another app");
+
+    calls.clear();
+    workspace.apps.removeLast();
+    watcher.refresh(true);
+    EXPECT_EQ(calls, (QStringList{"change"}));
+}
+
+TEST_F(RivalWatcherTest, ThisProgramIsExcludedByProcessId)
+{
+    workspace.apps.append({workspace.own, "app.quarmel.self", "Quarmel", {}});
+    watcher.refresh(true);
+    EXPECT_TRUE(watcher.running().isEmpty());
+}
+
+TEST_F(RivalWatcherTest, NamesAreListedOnce)
+{
+    workspace.apps = {{1, "", "Cotabby", {}}, {2, "", "Cotabby", {}}, {3, "", "TypeSeer", {}}};
+    watcher.refresh(false);
+    EXPECT_EQ(watcher.names(), QLocale().createSeparatedList({"Cotabby", "TypeSeer"}));
+}
+
+TEST_F(RivalWatcherTest, QuitEndsIdleAfterOnePollWhenTheRivalExits)
+{
+    workspace.apps.append({20, "", "Friendware", {}});
+    watcher.refresh(true);
+    watcher.quitRivals(false);
+    EXPECT_EQ(watcher.quitState(), RivalWatcher::QuitState::Quitting);
+    EXPECT_EQ(workspace.terminated, (QList<qint64>{20}));
+    clock.advance(250ms);
+    EXPECT_EQ(watcher.quitState(), RivalWatcher::QuitState::Idle);
+    EXPECT_EQ(clock.pendingCount(), 0u);
+}
+
+TEST_F(RivalWatcherTest, QuitPollsEndInRefusedThenForceQuits)
+{
+    workspace.apps.append({20, "", "Friendware", {}});
+    workspace.declines.insert(20);
+    watcher.refresh(true);
+    watcher.quitRivals(false);
+    clock.advance(250ms * 15);
+    EXPECT_EQ(watcher.quitState(), RivalWatcher::QuitState::Quitting);
+    clock.advance(250ms);
+    EXPECT_EQ(watcher.quitState(), RivalWatcher::QuitState::Refused);
+    EXPECT_EQ(watcher.running().size(), 1);
+
+    watcher.quitRivals(true);
+    EXPECT_EQ(watcher.quitState(), RivalWatcher::QuitState::Quitting);
+    EXPECT_EQ(workspace.killed, (QList<qint64>{20}));
+    clock.advance(250ms);
+    EXPECT_EQ(watcher.quitState(), RivalWatcher::QuitState::Idle);
+}
+
+TEST_F(RivalWatcherTest, QuitWithNothingRunningReturnsToIdle)
+{
+    watcher.quitRivals(false);
+    clock.advance(250ms);
+    EXPECT_EQ(watcher.quitState(), RivalWatcher::QuitState::Idle);
+}
+
+TEST_F(RivalWatcherTest, ObservingRefreshesOnWorkspaceChanges)
+{
+    watcher.startObserving();
+    EXPECT_TRUE(workspace.watching);
+    workspace.launch({30, "", "inlineai", {}});
+    EXPECT_EQ(calls, (QStringList{"change", "appear:inlineai"}));
+}
+
+} // namespace
+} // namespace tq
