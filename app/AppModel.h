@@ -1,0 +1,177 @@
+#pragma once
+// The composition root: builds every long-lived service once, in a fixed order, wires their
+// callbacks and starts the system-wide machinery when the application has finished launching.
+// Also routes what the services report (field changes, tapped events, access granted,
+// competing applications) to the completion engine and the windows. Main thread only.
+
+#include "engines/ProviderHub.h"
+#include "input/TapEvent.h"
+#include "field/AXFieldSource.h"
+#include "platform/Clock.h"
+#include "platform/MemoryPressure.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace tq {
+
+class AppRules;
+class CompletionEngine;
+class Defaults;
+class FieldSource;
+class KeyTap;
+class ModelStore;
+class OnDeviceModel;
+class Permissions;
+class PowerMonitor;
+class PowerSource;
+class Preferences;
+class RivalWatcher;
+class SpellChecker;
+class StatsStore;
+class TextInjector;
+class TypoChecker;
+class WindowManager;
+class WritingMemory;
+
+// What the model is built over. Every empty member means the system's own service; the
+// services reached through a shared instance (clock, accessibility, workspace, key tap source,
+// keychain, clipboard) are swapped through their setShared() in tests.
+struct AppPlatform {
+    Defaults* defaults = nullptr;
+    QString folder; // the program's data folder
+    std::function<std::unique_ptr<Permissions>()> permissions;
+    PowerSource* power = nullptr;
+    SpellChecker* spelling = nullptr;
+    std::function<std::unique_ptr<MemoryPressure>()> memoryPressure;
+    ProviderHub::BuiltInFactory builtIn;
+    OnDeviceModel* onDevice = nullptr;
+    std::optional<bool> localOnly; // default: TESSAQUILL_LOCAL_ONLY is exactly "1"
+    bool importEarlierProduct = true;
+    qint64 ownPid = 0; // default: this process
+};
+
+class AppModel final : public QObject {
+    Q_OBJECT
+public:
+    struct FrontApp {
+        QString bundleID;
+        QString name;
+        friend bool operator==(const FrontApp&, const FrontApp&) = default;
+    };
+    enum class Glyph { active, paused, attention };
+
+    static constexpr Nanos kReminderDelay = std::chrono::seconds(4);
+    static constexpr Nanos kReminderRecheck = std::chrono::seconds(3);
+    static constexpr double kWaitingWindowSeconds = 300;
+
+    explicit AppModel(AppPlatform platform = {}, QObject* parent = nullptr);
+    ~AppModel() override;
+
+    // The one instance of the program (made by the entry; none in tests).
+    static AppModel* shared();
+    static void setShared(AppModel* model);
+    // True when TESSAQUILL_LOCAL_ONLY is exactly "1".
+    static bool localOnlyFromEnvironment();
+
+    Permissions& permissions() { return *permissions_; }
+    RivalWatcher& rivals() { return *rivals_; }
+    PowerMonitor& power() { return *power_; }
+    WindowManager& windows() { return *windows_; }
+    AXFieldSource& axSource() { return *axSource_; }
+    KeyTap& keyTap() { return *keyTap_; }
+    Preferences& prefs() { return *prefs_; }
+    AppRules& rules() { return *rules_; }
+    StatsStore& stats() { return *stats_; }
+    WritingMemory& memory() { return *memory_; }
+    ModelStore& modelStore() { return *modelStore_; }
+    ProviderHub& hub() { return *hub_; }
+    CompletionEngine& engine() { return *engine_; }
+    const QString& folder() const { return folder_; }
+    bool localOnly() const { return localOnly_; }
+    bool isStarted() const { return started_; }
+    MemoryPressure* memoryPressureSource() const { return memoryPressure_.get(); }
+    bool isReminderPending() const { return reminder_.isActive(); }
+
+    // Observed state.
+    const std::optional<FrontApp>& frontApp() const { return frontApp_; }
+    bool tapRunning() const { return tapRunning_; }
+    Glyph menuBarGlyph() const;
+
+    // Whether the tray icon cannot be seen (no system tray); asked once by the reminder.
+    std::function<bool()> iconHidden;
+
+    // One-time start once the application has launched; a second call does nothing.
+    void start();
+    // Starts the key tap and attaches to the front application when access is granted and
+    // the mode is not local-only.
+    void startSystemWide();
+
+    // Routing.
+    void fieldSourceChanged(AXFieldSource::Change change);
+    bool handleTap(const TapEvent& event);
+    void accessibilityGranted();
+    void frontAppChanged();
+    void playgroundFocusChanged(FieldSource* field, bool focused);
+    void introFinished();
+    std::optional<QString> holdReason() const;
+    void rivalsChanged();
+    void rivalAppeared();
+    std::optional<QString> frontAppKey() const;
+    void pauseFrontApp(std::optional<double> seconds);
+
+    // Quit: writes the rules, the statistics and the writing memory now, pending saves or not.
+    void flushStores();
+
+signals:
+    void frontAppChanged_(); // frontApp took another value
+    void tapRunningChanged(bool running);
+    void glyphInputsChanged();
+
+private:
+    void setFrontApp(const FrontApp& app);
+    void setTapRunning(bool running);
+    void memoryPressure();
+    void checkHiddenIcon();
+    void syncTapShortcuts();
+    void syncTapShowing();
+    void readFieldAfterCancel();
+
+    AppPlatform platform_;
+    bool localOnly_ = false;
+    qint64 ownPid_ = 0;
+    QString folder_;
+
+    // Built in this order.
+    std::unique_ptr<Permissions> permissions_;
+    std::unique_ptr<RivalWatcher> rivals_;
+    std::unique_ptr<PowerMonitor> power_;
+    std::unique_ptr<WindowManager> windows_;
+    std::optional<FrontApp> frontApp_;
+    bool tapRunning_ = false;
+    std::unique_ptr<TextInjector> injector_;
+    std::unique_ptr<AXFieldSource> axSource_;
+    std::unique_ptr<KeyTap> keyTap_;
+    FieldSource* playground_ = nullptr; // the practice field while it has focus
+    bool started_ = false;
+    std::unique_ptr<MemoryPressure> memoryPressure_;
+    std::unique_ptr<Preferences> prefs_;
+    std::unique_ptr<AppRules> rules_;
+    std::unique_ptr<StatsStore> stats_;
+    std::unique_ptr<WritingMemory> memory_;
+    std::unique_ptr<ModelStore> modelStore_;
+    std::unique_ptr<ProviderHub> hub_;
+    std::unique_ptr<TypoChecker> typo_;
+    std::unique_ptr<CompletionEngine> engine_;
+
+    Timer reminder_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+} // namespace tq
