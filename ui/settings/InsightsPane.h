@@ -1,0 +1,70 @@
+#pragma once
+// The statistics pane: six headline figures, the words chart over 14, 30 or 90 days, the
+// applications with the most words, and "Reset Statistics…".
+
+#include "platform/Clock.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace tq {
+
+class AppRules;
+class StatsStore;
+class WordsChart;
+
+class InsightsPane final : public QWidget {
+    Q_OBJECT
+public:
+    // `reduceMotion`: values and bars show at once, nothing rolls or grows.
+    InsightsPane(StatsStore& stats, AppRules& rules, Clock& clock, bool reduceMotion, QWidget* parent = nullptr);
+
+    int range() const { return range_; }
+    void setRange(int days);
+    int columns() const { return columns_; }
+    WordsChart* chart() const { return chart_; }
+    QPushButton* resetButton() const { return reset_; }
+    // The value texts of the metric tiles as now drawn (rolled or not).
+    QStringList shownValues() const;
+    // Asks, then empties the statistics; `confirm` stands in for the dialog in tests.
+    std::function<bool()> confirmReset;
+    void askReset();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void rebuild();
+    void layoutMetrics();
+    void restartGrow();
+    void rollIn();
+
+    StatsStore& stats_;
+    AppRules& rules_;
+    Clock& clock_;
+    bool reduceMotion_;
+    int range_ = 30;
+    int columns_ = 3;
+    double rolled_ = 0; // 0 → digits shown as zeros, 1 → values
+    QWidget* strip_ = nullptr;
+    QGridLayout* stripGrid_ = nullptr;
+    QList<QWidget*> tiles_;
+    QList<QLabel*> values_;
+    QStringList finalValues_;
+    QStackedWidget* chartStack_ = nullptr;
+    WordsChart* chart_ = nullptr;
+    QVBoxLayout* apps_ = nullptr;
+    QPushButton* reset_ = nullptr;
+    Timer growTimer_;
+    Timer rollTimer_;
+    Nanos growStart_{0};
+};
+
+} // namespace tq
