@@ -2,6 +2,7 @@
 
 #include "platform/DesktopSettings.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tq {
@@ -11,9 +12,14 @@ public:
     bool open(SettingsPage page) override
     {
         opened.push_back(page);
-        return page != SettingsPage::screenRecording;
+        return canOpen(page);
+    }
+    bool canOpen(SettingsPage page) const override
+    {
+        return page != SettingsPage::screenRecording && std::find(missing.begin(), missing.end(), page) == missing.end();
     }
     std::vector<SettingsPage> opened;
+    std::vector<SettingsPage> missing; // pages no installed tool shows
 };
 
 } // namespace tq
