@@ -102,6 +102,20 @@ void AXFieldSource::attach(std::optional<qint64> pid)
     report(Change::app);
 }
 
+// Nothing attached while a window is active: its activation never came (or came while the
+// application was not there yet), so the frontmost application is attached to now.
+void AXFieldSource::attachMissedActivation()
+{
+    if (app_ || !started_)
+        return;
+    const std::optional<qint64> pid = workspace_.frontmostPid();
+    if (!pid || *pid <= 0)
+        return;
+    attach(*pid);
+    if (app_)
+        log::info(QStringLiteral("attached to %1 without its activation").arg(label()));
+}
+
 void AXFieldSource::onNotification(const QString& notification)
 {
     if (notification == kFocusChanged || notification == kWindowChanged) {

@@ -158,6 +158,7 @@ private:
     void retryLook(qint64 pid, int index);
     void scheduleNextLook(qint64 pid, int index);
     void attachedLate(int index);
+    void attachMissedActivation();
     void onNotification(const QString& notification);
     void report(Change change);
     QString label() const;

@@ -155,6 +155,8 @@ std::optional<qint64> AXFieldSource::markerCaretPosition(const AXElement& elemen
 
 std::optional<FieldSnapshot> AXFieldSource::snapshot()
 {
+    if (!app_ && started_)
+        QMetaObject::invokeMethod(this, &AXFieldSource::attachMissedActivation, Qt::QueuedConnection);
     const QString lbl = label();
     // Programs built on Chromium that show no focused element keep their web content to
     // themselves: the user is told how to start them.

@@ -12,7 +12,12 @@
 namespace tq {
 
 struct X11ActiveApp::Impl {
+    // Queries only. A reply read on a connection that also takes events pulls the events
+    // that came before it off the socket, where the notifier never sees them: an activation
+    // would wait for the next change on the root window.
     xcb_connection_t* conn = nullptr;
+    // The root window's property changes, read only when its notifier fires.
+    xcb_connection_t* events = nullptr;
     xcb_window_t root = 0;
     xcb_atom_t activeWindow = 0, wmPid = 0, clientList = 0, gtkAppId = 0, kdeDesktopFile = 0, utf8 = 0, wmClass = 0;
     std::unique_ptr<QSocketNotifier> notifier;
@@ -29,10 +34,17 @@ struct X11ActiveApp::Impl {
 
     QByteArray property(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type, uint32_t maxLongs = 1024)
     {
-        if (!conn || !w || !prop)
+        return propertyOn(conn, w, prop, type, maxLongs);
+    }
+
+    QByteArray propertyOn(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type, uint32_t maxLongs)
+    {
+        if (!c || !w || !prop)
             return {};
-        auto cookie = xcb_get_property(conn, 0, w, prop, type, 0, maxLongs);
-        xcb_get_property_reply_t* r = xcb_get_property_reply(conn, cookie, nullptr);
+        auto cookie = xcb_get_property(c, 0, w, prop, type, 0, maxLongs);
+        xcb_generic_error_t* error = nullptr; // a window that went: taken here, not queued as an event
+        xcb_get_property_reply_t* r = xcb_get_property_reply(c, cookie, &error);
+        free(error);
         if (!r)
             return {};
         QByteArray out(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
@@ -51,6 +63,16 @@ struct X11ActiveApp::Impl {
     }
 
     xcb_window_t active() { return cardinal(root, activeWindow, XCB_ATOM_WINDOW).value_or(0); }
+
+    // The active window as the event connection sees it, in order with the events it read.
+    xcb_window_t activeSeenByEvents()
+    {
+        const QByteArray v = propertyOn(events, root, activeWindow, XCB_ATOM_WINDOW, 1);
+        uint32_t w = 0;
+        if (v.size() >= 4)
+            memcpy(&w, v.constData(), 4);
+        return w;
+    }
 
     std::optional<qint64> pidOf(xcb_window_t w)
     {
@@ -78,18 +100,26 @@ struct X11ActiveApp::Impl {
     }
 };
 
+namespace {
+xcb_connection_t* connectX(int* screenNumber)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, screenNumber);
+    if (c && xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        c = nullptr;
+    }
+    return c;
+}
+} // namespace
+
 X11ActiveApp::X11ActiveApp(QObject* parent) : ActiveApp(parent), d(std::make_unique<Impl>())
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
     int screenNumber = 0;
-    d->conn = xcb_connect(nullptr, &screenNumber);
-    if (!d->conn || xcb_connection_has_error(d->conn)) {
-        if (d->conn)
-            xcb_disconnect(d->conn);
-        d->conn = nullptr;
+    d->conn = connectX(&screenNumber);
+    if (!d->conn)
         return;
-    }
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(d->conn));
     for (int i = 0; i < screenNumber && it.rem; ++i)
         xcb_screen_next(&it);
@@ -101,31 +131,36 @@ X11ActiveApp::X11ActiveApp(QObject* parent) : ActiveApp(parent), d(std::make_uni
     d->kdeDesktopFile = d->atom("_KDE_NET_WM_DESKTOP_FILE");
     d->utf8 = d->atom("UTF8_STRING");
     d->wmClass = XCB_ATOM_WM_CLASS;
+    d->events = connectX(nullptr);
+    if (!d->events)
+        return;
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(d->conn, d->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(d->conn);
+    xcb_change_window_attributes(d->events, d->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(d->events);
     d->lastPid = d->pidOf(d->active()).value_or(0);
-    d->notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(d->conn), QSocketNotifier::Read);
+    d->notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(d->events), QSocketNotifier::Read);
     connect(d->notifier.get(), &QSocketNotifier::activated, this, [this] { drainEvents(); });
 }
 
 X11ActiveApp::~X11ActiveApp()
 {
     d->notifier.reset();
+    if (d->events)
+        xcb_disconnect(d->events);
     if (d->conn)
         xcb_disconnect(d->conn);
 }
 
 void X11ActiveApp::drainEvents()
 {
-    if (!d->conn)
+    if (!d->events)
         return;
     bool fromSocket = true;
     for (;;) {
         bool activeChanged = false;
-        // Replies read below may queue further events behind them: those are taken from
-        // the queue without waiting for the socket.
-        while (xcb_generic_event_t* e = fromSocket ? xcb_poll_for_event(d->conn) : xcb_poll_for_queued_event(d->conn)) {
+        // The read of the active window below may queue further events behind it: those are
+        // taken from the queue without waiting for the socket.
+        while (xcb_generic_event_t* e = fromSocket ? xcb_poll_for_event(d->events) : xcb_poll_for_queued_event(d->events)) {
             if ((e->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
                 auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
                 if (p->window == d->root && p->atom == d->activeWindow)
@@ -136,7 +171,7 @@ void X11ActiveApp::drainEvents()
         fromSocket = false;
         if (!activeChanged)
             return;
-        const qint64 pid = d->pidOf(d->active()).value_or(0);
+        const qint64 pid = d->pidOf(d->activeSeenByEvents()).value_or(0);
         if (pid != d->lastPid) {
             d->lastPid = pid;
             emit activated(pid);

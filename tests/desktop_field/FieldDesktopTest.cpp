@@ -6,13 +6,17 @@
 #include "platform/ActiveApp.h"
 #include "platform/AtSpiAccessibility.h"
 #include "platform/Platform.h"
+#include "platform/X11ActiveApp.h"
 #include "support/Wait.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
 
 using namespace tq;
 using Change = AXFieldSource::Change;
@@ -318,6 +322,41 @@ TEST_F(DesktopField, ActiveApplicationAndItsIdentifier)
     EXPECT_EQ(running->bundleIdentifier, QStringLiteral("org.example.Notes"));
     EXPECT_EQ(running->localizedName, QStringLiteral("tq-fieldapp"));
     EXPECT_FALSE(platform().activeApp().application(0));
+}
+
+// The window manager's change of the active window reaches the root window's watch even
+// when a query read the connection's socket first.
+TEST_F(DesktopField, AnActivationIsReportedThoughAQueryReadItFirst)
+{
+    App gtk(QStringLiteral("zenity"), {QStringLiteral("--entry")});
+    ASSERT_TRUE(waitFrontmost(gtk.pid()));
+    const QString window = QString::fromUtf8(testwait::run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})).trimmed();
+    ASSERT_FALSE(window.isEmpty());
+    // Set as the window manager sets it, and done once this returns.
+    const auto setActive = [](uint32_t id) {
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const char name[] = "_NET_ACTIVE_WINDOW";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, atom->atom, XCB_ATOM_WINDOW, 32, 1, &id);
+        free(atom);
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        xcb_disconnect(c);
+    };
+    setActive(0);
+    X11ActiveApp apps;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !apps.frontmostPid(); }, testwait::kPatience));
+    QList<qint64> activated;
+    QObject::connect(&apps, &ActiveApp::activated, [&](qint64 pid) { activated << pid; });
+
+    // No event is handled between the change and the query that sees it.
+    setActive(window.toUInt());
+    QElapsedTimer t;
+    t.start();
+    while (apps.frontmostPid() != gtk.pid() && t.elapsed() < testwait::kPatience)
+        ;
+    ASSERT_EQ(apps.frontmostPid(), gtk.pid());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activated.contains(gtk.pid()); }, testwait::kPatience));
 }
 
 TEST_F(DesktopField, AccessibilityInsertionReplacesTheSelection)

@@ -136,6 +136,21 @@ TEST_F(Attach, ABusOutOfReachIsSaidAndTheFrontmostApplicationIsAttachedAgainOnce
     ax.reconnect();
 }
 
+TEST_F(Attach, AWindowWhoseActivationWasMissedIsAttachedToOnTheNextRead)
+{
+    LogCapture log;
+    source->start(); // nothing frontmost yet
+    EXPECT_FALSE(source->app());
+    workspace.frontmost = kPid; // activated without a word
+    EXPECT_FALSE(source->snapshot());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(source->app());
+    EXPECT_EQ(source->app()->pid, kPid);
+    EXPECT_EQ(changes.back(), Change::app);
+    EXPECT_TRUE(source->snapshot());
+    EXPECT_TRUE(log.lines.contains(QStringLiteral("attached to org.example.Editor without its activation")));
+}
+
 TEST_F(Attach, ObserverFailureStillReportsTheApplication)
 {
     ax.observersFail = true;
