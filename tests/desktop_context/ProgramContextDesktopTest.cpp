@@ -51,7 +51,7 @@ TEST(ProgramContext, ScreenTextReachesThePromptOfAMarkedMousepad)
     const QString window =
         QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "notes.txt"}, 30000)).split('\n').value(0).trimmed();
     ASSERT_FALSE(window.isEmpty()) << "Mousepad showed no window";
-    run("xdotool", {"windowactivate", "--sync", window});
+    ASSERT_TRUE(desktoptest::activate(window)) << desktoptest::describeWindow(desktoptest::focusedWindow());
     run("xdotool", {"key", "ctrl+End"});
     run("xdotool", {"type", "--delay", "30", "The herons "});
     ASSERT_TRUE(waitFor([&] { return windowGeometry(window).isValid() && run("xdotool", {"getwindowname", window}).startsWith("*"); }, testwait::kPatience));
@@ -59,7 +59,7 @@ TEST(ProgramContext, ScreenTextReachesThePromptOfAMarkedMousepad)
     ContextProgram program(" came back");
     program.start();
     ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
-    run("xdotool", {"windowactivate", "--sync", window});
+    ASSERT_TRUE(desktoptest::activate(window)) << desktoptest::describeWindow(desktoptest::focusedWindow());
     ASSERT_TRUE(waitFor([&] { return program.log().contains("screen read: "); }, testwait::kPatience)) << program.log().toStdString();
     run("xdotool", {"type", "--delay", "60", "flew "});
     ASSERT_TRUE(waitFor([&] { return program.asked(); }, testwait::kPatience)) << program.log().toStdString();

@@ -1,4 +1,5 @@
 #include "DesktopSupport.h"
+#include "support/Desktop.h"
 #include "support/Wait.h"
 
 #include <QCoreApplication>
@@ -37,9 +38,7 @@ ZenityEntry::ZenityEntry(const QString& title)
     window_ = QString::fromUtf8(run("xdotool", {"search", "--sync", "--name", "^" + title + "$"}, testwait::kPatience)).split('\n').value(0).trimmed();
     if (window_.isEmpty())
         return;
-    run("xdotool", {"windowactivate", "--sync", window_});
-    run("xdotool", {"windowfocus", "--sync", window_});
-    if (!QTest::qWaitFor([&] { return focusedWindow() == window_; }, testwait::kPatience))
+    if (!desktoptest::activate(window_))
         window_.clear(); // not ready: the keys would go elsewhere
 
 }

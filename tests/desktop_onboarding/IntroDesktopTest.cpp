@@ -1,6 +1,7 @@
 // The real program with "--play-intro": the intro window plays (with no sound device, in
 // silence), keeps pictures of itself, and Escape ends it and closes the window.
 
+#include "support/Desktop.h"
 #include "support/RivalLock.h"
 #include "support/Wait.h"
 #include <QDir>
@@ -72,7 +73,7 @@ TEST(IntroDesktop, PlayIntroRunsAndEscapeClosesIt)
 
     QString window;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(window = introWindow()).isEmpty(); }, tq::testwait::kPatience));
-    xdo({"windowactivate", "--sync", window});
+    ASSERT_TRUE(tq::desktoptest::activate(window));
     QTest::qWait(4200);
     screenshot("intro-desktop-4s.png");
     QTest::qWait(3000);
@@ -96,8 +97,7 @@ TEST(IntroDesktop, ClosedWhileLeavingTheNextWindowStillOpens)
     ASSERT_TRUE(start(app, home, QJsonObject{{"onboardingDone", true}, {"introSeen", false}, {"remindHiddenIcon", false}}, {}));
     QString window;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(window = introWindow()).isEmpty(); }, tq::testwait::kPatience));
-    xdo({"windowactivate", "--sync", window});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return xdo({"getwindowfocus"}) == window; }, tq::testwait::kPatience));
+    ASSERT_TRUE(tq::desktoptest::activate(window)) << tq::desktoptest::describeWindow(tq::desktoptest::focusedWindow());
     // The window manager's close lands inside the fade however busy the machine: the program
     // is held while both queue up, and reads the Escape that starts the fade, then the close.
     ::kill(pid_t(app.processId()), SIGSTOP);

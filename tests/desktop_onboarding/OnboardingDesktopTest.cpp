@@ -4,6 +4,7 @@
 // marks the onboarding done. A screenshot of every step goes to the artifacts folder.
 
 #include "support/AtSpi.h"
+#include "support/Desktop.h"
 #include "support/Program.h"
 #include "support/ScreenReader.h"
 #include "support/Wait.h"
@@ -143,7 +144,7 @@ TEST_F(Onboarding, FirstRunWalksToPracticeWhereTabTakesAWordAndStartWritingEnds)
     startApp();
     ASSERT_TRUE(waitFor([&] { return !onboardingWindow().isEmpty(); }, testwait::kPatience)) << appLog().toStdString();
     const QString window = onboardingWindow();
-    run("xdotool", {"windowactivate", "--sync", window});
+    ASSERT_TRUE(desktoptest::activate(window)) << desktoptest::describeWindow(desktoptest::focusedWindow());
 
     // The intro is read as its name and its controls; the stage is a picture.
     ASSERT_TRUE(control("Skip", ATSPI_ROLE_PUSH_BUTTON));
@@ -191,7 +192,7 @@ TEST_F(Onboarding, FirstRunWalksToPracticeWhereTabTakesAWordAndStartWritingEnds)
     }
 
     // By keyboard: Return is the primary button, Escape goes back.
-    run("xdotool", {"windowactivate", "--sync", window});
+    ASSERT_TRUE(desktoptest::activate(window)) << desktoptest::describeWindow(desktoptest::focusedWindow());
     run("xdotool", {"key", "--window", window, "Return"});
     ASSERT_TRUE(onStep("Pick what writes your suggestions."));
     run("xdotool", {"key", "Escape"});
@@ -251,7 +252,7 @@ TEST_F(Onboarding, GhostOverThePracticeFieldWithACompositor)
         GTEST_SKIP() << "xcompmgr is not installed";
     startApp();
     ASSERT_TRUE(waitFor([&] { return !onboardingWindow().isEmpty(); }, testwait::kPatience)) << appLog().toStdString();
-    run("xdotool", {"windowactivate", "--sync", onboardingWindow()});
+    ASSERT_TRUE(desktoptest::activate(onboardingWindow())) << desktoptest::describeWindow(desktoptest::focusedWindow());
     ASSERT_TRUE(skipIntro());
     ASSERT_TRUE(onStep("Finish your sentences in any app."));
     for (int i = 0; i < 3; ++i)

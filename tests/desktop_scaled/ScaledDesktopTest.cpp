@@ -122,7 +122,7 @@ TEST_F(Scaled, GhostHasTheTypedTextsSizeOnScreen)
     qt.start(QStringLiteral(TQ_BINARY_DIR "/tools/fieldapp/tq_fieldapp"), {"--single", ""});
     QString qtWindow;
     ASSERT_TRUE(waitFor([&] { return !(qtWindow = desktoptest::visibleWindows(qt.processId(), "^Field app$").value(0)).isEmpty(); }, testwait::kPatience));
-    run("xdotool", {"windowactivate", "--sync", qtWindow});
+    ASSERT_TRUE(desktoptest::activate(qtWindow)) << desktoptest::describeWindow(desktoptest::focusedWindow());
     run("xdotool", {"type", "--delay", "60", "Hello "});
     ASSERT_TRUE(waitFor([&] { return program.ghostAtTheCaret(qt.processId()); }, testwait::kPatience)) << program.log().toStdString();
     screenshot(shotName("qt-ghost"));
@@ -140,7 +140,7 @@ TEST_F(Scaled, SettingsWindowFollowsTheDesktopsScale)
     QString window;
     ASSERT_TRUE(waitFor([&] { return !(window = desktoptest::windowTitled("General", program.pid())).isEmpty(); }, testwait::kPatience))
         << program.log().toStdString();
-    run("xdotool", {"windowactivate", "--sync", window});
+    ASSERT_TRUE(desktoptest::activate(window)) << desktoptest::describeWindow(desktoptest::focusedWindow());
     // Its 900 × 640 at 1×, times the scale in the screen's pixels.
     QRect frame;
     waitFor([&] {
