@@ -14,6 +14,13 @@ if [ -z "${TQ_DESKTOP_SESSION:-}" ]; then
   exec dbus-run-session -- bash "$0" "$@"
 fi
 
+# A desktop session has a UTF-8 locale; a bare shell (a container, env -i) may have none, and
+# then zenity refuses non-ASCII arguments and Firefox opens no window.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+  unset LC_ALL LC_CTYPE
+  export LANG=C.UTF-8
+fi
+
 home="$(mktemp -d /tmp/tq-session.XXXXXX)"
 export XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
