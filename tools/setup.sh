@@ -52,8 +52,13 @@ step_deps() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Debian 12's GCC drops the stores that fill an AMX tile configuration, and llama.cpp's AMX
+# kernels then fault on their first tile load (processors with AMX: Xeon since Sapphire Rapids):
+# llama.cpp is built without AMX. A cache built with other flags is built again.
+llama_cflags="-mno-amx-tile -mno-amx-int8 -mno-amx-bf16"
+
 step_llama() {
-  if [ -f "$llama_dir/install/.done" ]; then
+  if [ -f "$llama_dir/install/.done" ] && [ "$(cat "$llama_dir/install/.flags" 2>/dev/null)" = "$llama_cflags" ]; then
     # Caches made before llama-cpp.h (llama.cpp's owning pointers) was installed.
     [ -f "$llama_dir/install/include/llama-cpp.h" ] || cp "$llama_dir/src/include/llama-cpp.h" "$llama_dir/install/include/"
     return 0
@@ -69,6 +74,7 @@ step_llama() {
   rm -rf "$tmp"
   cmake -S "$llama_dir/src" -B "$llama_dir/build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+    -DCMAKE_C_FLAGS="$llama_cflags" -DCMAKE_CXX_FLAGS="$llama_cflags" \
     -DGGML_NATIVE=ON -DGGML_OPENMP=ON -DLLAMA_CURL=OFF -DLLAMA_OPENSSL=OFF \
     -DLLAMA_BUILD_TESTS=OFF -DLLAMA_BUILD_EXAMPLES=OFF -DLLAMA_BUILD_TOOLS=ON -DLLAMA_BUILD_SERVER=ON \
     -DCMAKE_INSTALL_PREFIX="$llama_dir/install" >/dev/null
@@ -78,6 +84,7 @@ step_llama() {
   cp "$llama_dir/build/bin/llama-server" "$llama_dir/build/bin/llama-bench" "$inst/bin/"
   cp "$llama_dir/build/src/libllama.a" "$llama_dir"/build/ggml/src/libggml*.a "$inst/lib/"
   cp "$llama_dir"/src/include/llama.h "$llama_dir"/src/include/llama-cpp.h "$llama_dir"/src/ggml/include/*.h "$inst/include/"
+  printf '%s' "$llama_cflags" > "$llama_dir/install/.flags"
   touch "$llama_dir/install/.done"
 }
 
