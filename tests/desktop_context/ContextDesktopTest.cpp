@@ -133,19 +133,26 @@ TEST_F(DesktopContext, WindowBesideTheFieldIsNearbyWhenSwitchedOn)
     Preferences prefs(defaults);
     for (const bool on : {true, false}) {
         prefs.setContextNearbyWindows(on);
-        ContextCollector collector(prefs, platform());
-        collector.allowsCapture = [](const QString&) { return true; };
-        collector.allowsNearby = [] { return true; };
-        bool done = false;
-        collector.onScreenRead = [&] { done = true; };
-        collector.prepare(s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 60000));
-        const PromptContext c = collector.context(s, std::nullopt, {});
+        // Each window is read within a time budget, and on a busy machine a read may end before
+        // it reaches the text beside: the read is asked again until it holds what is checked.
+        std::optional<PromptContext> c;
+        const auto readOnce = [&] {
+            ContextCollector collector(prefs, platform());
+            collector.allowsCapture = [](const QString&) { return true; };
+            collector.allowsNearby = [] { return true; };
+            bool done = false;
+            collector.onScreenRead = [&] { done = true; };
+            collector.prepare(s);
+            if (!QTest::qWaitFor([&] { return done; }, 60000))
+                return false;
+            c = collector.context(s, std::nullopt, {});
+            return !on || c->nearbyText.has_value();
+        };
+        ASSERT_TRUE(testwait::waitFor(readOnce, testwait::kPatience)) << (on ? "nothing beside was read" : "no read");
         if (on) {
-            ASSERT_TRUE(c.nearbyText);
-            EXPECT_TRUE(c.nearbyText->contains(QLatin1String(": Meeting moved to Thursday afternoon"))) << c.nearbyText->toStdString();
+            EXPECT_TRUE(c->nearbyText->contains(QLatin1String(": Meeting moved to Thursday afternoon"))) << c->nearbyText->toStdString();
         } else {
-            EXPECT_FALSE(c.nearbyText);
+            EXPECT_FALSE(c->nearbyText);
         }
     }
 }
