@@ -32,13 +32,11 @@ struct X11ActiveApp::Impl {
         return a;
     }
 
-    QByteArray property(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type, uint32_t maxLongs = 1024)
+    // Read on the queries' connection unless `on` names another.
+    QByteArray property(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type, uint32_t maxLongs = 1024,
+                        xcb_connection_t* on = nullptr)
     {
-        return propertyOn(conn, w, prop, type, maxLongs);
-    }
-
-    QByteArray propertyOn(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type, uint32_t maxLongs)
-    {
+        xcb_connection_t* c = on ? on : conn;
         if (!c || !w || !prop)
             return {};
         auto cookie = xcb_get_property(c, 0, w, prop, type, 0, maxLongs);
@@ -52,9 +50,9 @@ struct X11ActiveApp::Impl {
         return out;
     }
 
-    std::optional<uint32_t> cardinal(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type)
+    std::optional<uint32_t> cardinal(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type, xcb_connection_t* on = nullptr)
     {
-        const QByteArray v = property(w, prop, type, 1);
+        const QByteArray v = property(w, prop, type, 1, on);
         if (v.size() < 4)
             return std::nullopt;
         uint32_t x;
@@ -62,17 +60,8 @@ struct X11ActiveApp::Impl {
         return x;
     }
 
-    xcb_window_t active() { return cardinal(root, activeWindow, XCB_ATOM_WINDOW).value_or(0); }
-
-    // The active window as the event connection sees it, in order with the events it read.
-    xcb_window_t activeSeenByEvents()
-    {
-        const QByteArray v = propertyOn(events, root, activeWindow, XCB_ATOM_WINDOW, 1);
-        uint32_t w = 0;
-        if (v.size() >= 4)
-            memcpy(&w, v.constData(), 4);
-        return w;
-    }
+    // On `on` (the event connection: in order with the events it read), else on the queries'.
+    xcb_window_t active(xcb_connection_t* on = nullptr) { return cardinal(root, activeWindow, XCB_ATOM_WINDOW, on).value_or(0); }
 
     std::optional<qint64> pidOf(xcb_window_t w)
     {
@@ -171,7 +160,7 @@ void X11ActiveApp::drainEvents()
         fromSocket = false;
         if (!activeChanged)
             return;
-        const qint64 pid = d->pidOf(d->activeSeenByEvents()).value_or(0);
+        const qint64 pid = d->pidOf(d->active(d->events)).value_or(0);
         if (pid != d->lastPid) {
             d->lastPid = pid;
             emit activated(pid);

@@ -1,5 +1,4 @@
 #include "DesktopSupport.h"
-#include "support/Desktop.h"
 #include "support/Wait.h"
 
 #include <QCoreApplication>
@@ -24,8 +23,6 @@ QByteArray run(const QString& program, const QStringList& args, int timeoutMs)
 }
 
 void settle(int ms) { QTest::qWait(ms); }
-
-QString focusedWindow() { return QString::fromUtf8(run("xdotool", {"getwindowfocus"})).trimmed(); }
 
 ZenityEntry::ZenityEntry(const QString& title)
 {

@@ -2,6 +2,7 @@
 // Helpers for desktop tests: external commands run while the event loop keeps turning (the
 // key tap's handler runs on this thread), and a zenity entry as the field under test.
 
+#include "support/Desktop.h"
 #include "support/OtherGrab.h"
 
 #include <QByteArray>
@@ -31,9 +32,7 @@ private:
     QString window_;
 };
 
+using desktoptest::focusedWindow;
 using desktoptest::OtherGrab;
-
-// The focused X window's id, as xdotool prints it.
-QString focusedWindow();
 
 } // namespace tq::desktop
