@@ -73,12 +73,18 @@ TEST(ProgramContext, TabDuringTheReadOfALargePageAccepts)
     if (skipWithoutSession() || QStandardPaths::findExecutable("firefox-esr").isEmpty())
         GTEST_SKIP() << "needs the desktop session and firefox-esr";
     ContextProgram program(" world is wide");
+    // The page's text is painted on a canvas, out of the accessibility tree's reach: its read
+    // falls back to recognising the window's picture, which takes seconds.
     program.server.on("/large.html", [](const test::FakeHttpServer::Request&) {
-        QByteArray html = R"(<!doctype html><html><head><meta charset="utf-8"><title>Large notes</title></head>
-<body style="font-family: sans-serif; margin: 40px"><textarea style="width: 600px; height: 240px"></textarea>)";
-        for (int i = 0; i < 10000; ++i)
-            html += "<p>Paragraph " + QByteArray::number(i) + " of the harbour master's report on the herons.</p>";
-        test::FakeHttpServer::Response r{200, html + "</body></html>"};
+        test::FakeHttpServer::Response r{200, R"(<!doctype html><html><head><meta charset="utf-8"><title>Large notes</title></head>
+<body style="font-family: sans-serif; margin: 40px"><textarea style="width: 600px; height: 120px"></textarea>
+<canvas id="c" width="1200" height="4000"></canvas><script>
+const g = document.getElementById("c").getContext("2d");
+g.fillStyle = "white"; g.fillRect(0, 0, 1200, 4000);
+g.fillStyle = "black"; g.font = "15px sans-serif";
+for (let i = 0; i < 250; ++i)
+  g.fillText("Paragraph " + i + " of the harbour master's report on the herons and the tides of the bay.", 4, 18 + i * 16);
+</script></body></html>)"};
         r.contentType = "text/html; charset=utf-8";
         return r;
     });
@@ -103,7 +109,7 @@ user_pref("datareporting.policy.dataSubmissionEnabled", false);
     env.insert("MOZ_CRASHREPORTER_DISABLE", "1");
     env.insert("GDK_BACKEND", "x11");
     firefox.setProcessEnvironment(env);
-    firefox.start("firefox-esr", {"--no-remote", "--new-instance", "--profile", profile.path(), "--width", "1000", "--height", "700",
+    firefox.start("firefox-esr", {"--no-remote", "--new-instance", "--profile", profile.path(), "--width", "1200", "--height", "900",
                                   program.server.base() + "/large.html"});
     ASSERT_TRUE(firefox.waitForStarted(10000));
     const auto end = qScopeGuard([&] {
