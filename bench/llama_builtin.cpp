@@ -542,10 +542,8 @@ void BM_Generation(benchmark::State& state, Figures* f)
 }
 
 // One keystroke trace: a runtime and llama-server at the same threads, taking turns request by
-// request (who goes first alternates). Only one runtime lives in the process while it runs:
-// every runtime's worker keeps an OpenMP team, and once a process holds more OpenMP threads than
-// the machine has CPUs, libgomp stops spinning at its barriers and sleeps in the kernel at each
-// one, which slows every decode of every team (the server, alone in its process, never is).
+// request (who goes first alternates). Only one runtime lives in the process while it runs, so
+// that no other runtime's thread pool polls beside it.
 void runTrace(Figures& f, Trace& t, int threads, double wordFloor)
 {
     const int generation = threads > 0 ? threads : f.machine.generation;

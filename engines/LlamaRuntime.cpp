@@ -3,6 +3,7 @@
 #include "platform/Chars.h"
 #include "platform/Text.h"
 
+#include <ggml-cpu.h>
 #include <llama.h>
 
 #include <algorithm>
@@ -51,6 +52,10 @@ constexpr std::size_t kNewPrompt = 32;
 constexpr std::size_t kKeptMinimum = 64;
 // Generation thread counts within this share of the fastest count as fast; the fewest wins.
 constexpr double kThreadsTolerance = 1.05;
+// The pool's threads poll for the next decode for a few milliseconds (the gap between two tokens)
+// before they sleep: the library's default polls for a tenth of a second after every decode.
+constexpr std::uint32_t kPoolPoll = 1;
+constexpr int kThreadRounds = 3; // the first warms each count up
 // The library's threads wait for each other at every step of a decode by spinning: past the cores
 // other programs leave free, one of them is always waiting for a core, and a decode that takes
 // milliseconds on an idle machine takes seconds. Other programs' share of the CPUs is read again
@@ -448,6 +453,16 @@ std::optional<LlamaRuntime::LoadInfo> LlamaRuntime::load(const std::string& path
         throw Failure(Failure::Kind::contextFailed);
     }
 
+    // Decodes run on a pool of the runtime's own rather than on OpenMP's: OpenMP's threads wait
+    // for each other at every step of a decode, and once anything else in the process has made
+    // OpenMP threads of its own (text recognition does) they sleep at each wait instead of
+    // spinning, which makes a decode several times slower.
+    ggml_threadpool_params pp = ggml_threadpool_params_default(threads_ > 0 ? threads_ : physicalCores());
+    pp.poll = kPoolPoll;
+    pool_.reset(ggml_threadpool_new(&pp));
+    if (pool_)
+        llama_attach_threadpool(context.get(), pool_.get(), pool_.get());
+
     model_ = std::move(model);
     context_ = std::move(context);
     vocab_ = llama_model_get_vocab(model_.get());
@@ -482,10 +497,16 @@ std::optional<LlamaRuntime::LoadInfo> LlamaRuntime::load(const std::string& path
     return info;
 }
 
+void LlamaRuntime::PoolFree::operator()(ggml_threadpool* pool) const
+{
+    ggml_threadpool_free(pool);
+}
+
 void LlamaRuntime::unload()
 {
-    context_.reset(); // before the model it was made from
+    context_.reset(); // before the model it was made from and the pool it ran on
     model_.reset();
+    pool_.reset();
     guard_.reset(); // the mapping is gone
     vocab_ = nullptr;
     loadedPath_.reset();
@@ -629,11 +650,10 @@ void LlamaRuntime::followFreeCores()
     inUse_ = {std::min(machine_.batch, free), std::min(machine_.generation, free)};
 }
 
-// Generating one token reads every weight once: memory bandwidth, not the cores, bounds it,
-// and past some count more threads only wait on each other. Times one-token decodes at a
-// quarter, half, three quarters and all of the cores, up to the first count clearly slower than
-// the best so far (on a large model each decode is costly, and on a busy machine the high counts
-// are the slowest).
+// Generating one token reads every weight once: memory bandwidth or the cores bound it, and past
+// some count more threads only wait on each other. Times one-token decodes at a quarter, half,
+// three quarters and all of the cores, and takes the fewest threads within a few percent of the
+// fastest.
 int LlamaRuntime::fastestGenerationThreads(int most)
 {
     std::vector<int> counts;
@@ -649,34 +669,26 @@ int LlamaRuntime::fastestGenerationThreads(int most)
     Token token = llama_vocab_bos(vocab_);
     if (llama_decode(context_.get(), llama_batch_get_one(&token, 1)) != 0)
         return most;
-    std::vector<double> fastest;
-    double overall = std::numeric_limits<double>::infinity();
-    for (int n : counts) {
-        llama_set_n_threads(context_.get(), n, most);
-        double best = std::numeric_limits<double>::infinity();
-        for (int round = 0; round < 4; ++round) { // the first round settles the new thread count
+    // The counts take turns, round by round, so a moment when something else ran slows one
+    // round of one count, not every round of it; each count's best round counts.
+    std::vector<double> fastest(counts.size(), std::numeric_limits<double>::infinity());
+    for (int round = 0; round < kThreadRounds; ++round) {
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            llama_set_n_threads(context_.get(), counts[i], most);
             llama_memory_seq_rm(memory, 0, 1, -1);
             Token next = token;
             const double start = nowMilliseconds();
-            if (llama_decode(context_.get(), llama_batch_get_one(&next, 1)) != 0)
-                break;
-            const double took = nowMilliseconds() - start;
+            if (llama_decode(context_.get(), llama_batch_get_one(&next, 1)) != 0) {
+                llama_memory_clear(memory, true);
+                return most;
+            }
+            // The first round warms each count up.
             if (round > 0)
-                best = std::min(best, took);
-            // A count far slower than the best one (threads waiting on each other, a busy
-            // machine) is not worth more rounds.
-            if (took > overall * 3)
-                break;
+                fastest[i] = std::min(fastest[i], nowMilliseconds() - start);
         }
-        fastest.push_back(best);
-        // Past the count where bandwidth runs out more threads only wait longer: stop there.
-        if (best > overall * 1.25)
-            break;
-        overall = std::min(overall, best);
     }
-    counts.resize(fastest.size());
     llama_memory_clear(memory, true);
-    overall = *std::min_element(fastest.begin(), fastest.end());
+    const double overall = *std::min_element(fastest.begin(), fastest.end());
     for (std::size_t i = 0; i < counts.size(); ++i)
         if (fastest[i] <= overall * kThreadsTolerance)
             return counts[i];
@@ -924,8 +936,8 @@ int LlamaRuntime::decode(Token* tokens, int count)
     if (decodeObserver_)
         decodeObserver_(count);
     // The library takes the batch count for every batch of two tokens or more. Keeping a small one
-    // on the generation count also keeps OpenMP's team one size between the keystroke's tail and
-    // the tokens generated after it, instead of ending and starting threads at each change.
+    // on the generation count also keeps one count between the keystroke's tail and the tokens
+    // generated after it.
     followFreeCores();
     const int batchThreads = count <= kSmallBatch ? inUse_.generation : inUse_.batch;
     if (batchThreads > 0 && (batchThreads != set_.batch || inUse_.generation != set_.generation)) {

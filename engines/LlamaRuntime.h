@@ -259,6 +259,11 @@ private:
     const int threads_;
     std::atomic<std::int64_t> latest_{0};
 
+    // The library's own worker threads, shared by every decode of the context; freed after it.
+    struct PoolFree {
+        void operator()(ggml_threadpool* pool) const;
+    };
+    std::unique_ptr<ggml_threadpool, PoolFree> pool_;
     llama_model_ptr model_;
     llama_context_ptr context_; // declared after the model: freed before it
     const llama_vocab* vocab_ = nullptr;

@@ -10,6 +10,8 @@
 #include <tesseract/resultiterator.h>
 
 #include <dlfcn.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <memory>
 #include <utility>
@@ -20,6 +22,7 @@ namespace {
 
 // Screen text is small: Tesseract reads it better at about twice its size.
 constexpr int kMinHeightForDirectRead = 1200;
+constexpr int kBackgroundNice = 19;
 
 struct EngineEnd {
     void operator()(tesseract::TessBaseAPI* api) const
@@ -51,8 +54,12 @@ private:
             Qt::QueuedConnection);
     }
 
-    static void allowDynamicThreads()
+    static void startWorker()
     {
+        // Recognition is background work: its threads yield the cores to the model's decodes
+        // (whose threads wait for each other at every step) and to the desktop's programs. The
+        // threads OpenMP starts from this one inherit its priority.
+        setpriority(PRIO_PROCESS, id_t(gettid()), kBackgroundNice);
         // Tesseract asks OpenMP for a fixed number of threads, which spin for work: on a busy
         // desktop one recognition then takes many seconds. Let OpenMP size the team by the
         // machine's load instead (set for the worker thread).
@@ -66,7 +73,7 @@ private:
 
     QObject replies_; // on the owner's thread; queued answers to it die with it
     std::unique_ptr<tesseract::TessBaseAPI, EngineEnd> engine_; // used on the worker only
-    LatestJobWorker worker_{allowDynamicThreads}; // last: ends (joined) before the rest
+    LatestJobWorker worker_{startWorker}; // last: ends (joined) before the rest
 };
 
 std::optional<QVector<RecognizedText>> TesseractRecognition::recognizeNow(const QImage& input)

@@ -56,9 +56,12 @@ step_deps() {
 # kernels then fault on their first tile load (processors with AMX: Xeon since Sapphire Rapids):
 # llama.cpp is built without AMX. A cache built with other flags is built again.
 llama_cflags="-mno-amx-tile -mno-amx-int8 -mno-amx-bf16"
+# Without OpenMP: the runtime decodes on llama.cpp's own thread pool, which Tesseract's OpenMP
+# threads in the same process do not slow down.
+llama_stamp="$llama_cflags openmp=off"
 
 step_llama() {
-  if [ -f "$llama_dir/install/.done" ] && [ "$(cat "$llama_dir/install/.flags" 2>/dev/null)" = "$llama_cflags" ]; then
+  if [ -f "$llama_dir/install/.done" ] && [ "$(cat "$llama_dir/install/.flags" 2>/dev/null)" = "$llama_stamp" ]; then
     # Caches made before llama-cpp.h (llama.cpp's owning pointers) was installed.
     [ -f "$llama_dir/install/include/llama-cpp.h" ] || cp "$llama_dir/src/include/llama-cpp.h" "$llama_dir/install/include/"
     return 0
@@ -75,7 +78,7 @@ step_llama() {
   cmake -S "$llama_dir/src" -B "$llama_dir/build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
     -DCMAKE_C_FLAGS="$llama_cflags" -DCMAKE_CXX_FLAGS="$llama_cflags" \
-    -DGGML_NATIVE=ON -DGGML_OPENMP=ON -DLLAMA_CURL=OFF -DLLAMA_OPENSSL=OFF \
+    -DGGML_NATIVE=ON -DGGML_OPENMP=OFF -DLLAMA_CURL=OFF -DLLAMA_OPENSSL=OFF \
     -DLLAMA_BUILD_TESTS=OFF -DLLAMA_BUILD_EXAMPLES=OFF -DLLAMA_BUILD_TOOLS=ON -DLLAMA_BUILD_SERVER=ON \
     -DCMAKE_INSTALL_PREFIX="$llama_dir/install" >/dev/null
   cmake --build "$llama_dir/build" -j "$jobs" --target llama ggml llama-server llama-bench
@@ -84,7 +87,7 @@ step_llama() {
   cp "$llama_dir/build/bin/llama-server" "$llama_dir/build/bin/llama-bench" "$inst/bin/"
   cp "$llama_dir/build/src/libllama.a" "$llama_dir"/build/ggml/src/libggml*.a "$inst/lib/"
   cp "$llama_dir"/src/include/llama.h "$llama_dir"/src/include/llama-cpp.h "$llama_dir"/src/ggml/include/*.h "$inst/include/"
-  printf '%s' "$llama_cflags" > "$llama_dir/install/.flags"
+  printf '%s' "$llama_stamp" > "$llama_dir/install/.flags"
   touch "$llama_dir/install/.done"
 }
 

@@ -2,6 +2,8 @@
 #include "platform/TextRecognition.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -84,10 +87,28 @@ QImage textImage(const QString& text)
     return image;
 }
 
+// The process's threads and their nice values.
+std::map<int, int> threadNices()
+{
+    std::map<int, int> out;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // After the command's closing parenthesis: state is field 3, nice field 19.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 16)
+            out[tid.toInt()] = fields[16].toInt();
+    }
+    return out;
+}
+
 TEST(TesseractRecognition, ReadsTheLatestImageAndAnswersNothingAfterItEnded)
 {
     const QImage image = textImage(QStringLiteral("Quarterly report"));
     std::vector<std::optional<std::optional<QVector<RecognizedText>>>> answers(3);
+    const std::map<int, int> before = threadNices();
     auto recognition = TextRecognition::createSystem();
     for (std::size_t i = 0; i < answers.size(); ++i)
         recognition->recognize(image, [&answers, i](auto lines) { answers[i] = std::move(lines); });
@@ -100,6 +121,15 @@ TEST(TesseractRecognition, ReadsTheLatestImageAndAnswersNothingAfterItEnded)
     // The worker may pick the first or the second before the next comes, never both before
     // the third: one of them waited and was replaced.
     EXPECT_TRUE(!*answers[0] || !*answers[1]) << "a request waiting behind another was replaced by the next";
+    // Every thread the recognition started yields to the model's decodes.
+    int started = 0;
+    for (const auto& [tid, nice] : threadNices()) {
+        if (before.count(tid))
+            continue;
+        ++started;
+        EXPECT_GT(nice, 0) << "thread " << tid;
+    }
+    EXPECT_GT(started, 0);
 
     // Ended with one image being read and one waiting: both stop, neither answers.
     int late = 0;
