@@ -400,11 +400,12 @@ private:
 
 // --- The benchmarks ---------------------------------------------------------------------------
 
-// Each side's threads may still be busy a moment after its answer (spinning at a barrier, the
-// server's own book-keeping): a turn that starts at once competes with them for the cores.
+// Each side's threads may still be busy a moment after its answer (the server's pool polls for
+// the next work for about a tenth of a second, its own book-keeping): a turn that starts at once
+// competes with them for the cores.
 void settle()
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
 void noteError(Figures& f, const QString& error)
@@ -436,6 +437,7 @@ void BM_Cold(benchmark::State& state, Figures* f)
             f->serverCold[k] = nowMs() - t;
             noteError(*f, error);
 
+            settle(); // the runtime reads the cores free at its load
             LlamaRuntime rt(kContextTokens, k == 0 ? fixedThreads() : 0);
             const auto info = onQueue(rt, [&] { return rt.load(f->path); });
             if (k == 1)
@@ -558,6 +560,7 @@ void runTrace(Figures& f, Trace& t, int threads, double wordFloor)
     // The field as it was before typing: cold requests are not part of the trace.
     server.complete(f.prompt[0], error);
     noteError(f, error);
+    settle();
     LlamaRuntime rt(kContextTokens, threads);
     onQueue(rt, [&] { rt.load(f.path); });
     onQueue(rt, [&, j = makeJob(rt, f, f.prompt[0], kTraceMaxTokens)] { return rt.generate(j); });
