@@ -55,7 +55,7 @@ constexpr double kThreadsTolerance = 1.05;
 // The pool's threads poll for the next decode for a few milliseconds (the gap between two tokens)
 // before they sleep: the library's default polls for a tenth of a second after every decode.
 constexpr std::uint32_t kPoolPoll = 1;
-constexpr int kThreadRounds = 3; // the first warms each count up
+constexpr int kThreadRounds = 3;
 // The library's threads wait for each other at every step of a decode by spinning: past the cores
 // other programs leave free, one of them is always waiting for a core, and a decode that takes
 // milliseconds on an idle machine takes seconds. Other programs' share of the CPUs is read again
@@ -457,7 +457,8 @@ std::optional<LlamaRuntime::LoadInfo> LlamaRuntime::load(const std::string& path
     // for each other at every step of a decode, and once anything else in the process has made
     // OpenMP threads of its own (text recognition does) they sleep at each wait instead of
     // spinning, which makes a decode several times slower.
-    ggml_threadpool_params pp = ggml_threadpool_params_default(threads_ > 0 ? threads_ : physicalCores());
+    const int cores = physicalCores();
+    ggml_threadpool_params pp = ggml_threadpool_params_default(threads_ > 0 ? threads_ : cores);
     pp.poll = kPoolPoll;
     pool_.reset(ggml_threadpool_new(&pp));
     if (pool_)
@@ -476,7 +477,7 @@ std::optional<LlamaRuntime::LoadInfo> LlamaRuntime::load(const std::string& path
     keptBudget_ = std::size_t(llama_model_size(model_.get()) / 4);
     loadedFlag_ = true;
     loads_.fetch_add(1);
-    inUse_ = chooseThreads();
+    inUse_ = chooseThreads(cores);
     llama_set_n_threads(context_.get(), inUse_.generation, inUse_.batch);
     set_ = inUse_;
 
@@ -566,11 +567,10 @@ int LlamaRuntime::physicalCores()
     return std::max<int>(1, cores.empty() ? logical : int(cores.size()));
 }
 
-LlamaRuntime::Threads LlamaRuntime::chooseThreads()
+LlamaRuntime::Threads LlamaRuntime::chooseThreads(int cores)
 {
     if (threads_ > 0)
         return {threads_, threads_};
-    const int cores = physicalCores();
     const int free = freeCoresNow(cores);
     // The machine does not change while the program runs: measured with the first model, among
     // the counts the free cores allow (again by a later load that finds more of them free).

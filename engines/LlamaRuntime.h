@@ -217,7 +217,7 @@ private:
     int decode(Token* tokens, int count);
     Bytes pieceFromLibrary(Token token) const;
     bool stillLatest(std::int64_t job) const { return latest_.load() == job; }
-    Threads chooseThreads();
+    Threads chooseThreads(int cores);
     int fastestGenerationThreads(int most);
     // The machine's CPU time and this process's own at one moment.
     struct CpuTimes {

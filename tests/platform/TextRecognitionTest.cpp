@@ -87,16 +87,13 @@ QImage textImage(const QString& text)
     return image;
 }
 
-// The process's threads and their nice values.
+// The process's threads and their nice values (field 19 of each thread's stat).
 std::map<int, int> threadNices()
 {
     std::map<int, int> out;
     for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // After the command's closing parenthesis: state is field 3, nice field 19.
-        const QByteArray line = stat.readAll();
+        const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
         const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
         if (fields.size() > 16)
             out[tid.toInt()] = fields[16].toInt();
@@ -124,10 +121,8 @@ TEST(TesseractRecognition, ReadsTheLatestImageAndAnswersNothingAfterItEnded)
     // Every thread the recognition started yields to the model's decodes.
     int started = 0;
     for (const auto& [tid, nice] : threadNices()) {
-        if (before.count(tid))
-            continue;
-        ++started;
-        EXPECT_GT(nice, 0) << "thread " << tid;
+        started += before.count(tid) ? 0 : 1;
+        EXPECT_TRUE(before.count(tid) || nice > 0) << "thread " << tid << " runs at nice " << nice;
     }
     EXPECT_GT(started, 0);
 
