@@ -234,14 +234,24 @@ LlamaRuntime::Job makeJob(LlamaRuntime& rt, const Figures& f, const QString& pro
     return j;
 }
 
+// The prompt the engine sends for the text typed so far, to the runtime and to a server alike:
+// the spaces at its end are left out (the runtime is told a space was typed).
+QString tracePrompt(const Figures& f, const QString& typed)
+{
+    QString text = f.prompt[0] + typed;
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
 // The request the engine makes for the text typed so far.
 LlamaRuntime::Job keystrokeJob(LlamaRuntime& rt, const Figures& f, const QString& typed, double wordFloor)
 {
-    auto j = makeJob(rt, f, f.prompt[0] + typed, kTraceMaxTokens);
+    auto j = makeJob(rt, f, tracePrompt(f, typed), kTraceMaxTokens);
     j.wordFloor = wordFloor;
     const QChar last = typed.isEmpty() ? QChar() : typed.back();
     j.healLast = last.isLetterOrNumber();
-    j.spaceTyped = last.isSpace() && typed.size() > 1;
+    j.spaceTyped = last.isSpace();
     return j;
 }
 
@@ -574,7 +584,7 @@ void runTrace(Figures& f, Trace& t, int threads, double wordFloor)
             const double start = nowMs();
             if ((i + turn) % 2 == 0) {
                 QString failure;
-                const int n = server.complete(f.prompt[0] + typed, failure);
+                const int n = server.complete(tracePrompt(f, typed), failure);
                 t.server.push_back(nowMs() - start);
                 noteError(f, failure);
                 if (!failure.isEmpty() && qEnvironmentVariableIsSet("TQ_BENCH_VERBOSE"))
