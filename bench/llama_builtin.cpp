@@ -6,7 +6,7 @@
 // about 1500 tokens each, side by side in one run:
 //   - a cold request with 4 threads (the library's default) and with the runtime's own choice,
 //     and llama-server's cold request at the same threads;
-//   - the next word (one more typed word: prefix reuse, the median of five taking turns with
+//   - the next word (one more typed word: prefix reuse, the median of twelve taking turns with
 //     llama-server) and the return to a field after two other fields (the kept prompt state);
 //   - generation speed against llama-bench's at the same depth and threads, counting decodes on
 //     both sides (the runtime's first token comes from the prompt's decode);
@@ -424,14 +424,26 @@ void noteError(Figures& f, const QString& error)
         f.serverError = error;
 }
 
+// The words typed one at a time for the next-word row: enough that a few slow turns on a busy
+// machine move neither median.
+const QStringList& nextWords()
+{
+    static const QStringList words = [] {
+        QStringList w;
+        for (const QString& word : QStringLiteral("should be able to meet with the team on the first day").split(u' '))
+            w.append(u' ' + word);
+        return w;
+    }();
+    return words;
+}
+
 // The cold request and the next word at the fixed count and at the runtime's own: llama-server's
-// cold request, then a fresh runtime's; then five next words, one at a time, taking turns with
+// cold request, then a fresh runtime's; then twelve next words, one at a time, taking turns with
 // the server (the median counts). With the own count also the return to the first field after
 // two others.
 void BM_Cold(benchmark::State& state, Figures* f)
 {
-    static const QStringList words{QStringLiteral(" should"), QStringLiteral(" be"), QStringLiteral(" able"),
-                                   QStringLiteral(" to"), QStringLiteral(" meet")};
+    const QStringList& words = nextWords();
     for (auto _ : state) {
         const int counts[2][2] = {{fixedThreads(), fixedThreads()}, {f->machine.generation, f->machine.batch}};
         for (int k = 0; k < 2; ++k) {
@@ -648,7 +660,8 @@ void printSummary(const Figures& f)
                 ratio(f.cold[1], f.serverCold[1]));
     std::printf("  prompt speed                  %7.0f tok/s %7.0f tok/s  (llama-bench pp%d: %.0f / %.0f tok/s)\n",
                 f.promptTps[0], f.promptTps[1], kPromptTokens, f.benchPp[0], f.benchPp[1]);
-    std::printf("  next word (median of 5)       %9.1f ms %9.1f ms  (%d tokens reused)\n", f.word[0], f.word[1],
+    std::printf("  next word (median of %2lld)      %9.1f ms %9.1f ms  (%d tokens reused)\n",
+                static_cast<long long>(nextWords().size()), f.word[0], f.word[1],
                 f.wordReused[1]);
     std::printf("  llama-server next word        %9.1f ms %9.1f ms\n", f.serverWord[0], f.serverWord[1]);
     std::printf("  next word / llama-server      %12.3f %12.3f  target <= %.2f%s: %s\n", ratio(f.word[0], f.serverWord[0]),

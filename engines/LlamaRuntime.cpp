@@ -108,6 +108,26 @@ int ownRunnableTasks()
     return std::max(n, 1);
 }
 
+// Other programs' tasks running or ready to run now. The library's threads stop polling all at
+// once a few milliseconds after a decode: when they do so between the system's count and this
+// process's own, they would count as others' load. They stop once, so of two readings in a row
+// at least one is whole, and the fewer counts.
+int othersRunnableTasks()
+{
+    int fewest = std::numeric_limits<int>::max();
+    for (int reading = 0; reading < 2; ++reading) {
+        // The fourth field counts the tasks running or ready to run, this thread among them.
+        std::ifstream in("/proc/loadavg");
+        double average = 0;
+        int running = 0;
+        char slash = 0;
+        if (!(in >> average >> average >> average >> running >> slash) || slash != '/')
+            return 0;
+        fewest = std::min(fewest, std::max(0, running - ownRunnableTasks()));
+    }
+    return fewest;
+}
+
 int readNumber(const std::string& path)
 {
     std::ifstream in(path);
@@ -624,15 +644,8 @@ int LlamaRuntime::freeCoresNow(int cores)
         const double idle = double(now->idle) - double(cpuTimes_->idle);
         free = std::clamp((idle + own) / ticks, 0.0, 1.0) * cores;
     }
-    if (!now || !cpuTimes_ || waited || span >= kCpuStale) {
-        // The fourth field counts the tasks running or ready to run, this thread among them.
-        std::ifstream in("/proc/loadavg");
-        double average = 0;
-        int running = 0;
-        char slash = 0;
-        if (in >> average >> average >> average >> running >> slash && slash == '/')
-            free = std::min(free, double(cores - std::max(0, running - ownRunnableTasks())));
-    }
+    if (!now || !cpuTimes_ || waited || span >= kCpuStale)
+        free = std::min(free, double(cores - othersRunnableTasks()));
     if (now) {
         cpuTimes_ = now;
         decodingMilliseconds_ = 0;
