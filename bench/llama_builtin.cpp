@@ -426,16 +426,8 @@ void noteError(Figures& f, const QString& error)
 
 // The words typed one at a time for the next-word row: enough that a few slow turns on a busy
 // machine move neither median.
-const QStringList& nextWords()
-{
-    static const QStringList words = [] {
-        QStringList w;
-        for (const QString& word : QStringLiteral("should be able to meet with the team on the first day").split(u' '))
-            w.append(u' ' + word);
-        return w;
-    }();
-    return words;
-}
+const QStringList kNextWords{" should", " be", " able", " to", " meet", " with", " the", " team", " on", " the",
+                             " first", " day"};
 
 // The cold request and the next word at the fixed count and at the runtime's own: llama-server's
 // cold request, then a fresh runtime's; then twelve next words, one at a time, taking turns with
@@ -443,7 +435,7 @@ const QStringList& nextWords()
 // two others.
 void BM_Cold(benchmark::State& state, Figures* f)
 {
-    const QStringList& words = nextWords();
+    const QStringList& words = kNextWords;
     for (auto _ : state) {
         const int counts[2][2] = {{fixedThreads(), fixedThreads()}, {f->machine.generation, f->machine.batch}};
         for (int k = 0; k < 2; ++k) {
@@ -660,9 +652,8 @@ void printSummary(const Figures& f)
                 ratio(f.cold[1], f.serverCold[1]));
     std::printf("  prompt speed                  %7.0f tok/s %7.0f tok/s  (llama-bench pp%d: %.0f / %.0f tok/s)\n",
                 f.promptTps[0], f.promptTps[1], kPromptTokens, f.benchPp[0], f.benchPp[1]);
-    std::printf("  next word (median of %2lld)      %9.1f ms %9.1f ms  (%d tokens reused)\n",
-                static_cast<long long>(nextWords().size()), f.word[0], f.word[1],
-                f.wordReused[1]);
+    std::printf("  next word (median of %2d)      %9.1f ms %9.1f ms  (%d tokens reused)\n", int(kNextWords.size()),
+                f.word[0], f.word[1], f.wordReused[1]);
     std::printf("  llama-server next word        %9.1f ms %9.1f ms\n", f.serverWord[0], f.serverWord[1]);
     std::printf("  next word / llama-server      %12.3f %12.3f  target <= %.2f%s: %s\n", ratio(f.word[0], f.serverWord[0]),
                 ratio(f.word[1], f.serverWord[1]), wordTarget, e2b ? " (own)" : "",

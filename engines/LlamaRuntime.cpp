@@ -111,11 +111,11 @@ int ownRunnableTasks()
 // Other programs' tasks running or ready to run now. The library's threads stop polling all at
 // once a few milliseconds after a decode: when they do so between the system's count and this
 // process's own, they would count as others' load. They stop once, so of two readings in a row
-// at least one is whole, and the fewer counts.
+// at least one is whole, and the fewer counts (a first reading of none needs no second).
 int othersRunnableTasks()
 {
     int fewest = std::numeric_limits<int>::max();
-    for (int reading = 0; reading < 2; ++reading) {
+    for (int reading = 0; reading < 2 && fewest > 0; ++reading) {
         // The fourth field counts the tasks running or ready to run, this thread among them.
         std::ifstream in("/proc/loadavg");
         double average = 0;
