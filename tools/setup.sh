@@ -34,12 +34,20 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth openbox zenity mousepad xdotool x11-utils imagemagick trayer xcompmgr firefox-esr chromium
   fonts-dejavu-core fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk fonts-comfortaa
+  # Emoji names in every interface language.
+  unicode-cldr-core
+)
+
+# The editors the desktop tests type in, for the tests only.
+test_packages=(
+  gedit libreoffice-writer libreoffice-gtk3 kwrite default-jdk libatk-wrapper-java-jni
 )
 
 step_deps() {
   [ "${TQ_SKIP_DEPS:-}" = 1 ] && return 0
-  local missing=()
-  for p in "${packages[@]}"; do
+  local missing=() wanted=("${packages[@]}")
+  [ "${1:-}" = test ] && wanted+=("${test_packages[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   # npm fetches the llama.cpp source package; any installed Node.js will do.
@@ -129,6 +137,6 @@ case "${1:-}" in
   llama) step_deps; step_llama ;;
   build) step_deps; step_llama; step_build ;;
   run) shift; step_deps; step_llama; step_build; step_run "$@" ;;
-  test) step_deps; step_llama; step_build; step_test ;;
+  test) step_deps test; step_llama; step_build; step_test ;;
   *) echo "usage: tools/setup.sh run|test|deps|llama|build" >&2; exit 2 ;;
 esac
