@@ -120,7 +120,10 @@ std::optional<QString> AppModel::holdReason() const
     const auto& running = rivals_->running();
     if (running.isEmpty())
         return std::nullopt;
-    return tq::text("Paused while %1 is open").arg(running.first().name);
+    const QStringList named = RivalWatcher::uniqueNames(running);
+    if (named.isEmpty())
+        return tq::text("Paused while the other app is open");
+    return tq::text("Paused while %1 is open").arg(named.first());
 }
 
 void AppModel::rivalsChanged()

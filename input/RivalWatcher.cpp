@@ -1,6 +1,5 @@
 #include "input/RivalWatcher.h"
 
-#include "platform/Text.h"
 #include "platform/Workspace.h"
 
 #include <QLocale>
@@ -55,7 +54,7 @@ QList<RivalApp> RivalWatcher::runningRivals() const
         const auto bundle = app.bundleIdentifier.isEmpty() ? std::nullopt : std::optional(app.bundleIdentifier);
         const auto name = app.name.isEmpty() ? std::nullopt : std::optional(app.name);
         if (isRival(bundle, name))
-            out.append(RivalApp{app.pid, name.value_or(text("Another app")), app.icon});
+            out.append(RivalApp{app.pid, name.value_or(QString()), app.icon});
     }
     return out;
 }
@@ -80,13 +79,18 @@ void RivalWatcher::refresh(bool announce)
             onAppear(app);
 }
 
-QString RivalWatcher::names() const
+QStringList RivalWatcher::uniqueNames(const QList<RivalApp>& apps)
 {
     QStringList list;
-    for (const RivalApp& app : running_)
-        if (!list.contains(app.name))
+    for (const RivalApp& app : apps)
+        if (!app.name.isEmpty() && !list.contains(app.name))
             list.append(app.name);
-    return QLocale().createSeparatedList(list);
+    return list;
+}
+
+QString RivalWatcher::names() const
+{
+    return QLocale().createSeparatedList(uniqueNames(running_));
 }
 
 void RivalWatcher::quitRivals(bool force)

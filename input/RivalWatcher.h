@@ -19,7 +19,7 @@ class Workspace;
 
 struct RivalApp {
     qint64 id = 0; // process id
-    QString name;
+    QString name; // empty when the system gives none
     QIcon icon;
     friend bool operator==(const RivalApp& a, const RivalApp& b) { return a.id == b.id && a.name == b.name; }
 };
@@ -43,7 +43,11 @@ public:
     // The rivals among the running applications, this program excluded by its process id.
     QList<RivalApp> runningRivals() const;
     void refresh(bool announce);
-    // Each name once, joined as a list for the current language ("A, B and C").
+    // Each name once, in order, the nameless left out: a nameless process is taken for a helper of
+    // a named one, and when none has a name the texts say "the other app" in sentences of their own.
+    static QStringList uniqueNames(const QList<RivalApp>& apps);
+    // The running rivals' unique names joined as a list for the current language ("A, B and C");
+    // empty when none has a name.
     QString names() const;
     // Asks every running rival to quit (SIGTERM) or ends it (SIGKILL), then polls up to 16
     // times, 0.25 s apart; rivals left after that make the state refused.

@@ -23,7 +23,10 @@ update() {
     echo "$texts" >>"$list"
     ts=()
     for l in "${languages[@]}"; do ts+=("translations/tessaquill_$l.ts"); done
-    (cd "$here" && "$lupdate" -silent -I . -no-obsolete -locations none -source-language en @"$list" -ts "${ts[@]}")
+    # No guessed translations: an unfinished guess still ships in a language nobody fills (English).
+    (cd "$here" && "$lupdate" -silent -I . -no-obsolete -locations none -source-language en \
+      -disable-heuristic sametext -disable-heuristic similartext -disable-heuristic number \
+      @"$list" -ts "${ts[@]}")
     # lupdate names the language from the file name; keep the BCP 47 form of the list above.
     for l in "${languages[@]}"; do
       sed -i -E "s/<TS version=\"([0-9.]+)\"( language=\"[^\"]*\")?/<TS version=\"\\1\" language=\"${l//-/_}\"/" \

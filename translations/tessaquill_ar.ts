@@ -144,10 +144,6 @@
         <translation>يعمل Ollama لكن لا توجد لديه نماذج</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>تطبيق آخر</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>لا يوجد ناقل جلسة D-Bus، لذلك لا يستطيع %1 الوصول إلى حقول النص.</translation>
     </message>
@@ -1201,10 +1197,6 @@
         <source>Turn sound off</source>
         <translation>إيقاف الصوت</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>التطبيق الآخر</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1562,16 +1554,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>يحتفظ لبضع دقائق بنص من النوافذ التي انتقلت عنها، مثل صفحة قرأتها قبل الرد. يبقى على هذا الكمبيوتر ويتجاوز التطبيقات التي أوقفتها.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>تأخذ %1 مفتاح Tab قبل %app، لذلك يبقى %app متوقفًا مؤقتًا في تطبيقاتك الأخرى حتى تنهيها.</numerusform>
-            <numerusform>يستجيب التطبيقان لمفتاح Tab، ويمنحه النظام لـ %1 أولًا. يبقى %app متوقفًا مؤقتًا في تطبيقاتك الأخرى حتى يُنهى %1.</numerusform>
-            <numerusform>يأخذ %1 مفتاح Tab قبل %app، لذلك يبقى %app متوقفًا مؤقتًا في تطبيقاتك الأخرى حتى تنهيهما.</numerusform>
-            <numerusform>تأخذ %1 مفتاح Tab قبل %app، لذلك يبقى %app متوقفًا مؤقتًا في تطبيقاتك الأخرى حتى تنهيها.</numerusform>
-            <numerusform>تأخذ %1 مفتاح Tab قبل %app، لذلك يبقى %app متوقفًا مؤقتًا في تطبيقاتك الأخرى حتى تنهيها.</numerusform>
-            <numerusform>تأخذ %1 مفتاح Tab قبل %app، لذلك يبقى %app متوقفًا مؤقتًا في تطبيقاتك الأخرى حتى تنهيها.</numerusform>
-        </translation>
+        <translation>يستجيب التطبيقان لمفتاح Tab، ويمنحه النظام لـ %1 أولًا. يبقى %app متوقفًا مؤقتًا في تطبيقاتك الأخرى حتى يُنهى %1.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2826,6 +2811,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>تم إنهاء التطبيق الآخر. مفتاح Tab الآن لـ %app.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>متوقف مؤقتًا ما دام التطبيق الآخر مفتوحًا</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>غير مفعّل</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>في انتظار إنهاء التطبيق الآخر</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>يومان متتاليان</translation>
     </message>
 </context>
 </TS>

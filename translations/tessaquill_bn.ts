@@ -144,10 +144,6 @@
         <translation>Ollama চলছে, কিন্তু এতে কোনো মডেল নেই</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>অন্য একটি অ্যাপ</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>কোনো D-Bus সেশন বাস নেই, তাই %1 টেক্সট ফিল্ডে পৌঁছাতে পারে না।</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>শব্দ বন্ধ করুন</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>অন্য অ্যাপটি</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>যেসব উইন্ডো থেকে সরে গেছেন, সেগুলোর কয়েক মিনিটের টেক্সট রাখে, যেমন উত্তর দেওয়ার আগে পড়া কোনো পেজ। এটি আপনার কম্পিউটারেই থাকে এবং আপনার বন্ধ করা অ্যাপ এড়িয়ে যায়।</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>দুটি অ্যাপই Tab কী-তে সাড়া দেয়, আর সিস্টেম সেটি আগে %1 অ্যাপকে দেয়। %1 বন্ধ না হওয়া পর্যন্ত %app আপনার অন্য অ্যাপগুলোতে বিরতিতে থাকে।</numerusform>
-            <numerusform>%1 %app-এর আগেই Tab কী নিয়ে নেয়, তাই আপনি এগুলো বন্ধ না করা পর্যন্ত %app আপনার অন্য অ্যাপগুলোতে বিরতিতে থাকে।</numerusform>
-        </translation>
+        <translation>দুটি অ্যাপই Tab কী-তে সাড়া দেয়, আর সিস্টেম সেটি আগে %1 অ্যাপকে দেয়। %1 বন্ধ না হওয়া পর্যন্ত %app আপনার অন্য অ্যাপগুলোতে বিরতিতে থাকে।</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>অন্য অ্যাপটি বন্ধ হয়েছে। Tab কী এখন %app-এর।</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>অন্য অ্যাপটি খোলা থাকা পর্যন্ত বিরতিতে</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>চালু</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>বন্ধ</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>অন্য অ্যাপটি বন্ধ হওয়ার অপেক্ষায়</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>টানা ২ দিন</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>L&apos;Ollama s&apos;està executant però no té cap model</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Una altra app</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>No hi ha bus de sessió D-Bus, de manera que %1 no pot accedir als camps de text.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>Desactiva el so</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>L&apos;altra app</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Guarda uns minuts de text de les finestres que heu deixat, com una pàgina que heu llegit abans de respondre. Es queda a l&apos;ordinador i omet les apps que heu desactivat.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Totes dues apps responen a la tecla Tab, i el sistema la dona primer a %1. %app queda en pausa a les altres apps fins que %1 es tanqui.</numerusform>
-            <numerusform>%1 agafen la tecla Tab abans que %app, així que %app queda en pausa a les altres apps fins que els tanqueu.</numerusform>
-        </translation>
+        <translation>Totes dues apps responen a la tecla Tab, i el sistema la dona primer a %1. %app queda en pausa a les altres apps fins que %1 es tanqui.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>L&apos;altra app s&apos;ha tancat. %app té la tecla Tab.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>En pausa mentre l&apos;altra app estigui oberta</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Activat</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Desactivat</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>S&apos;espera que l&apos;altra app es tanqui</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Ratxa de 2 dies</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama běží, ale nemá žádné modely</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Jiná aplikace</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Neexistuje sběrnice relace D-Bus, proto %1 nemá přístup k textovým polím.</translation>
     </message>
@@ -1183,10 +1179,6 @@
         <source>Turn sound off</source>
         <translation>Vypnout zvuk</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Ta druhá aplikace</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1535,13 +1527,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Uchovává pár minut textu z oken, ze kterých jste se přepnuli, třeba stránku přečtenou před odpovědí. Zůstává na vašem počítači a vynechává aplikace, které jste vypnuli.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Obě aplikace reagují na klávesu Tab a systém ji dá nejprve %1. %app zůstane v ostatních aplikacích pozastaven, dokud se %1 neukončí.</numerusform>
-            <numerusform>%1 zachytávají klávesu Tab dřív než %app, proto %app zůstane v ostatních aplikacích pozastaven, dokud je neukončíte.</numerusform>
-            <numerusform>%1 zachytávají klávesu Tab dřív než %app, proto %app zůstane v ostatních aplikacích pozastaven, dokud je neukončíte.</numerusform>
-        </translation>
+        <translation>Obě aplikace reagují na klávesu Tab a systém ji dá nejprve aplikaci %1. %app zůstane v ostatních aplikacích pozastaven, dokud se aplikace %1 neukončí.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2721,6 +2709,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Ta druhá aplikace byla ukončena. %app má klávesu Tab.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Pozastaveno, dokud je otevřena ta druhá aplikace</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Zapnuto</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Čeká se na ukončení té druhé aplikace</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Série: 2 dny</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama kører, men har ingen modeller</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>En anden app</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Der er ingen D-Bus-sessionsbus, så %1 kan ikke nå tekstfelter.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>Slå lyd fra</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Den anden app</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Gemmer et par minutters tekst fra vinduer, du har forladt, fx en side, du læste, før du svarede. Den bliver på din computer og springer apps, du har slået fra, over.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Begge apps reagerer på Tab-tasten, og systemet giver den først til %1. %app er på pause i dine andre apps, indtil %1 afslutter.</numerusform>
-            <numerusform>%1 tager Tab-tasten før %app, så %app er på pause i dine andre apps, indtil du afslutter dem.</numerusform>
-        </translation>
+        <translation>Begge apps reagerer på Tab-tasten, og systemet giver den først til %1. %app er på pause i dine andre apps, indtil %1 afslutter.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Den anden app er afsluttet. %app har Tab-tasten.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>På pause, mens den anden app er åben</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Venter på, at den anden app afslutter</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Stime på 2 dage</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama läuft, hat aber keine Modelle</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Eine andere App</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Es gibt keinen D-Bus-Sitzungsbus, deshalb erreicht %1 keine Textfelder.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>Ton ausschalten</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Die andere App</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Behält für ein paar Minuten Text aus Fenstern, die du verlassen hast, etwa eine Seite, die du vor dem Antworten gelesen hast. Der Text bleibt auf deinem Computer; Apps, die du ausgeschaltet hast, werden übersprungen.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Beide Apps reagieren auf die Tab-Taste, und das System gibt sie zuerst an %1. %app bleibt in deinen anderen Apps pausiert, bis %1 beendet ist.</numerusform>
-            <numerusform>%1 schnappen sich die Tab-Taste vor %app, deshalb bleibt %app in deinen anderen Apps pausiert, bis du sie beendest.</numerusform>
-        </translation>
+        <translation>Beide Apps reagieren auf die Tab-Taste, und das System gibt sie zuerst an %1. %app bleibt in deinen anderen Apps pausiert, bis %1 beendet ist.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Die andere App wurde beendet. %app hat die Tab-Taste.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Pausiert, solange die andere App offen ist</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Wartet, bis die andere App beendet ist</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>2 Tage in Folge</translation>
     </message>
 </context>
 </TS>

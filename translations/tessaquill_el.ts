@@ -144,10 +144,6 @@
         <translation>Το Ollama εκτελείται αλλά δεν έχει μοντέλα</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Άλλη εφαρμογή</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Δεν υπάρχει δίαυλος συνεδρίας D-Bus, οπότε το %1 δεν έχει πρόσβαση στα πεδία κειμένου.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>Απενεργοποίηση ήχου</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Η άλλη εφαρμογή</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Κρατά λίγα λεπτά κειμένου από παράθυρα που αφήσατε, π.χ. μια σελίδα που διαβάσατε πριν απαντήσετε. Μένει στον υπολογιστή σας και παραλείπει εφαρμογές που απενεργοποιήσατε.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Και οι δύο εφαρμογές ανταποκρίνονται στο πλήκτρο Tab και το σύστημα το δίνει πρώτα στο %1. Το %app μένει σε παύση στις άλλες εφαρμογές σας μέχρι να τερματιστεί το %1.</numerusform>
-            <numerusform>Τα %1 παίρνουν το πλήκτρο Tab πριν από το %app, οπότε το %app μένει σε παύση στις άλλες εφαρμογές σας μέχρι να τα τερματίσετε.</numerusform>
-        </translation>
+        <translation>Και οι δύο εφαρμογές ανταποκρίνονται στο πλήκτρο Tab και το σύστημα το δίνει πρώτα στο %1. Το %app μένει σε παύση στις άλλες εφαρμογές σας μέχρι να τερματιστεί το %1.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Η άλλη εφαρμογή τερματίστηκε. Το %app έχει το πλήκτρο Tab.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Σε παύση όσο είναι ανοιχτή η άλλη εφαρμογή</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Ενεργό</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Ανενεργό</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Αναμονή για τερματισμό της άλλης εφαρμογής</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Σερί 2 ημερών</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</numerusform>
-            <numerusform>%1 take the Tab key before %app can, so %app stays paused in your other apps until you quit them.</numerusform>
-        </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2431,12 +2420,12 @@
     <message>
         <source>%1. %2</source>
         <comment>screen-reader name: a title, then the next part</comment>
-        <translation type="unfinished">%1: %2 {1.?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>screen-reader name: one item of a list, then the next</comment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>%Ln words saved today</source>
@@ -2651,7 +2640,7 @@
     <message>
         <source>words saved today</source>
         <comment>beside the count 0</comment>
-        <translation type="unfinished">word saved today</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quit the other app</source>
@@ -2685,6 +2674,28 @@
     </message>
     <message>
         <source>The other app quit. %app has the Tab key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -144,10 +144,6 @@
         <translation>Ollama está en marcha pero no tiene modelos</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Otra app</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>No hay bus de sesión D-Bus, así que %1 no puede acceder a los campos de texto.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>Desactivar sonido</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>La otra app</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Guarda unos minutos de texto de las ventanas que dejaste, como una página que leíste antes de responder. Se queda en tu equipo y omite las apps que desactivaste.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Ambas apps atienden la tecla Tab, y el sistema se la da primero a %1. %app sigue en pausa en tus otras apps hasta que %1 se cierre.</numerusform>
-            <numerusform>%1 toman la tecla Tab antes que %app, así que %app sigue en pausa en tus otras apps hasta que los cierres.</numerusform>
-        </translation>
+        <translation>Ambas apps atienden la tecla Tab, y el sistema se la da primero a %1. %app sigue en pausa en tus otras apps hasta que %1 se cierre.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>La otra app se cerró. %app tiene la tecla Tab.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>En pausa mientras la otra app esté abierta</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Esperando a que la otra app se cierre</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Racha de 2 días</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>سرور Ollama اجرا می‌شود اما مدلی ندارد</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>برنامه‌ای دیگر</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>گذرگاه نشست D-Bus وجود ندارد، پس %1 نمی‌تواند به فیلدهای متنی دسترسی یابد.</translation>
     </message>
@@ -221,7 +217,7 @@
     </message>
     <message>
         <source>LM Studio, llama-server or any OpenAI-compatible endpoint.</source>
-        <translation>سرور LM Studio، llama-server یا هر نقطهٔ پایانی سازگار با OpenAI.</translation>
+        <translation>سرور LM Studio،‏ llama-server یا هر نقطهٔ پایانی سازگار با OpenAI.</translation>
     </message>
     <message>
         <source>Sends the text as keystrokes. Works almost everywhere.</source>
@@ -273,7 +269,7 @@
     </message>
     <message>
         <source>Needs Accessibility access</source>
-        <translation>به دسترسی دسترس‌پذیری نیاز دارد</translation>
+        <translation>به مجوز دسترس‌پذیری نیاز دارد</translation>
     </message>
     <message>
         <source>Paused until you resume</source>
@@ -295,7 +291,7 @@
     </message>
     <message>
         <source>Grant Accessibility Access…</source>
-        <translation>اعطای دسترسی دسترس‌پذیری…</translation>
+        <translation>اعطای مجوز دسترس‌پذیری…</translation>
     </message>
     <message numerus="yes">
         <source>Force Quit %1</source>
@@ -353,7 +349,7 @@
     </message>
     <message>
         <source>Example: after typing %1, %2 suggests %3</source>
-        <translation>مثال: پس از تایپ %1، %2 پیشنهاد می‌دهد: %3</translation>
+        <translation>مثال: پس از تایپ %1،‏ %2 پیشنهاد می‌دهد: %3</translation>
     </message>
     <message>
         <source>takes the next word</source>
@@ -421,7 +417,7 @@
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
-        <translation>برنامهٔ %app واژه‌های پیش از نشانگر را می‌خواند و ادامهٔ آن را به رنگ خاکستری پیشنهاد می‌دهد. برای گرفتن یک واژه Tab را بزنید، یا کلید بالای Tab را برای گرفتن بقیه. اگر نمی‌خواهیدش، به تایپ ادامه دهید.</translation>
+        <translation>برنامهٔ %app واژه‌های پیش از نشانگر را می‌خواند و ادامهٔ آن را به رنگ خاکستری پیشنهاد می‌دهد. برای گرفتن یک واژه Tab را بزنید، یا کلید بالای Tab را برای گرفتن بقیه. اگر آن را نمی‌خواهید، به تایپ ادامه دهید.</translation>
     </message>
     <message>
         <source>Sees what you see</source>
@@ -433,7 +429,7 @@
     </message>
     <message>
         <source>It reads the window you&apos;re typing in, like the chat you&apos;re answering, so suggestions fit. None of it goes online, to us or any server. It stays private on your computer.</source>
-        <translation>پنجره‌ای را که در آن تایپ می‌کنید، مثلاً گفتگویی که به آن پاسخ می‌دهید، می‌خواند تا پیشنهادها مناسب باشند. هیچ‌چیز از آن آنلاین نمی‌رود، نه به ما و نه به هیچ سروری. همه‌چیز روی رایانهٔ شما خصوصی می‌ماند.</translation>
+        <translation>پنجره‌ای را که در آن تایپ می‌کنید، مثلاً گفتگویی که به آن پاسخ می‌دهید، می‌خواند تا پیشنهادها مناسب باشند. هیچ‌چیز از آن به اینترنت فرستاده نمی‌شود، نه برای ما و نه برای هیچ سروری. همه‌چیز روی رایانهٔ شما خصوصی می‌ماند.</translation>
     </message>
     <message>
         <source>Accessibility is on</source>
@@ -561,7 +557,7 @@
     </message>
     <message>
         <source>Nothing matches “%1”.</source>
-        <translation>هیچ‌چیز با «%1» جور نیست.</translation>
+        <translation>هیچ موردی با «%1» مطابقت ندارد.</translation>
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
@@ -833,7 +829,7 @@
     </message>
     <message>
         <source>Allow Accessibility access</source>
-        <translation>اعطای دسترسی دسترس‌پذیری</translation>
+        <translation>اعطای مجوز دسترس‌پذیری</translation>
     </message>
     <message>
         <source>%app needs it to read the text you type in other apps and to insert suggestions.</source>
@@ -877,7 +873,7 @@
     </message>
     <message>
         <source>The system shows its own grey suggestions on top of %app&apos;s. Each app picks up the change the next time you open it.</source>
-        <translation>سیستم پیشنهادهای خاکستری خودش را روی پیشنهادهای %app نشان می‌دهد. هر برنامه دفعهٔ بعد که بازش کنید تغییر را می‌گیرد.</translation>
+        <translation>سیستم پیشنهادهای خاکستری خودش را روی پیشنهادهای %app نشان می‌دهد. هر برنامه این تغییر را دفعهٔ بعد که باز شود اعمال می‌کند.</translation>
     </message>
     <message>
         <source>Keyboard Settings</source>
@@ -908,7 +904,7 @@
     <message numerus="yes">
         <source>%1 take the Tab key before %app can, so %app stays paused in your other apps until you quit them.</source>
         <translation>
-            <numerusform>کلید Tab پیش از %app به %1 می‌رسد، پس %app تا وقتی خارج نشوید در برنامه‌های دیگرتان متوقف می‌ماند.</numerusform>
+            <numerusform>کلید Tab پیش از %app به %1 می‌رسد، پس %app تا وقتی از %1 خارج نشوید، در برنامه‌های دیگرتان متوقف می‌ماند.</numerusform>
         </translation>
     </message>
     <message>
@@ -961,7 +957,7 @@
     </message>
     <message>
         <source>For people who already run Ollama, LM Studio or llama-server.</source>
-        <translation>برای کسانی که از قبل Ollama، LM Studio یا llama-server را اجرا می‌کنند.</translation>
+        <translation>برای کسانی که از قبل Ollama،‏ LM Studio یا llama-server را اجرا می‌کنند.</translation>
     </message>
     <message>
         <source>Use your own model</source>
@@ -1069,7 +1065,7 @@
     </message>
     <message>
         <source>Waits while the word you&apos;re typing looks misspelled, so %app doesn&apos;t build on a typo.</source>
-        <translation>تا وقتی واژه‌ای که تایپ می‌کنید غلط به نظر برسد صبر می‌کند، تا %app روی غلط تایپی بنا نکند.</translation>
+        <translation>تا وقتی واژه‌ای که تایپ می‌کنید غلط به نظر برسد صبر می‌کند، تا %app پیشنهادش را بر پایهٔ یک غلط تایپی نسازد.</translation>
     </message>
     <message>
         <source>After a misspelled word, shows a fix next to the caret. Press Tab to swap it in.</source>
@@ -1161,7 +1157,7 @@
     </message>
     <message>
         <source>Get Started</source>
-        <translation>شروع کنید</translation>
+        <translation>شروع</translation>
     </message>
     <message>
         <source>Turn sound on</source>
@@ -1170,10 +1166,6 @@
     <message>
         <source>Turn sound off</source>
         <translation>خاموش کردن صدا</translation>
-    </message>
-    <message>
-        <source>The other app</source>
-        <translation>برنامهٔ دیگر</translation>
     </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
@@ -1184,7 +1176,7 @@
     <message numerus="yes">
         <source>%1 is also running</source>
         <translation>
-            <numerusform>برنامه‌های %1 هم در حال اجرا هستند</numerusform>
+            <numerusform>‏%1 هم در حال اجراست</numerusform>
         </translation>
     </message>
     <message>
@@ -1194,7 +1186,7 @@
     <message numerus="yes">
         <source>%1 is still open</source>
         <translation>
-            <numerusform>برنامه‌های %1 هنوز باز هستند</numerusform>
+            <numerusform>‏%1 هنوز باز است</numerusform>
         </translation>
     </message>
     <message>
@@ -1251,7 +1243,7 @@
     </message>
     <message>
         <source>Also show the default yellow</source>
-        <translation>نمایش زرد پیش‌فرض هم</translation>
+        <translation>زرد پیش‌فرض هم نمایش داده شود</translation>
     </message>
     <message>
         <source>Try a word</source>
@@ -1263,7 +1255,7 @@
     </message>
     <message>
         <source>No emoji match “%1”</source>
-        <translation>هیچ ایموجی‌ای با «%1» جور نیست</translation>
+        <translation>هیچ ایموجی‌ای با «%1» مطابقت ندارد</translation>
     </message>
     <message>
         <source>Accepting</source>
@@ -1367,7 +1359,7 @@
     </message>
     <message>
         <source>Also remember fields where I accept nothing</source>
-        <translation>به خاطر سپردن فیلدهایی که در آن‌ها چیزی نمی‌پذیرم هم</translation>
+        <translation>فیلدهایی که در آن‌ها چیزی نمی‌پذیرم هم به خاطر سپرده شوند</translation>
     </message>
     <message>
         <source>%app learns your style sooner but keeps more of what you type.</source>
@@ -1499,7 +1491,7 @@
     </message>
     <message>
         <source>Hold back on misspelled words</source>
-        <translation>صبر روی واژه‌های غلط املایی</translation>
+        <translation>صبر کردن وقتی واژه غلط به نظر می‌رسد</translation>
     </message>
     <message>
         <source>Offer spelling fixes</source>
@@ -1517,11 +1509,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>چند دقیقه از متن پنجره‌هایی را که از آن‌ها رفته‌اید نگه می‌دارد، مثل صفحه‌ای که پیش از پاسخ خواندید. روی رایانهٔ شما می‌ماند و برنامه‌هایی را که خاموش کرده‌اید نادیده می‌گیرد.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>کلید Tab پیش از %app به %1 می‌رسد، پس %app تا وقتی خارج نشوید در برنامه‌های دیگرتان متوقف می‌ماند.</numerusform>
-        </translation>
+        <translation>هر دو برنامه به کلید Tab پاسخ می‌دهند و سیستم آن را اول به %1 می‌دهد. برنامهٔ %app تا وقتی %1 بسته نشود، در برنامه‌های دیگرتان متوقف می‌ماند.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -1651,7 +1641,7 @@
     </message>
     <message>
         <source>Where you write</source>
-        <translation>کجا می‌نویسید</translation>
+        <translation>جاهایی که می‌نویسید</translation>
     </message>
     <message>
         <source>Reset Statistics…</source>
@@ -1695,11 +1685,11 @@
     </message>
     <message>
         <source>Listening</source>
-        <translation>در حال دریافت</translation>
+        <translation>فعال</translation>
     </message>
     <message>
         <source>Not listening</source>
-        <translation>بدون دریافت</translation>
+        <translation>غیرفعال</translation>
     </message>
     <message>
         <source>Focused field</source>
@@ -1767,7 +1757,7 @@
     </message>
     <message>
         <source>Prompt sent to the engine</source>
-        <translation>دستوری که به موتور فرستاده شد</translation>
+        <translation>متنی که به موتور فرستاده شد</translation>
     </message>
     <message>
         <source>Raw answer</source>
@@ -1839,11 +1829,11 @@
     </message>
     <message>
         <source>Add Ctrl, Alt or Super so normal typing still works.</source>
-        <translation>کلید Ctrl، Alt یا Super را اضافه کنید تا تایپ عادی همچنان کار کند.</translation>
+        <translation>کلید Ctrl،‏ Alt یا Super را اضافه کنید تا تایپ عادی همچنان کار کند.</translation>
     </message>
     <message>
         <source>Type a shortcut…</source>
-        <translation>یک میان‌بر تایپ کنید…</translation>
+        <translation>یک میان‌بر را فشار دهید…</translation>
     </message>
     <message>
         <source>Recording shortcut</source>
@@ -1863,7 +1853,7 @@
     </message>
     <message>
         <source>Press to record a new shortcut. Escape cancels.</source>
-        <translation>برای ضبط میان‌بر تازه بزنید. Escape لغو می‌کند.</translation>
+        <translation>برای ضبط میان‌بر تازه بزنید. کلید Escape لغو می‌کند.</translation>
     </message>
     <message>
         <source>Your tray icon is hidden</source>
@@ -1979,11 +1969,11 @@
     </message>
     <message>
         <source>%app has no account, no analytics and no servers of its own. The %app model and the on-device model keep your text on this computer. Other engines get it only if you set one up.</source>
-        <translation>برنامهٔ %app نه حساب دارد، نه آمارگیری و نه سرور خودش را. مدل %app و مدل روی دستگاه متن شما را روی این رایانه نگه می‌دارند. موتورهای دیگر فقط اگر یکی را راه‌اندازی کنید آن را دریافت می‌کنند.</translation>
+        <translation>برنامهٔ %app نه حساب کاربری دارد، نه آمارگیری می‌کند و نه سرور اختصاصی دارد. مدل %app و مدل روی دستگاه متن شما را روی این رایانه نگه می‌دارند. موتورهای دیگر فقط اگر یکی را راه‌اندازی کنید آن را دریافت می‌کنند.</translation>
     </message>
     <message>
         <source>%app has no account, no analytics and no servers of its own. The %app model keeps your text on this computer. Other engines get it only if you set one up.</source>
-        <translation>برنامهٔ %app نه حساب دارد، نه آمارگیری و نه سرور خودش را. مدل %app متن شما را روی این رایانه نگه می‌دارد. موتورهای دیگر فقط اگر یکی را راه‌اندازی کنید آن را دریافت می‌کنند.</translation>
+        <translation>برنامهٔ %app نه حساب کاربری دارد، نه آمارگیری می‌کند و نه سرور اختصاصی دارد. مدل %app متن شما را روی این رایانه نگه می‌دارد. موتورهای دیگر فقط اگر یکی را راه‌اندازی کنید آن را دریافت می‌کنند.</translation>
     </message>
     <message>
         <source>Installed applications</source>
@@ -2019,7 +2009,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>از سینی سیستم متوقف کنید یا تنظیمات را باز کنید. پنهان است؟ برای برگشتن %app را از منوی برنامه‌ها باز کنید.</translation>
+        <translation>از سینی سیستم متوقف کنید یا تنظیمات را باز کنید. نماد پنهان است؟ برای برگشتن، %app را از منوی برنامه‌ها باز کنید.</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2027,7 +2017,7 @@
     </message>
     <message>
         <source>VS Code, VSCodium, Cursor, Zed, Kate, Sublime Text, JetBrains IDEs and similar apps.</source>
-        <translation>برنامه‌هایی مثل VS Code، VSCodium، Cursor، Zed، Kate، Sublime Text، محیط‌های JetBrains و مانند آن‌ها.</translation>
+        <translation>برنامه‌هایی مثل VS Code،‏ VSCodium،‏ Cursor،‏ Zed،‏ Kate،‏ Sublime Text،‏ محیط‌های JetBrains و مانند آن‌ها.</translation>
     </message>
     <message>
         <source>Your settings could not be read, so they were set aside and %app started over with its defaults.</source>
@@ -2106,7 +2096,7 @@
     </message>
     <message>
         <source>enter</source>
-        <translation>Enter</translation>
+        <translation>enter</translation>
     </message>
     <message>
         <source>Allow screen capture so %app can read those too. Most apps work without it.</source>
@@ -2411,7 +2401,7 @@
     <message>
         <source>%1, %2</source>
         <comment>screen-reader name: one item of a list, then the next</comment>
-        <translation>%1، %2</translation>
+        <translation>%1،‏ %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words saved today</source>
@@ -2651,6 +2641,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>برنامهٔ دیگر بسته شد. کلید Tab در اختیار %app است.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>تا وقتی برنامهٔ دیگر باز است متوقف است</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>روشن</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>خاموش</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>در انتظار خروج برنامهٔ دیگر</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>۲ روز پیاپی</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama on käynnissä, mutta siinä ei ole malleja</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Toinen sovellus</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>D-Bus-istuntoväylää ei ole, joten %1 ei tavoita tekstikenttiä.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>Ääni pois</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Toinen sovellus</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Säilyttää muutaman minuutin tekstiä ikkunoista, joista siirryit pois, kuten ennen vastaamista luetun sivun. Se pysyy koneellasi ja ohittaa pois kytketyt sovellukset.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Molemmat sovellukset reagoivat Tab-näppäimeen, ja järjestelmä antaa sen ensin sovellukselle %1. %app on tauolla muissa sovelluksissa, kunnes %1 sulkeutuu.</numerusform>
-            <numerusform>%1 nappaavat Tab-näppäimen ennen %app-sovellusta, joten %app on tauolla muissa sovelluksissa, kunnes suljet ne.</numerusform>
-        </translation>
+        <translation>Molemmat sovellukset reagoivat Tab-näppäimeen, ja järjestelmä antaa sen ensin sovellukselle %1. %app on tauolla muissa sovelluksissa, kunnes %1 sulkeutuu.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Toinen sovellus sulkeutui. %app sai Tab-näppäimen.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Tauolla, kun toinen sovellus on auki</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Päällä</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Pois päältä</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Odotetaan, että toinen sovellus sulkeutuu</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>2 päivän putki</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Tumatakbo ang Ollama pero wala itong model</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Ibang app</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Walang D-Bus session bus, kaya hindi maabot ng %1 ang mga text field.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>I-off ang tunog</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Ang ibang app</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Nagtatabi ng ilang minutong text mula sa mga window na iniwan mo, gaya ng page na binasa mo bago sumagot. Nananatili ito sa computer mo at nilalaktawan ang mga app na in-off mo.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Parehong sumasagot ang dalawang app sa Tab key, at ibinibigay muna ito ng system sa %1. Mananatiling naka-pause ang %app sa iba mo pang app hanggang magsara ang %1.</numerusform>
-            <numerusform>Kinukuha ng %1 ang Tab key bago ang %app, kaya mananatiling naka-pause ang %app sa iba mo pang app hanggang isara mo ang mga ito.</numerusform>
-        </translation>
+        <translation>Parehong sumasagot ang dalawang app sa Tab key, at ibinibigay muna ito ng system sa %1. Mananatiling naka-pause ang %app sa iba mo pang app hanggang magsara ang %1.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Nagsara ang ibang app. Nasa %app na ang Tab key.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Naka-pause habang bukas ang ibang app</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Naka-on</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Naka-off</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Hinihintay na magsara ang ibang app</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>2 araw na streak</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama est lancé mais n&apos;a aucun modèle</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Une autre app</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Aucun bus de session D-Bus, %1 ne peut donc pas atteindre les champs de texte.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>Couper le son</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>L&apos;autre app</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Garde quelques minutes de texte des fenêtres que vous avez quittées, comme une page lue avant de répondre. Ce texte reste sur votre ordinateur et ignore les apps désactivées.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Les deux apps répondent à la touche Tab, et le système la donne d&apos;abord à %1. %app reste en pause dans vos autres apps jusqu&apos;à ce que %1 se ferme.</numerusform>
-            <numerusform>%1 prennent la touche Tab avant %app, donc %app reste en pause dans vos autres apps jusqu&apos;à ce que vous les quittiez.</numerusform>
-        </translation>
+        <translation>Les deux apps répondent à la touche Tab, et le système la donne d&apos;abord à %1. %app reste en pause dans vos autres apps jusqu&apos;à ce que %1 se ferme.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>L&apos;autre app s&apos;est fermée. %app a la touche Tab.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>En pause tant que l&apos;autre app est ouverte</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>En attendant que l&apos;autre app se ferme</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Série de 2 jours</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama ચાલે છે, પણ તેમાં કોઈ મોડેલ નથી</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>બીજી ઍપ</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>કોઈ D-Bus સેશન બસ નથી, તેથી %1 ટેક્સ્ટ ફીલ્ડ સુધી પહોંચી શકતું નથી.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>અવાજ બંધ કરો</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>બીજી ઍપ</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>તમે જે વિન્ડોમાંથી ખસી ગયા તેનું થોડી મિનિટનું ટેક્સ્ટ રાખે છે, જેમ કે જવાબ આપતાં પહેલાં વાંચેલું પેજ. તે તમારા કમ્પ્યુટર પર રહે છે અને તમે બંધ કરેલી ઍપ છોડી દે છે.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>બંને ઍપ Tab કીનો જવાબ આપે છે, અને સિસ્ટમ તે પહેલાં %1 ને આપે છે. %1 બંધ ન થાય ત્યાં સુધી %app તમારી અન્ય ઍપમાં થોભેલું રહે છે.</numerusform>
-            <numerusform>%1, %app પહેલાં Tab કી લઈ લે છે, તેથી તમે તેમને બંધ ન કરો ત્યાં સુધી %app તમારી અન્ય ઍપમાં થોભેલું રહે છે.</numerusform>
-        </translation>
+        <translation>બંને ઍપ Tab કીનો જવાબ આપે છે, અને સિસ્ટમ તે પહેલાં %1 ને આપે છે. %1 બંધ ન થાય ત્યાં સુધી %app તમારી અન્ય ઍપમાં થોભેલું રહે છે.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>બીજી ઍપ બંધ થઈ. Tab કી હવે %app પાસે છે.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>બીજી ઍપ ખુલ્લી હોય ત્યાં સુધી થોભાવેલું</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>ચાલુ</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>બંધ</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>બીજી ઍપ બંધ થવાની રાહ</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>2 દિવસની સ્ટ્રીક</translation>
     </message>
 </context>
 </TS>

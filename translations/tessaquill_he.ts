@@ -144,10 +144,6 @@
         <translation>השרת Ollama פועל אבל אין בו מודלים</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>אפליקציה אחרת</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>אין אפיק הפעלה (session bus) של D-Bus, לכן %1 לא יכול לגשת לשדות טקסט.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>כיבוי צליל</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>האפליקציה האחרת</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>שומר לכמה דקות טקסט מחלונות שעברת מהם, כמו דף שקראת לפני שענית. הטקסט נשאר במחשב שלך, ואפליקציות שכיבית לא נכללות.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>שתי האפליקציות עונות למקש Tab, והמערכת נותנת אותו קודם ל־%1. ‏%app נשאר מושהה באפליקציות האחרות שלך עד שהאפליקציה %1 תיסגר.</numerusform>
-            <numerusform>האפליקציות %1 תופסות את המקש Tab לפני %app, לכן %app נשאר מושהה באפליקציות האחרות שלך עד שיוצאים מהן.</numerusform>
-        </translation>
+        <translation>שתי האפליקציות עונות למקש Tab, והמערכת נותנת אותו קודם ל־%1. ‏%app נשאר מושהה באפליקציות האחרות שלך עד שהאפליקציה %1 תיסגר.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>האפליקציה האחרת נסגרה. המקש Tab אצל %app.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>מושהה כל עוד האפליקציה האחרת פתוחה</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>מופעל</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>כבוי</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>ממתין ליציאה של האפליקציה האחרת</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>רצף של יומיים</translation>
     </message>
 </context>
 </TS>

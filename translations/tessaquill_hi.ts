@@ -144,10 +144,6 @@
         <translation>Ollama चल रहा है, लेकिन उसमें कोई मॉडल नहीं है</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>कोई दूसरा ऐप</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>कोई D-Bus सेशन बस नहीं है, इसलिए %1 टेक्स्ट फ़ील्ड तक नहीं पहुँच सकता।</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>आवाज़ बंद करें</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>दूसरा ऐप</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>जिन विंडो से आप हटे हैं, उनका कुछ मिनट का टेक्स्ट रखता है, जैसे जवाब देने से पहले पढ़ा गया पेज। यह आपके कंप्यूटर पर रहता है और आपके बंद किए ऐप छोड़ देता है।</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>दोनों ऐप Tab कुंजी का जवाब देते हैं, और सिस्टम उसे पहले %1 को देता है। %1 के बंद होने तक %app आपके दूसरे ऐप में रुका रहता है।</numerusform>
-            <numerusform>%1, %app से पहले Tab कुंजी ले लेते हैं, इसलिए जब तक आप उन्हें बंद नहीं करते, %app आपके दूसरे ऐप में रुका रहता है।</numerusform>
-        </translation>
+        <translation>दोनों ऐप Tab कुंजी का जवाब देते हैं, और सिस्टम उसे पहले %1 को देता है। %1 के बंद होने तक %app आपके दूसरे ऐप में रुका रहता है।</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>दूसरा ऐप बंद हो गया। Tab कुंजी अब %app के पास है।</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>दूसरे ऐप के खुले रहने तक रुका हुआ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>चालू</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>दूसरे ऐप के बंद होने की प्रतीक्षा</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>2 दिन की स्ट्रीक</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama radi, ali nema modela</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Druga aplikacija</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Nema sesijske sabirnice D-Bus pa %1 ne može pristupiti tekstnim poljima.</translation>
     </message>
@@ -1183,10 +1179,6 @@
         <source>Turn sound off</source>
         <translation>Isključi zvuk</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Druga aplikacija</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1535,13 +1527,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Čuva nekoliko minuta teksta iz prozora koje ste napustili, primjerice stranicu koju ste pročitali prije odgovora. Ostaje na vašem računalu i preskače aplikacije koje ste isključili.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Obje aplikacije reagiraju na tipku Tab, a sustav je najprije daje aplikaciji %1. %app ostaje pauziran u vašim drugim aplikacijama dok se %1 ne zatvori.</numerusform>
-            <numerusform>%1 preuzimaju tipku Tab prije aplikacije %app pa %app ostaje pauziran u vašim drugim aplikacijama dok ih ne zatvorite.</numerusform>
-            <numerusform>%1 preuzimaju tipku Tab prije aplikacije %app pa %app ostaje pauziran u vašim drugim aplikacijama dok ih ne zatvorite.</numerusform>
-        </translation>
+        <translation>Obje aplikacije reagiraju na tipku Tab, a sustav je najprije daje aplikaciji %1. %app ostaje pauziran u vašim drugim aplikacijama dok se %1 ne zatvori.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2721,6 +2709,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Druga aplikacija je zatvorena. %app ima tipku Tab.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Pauzirano dok je otvorena druga aplikacija</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Uključeno</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Isključeno</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Čeka se da se druga aplikacija zatvori</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Niz: 2 dana</translation>
     </message>
 </context>
 </TS>

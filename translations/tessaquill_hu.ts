@@ -144,10 +144,6 @@
         <translation>Az Ollama fut, de nincs benne modell</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Egy másik alkalmazás</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Nincs D-Bus munkamenetbusz, ezért ez nem éri el a szövegmezőket: %1.</translation>
     </message>
@@ -1171,10 +1167,6 @@
         <source>Turn sound off</source>
         <translation>Hang kikapcsolása</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>A másik alkalmazás</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1517,11 +1509,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Néhány percnyi szöveget megőriz azokból az ablakokból, amelyekből átváltott, például egy oldalt, amelyet a válasz előtt olvasott. A számítógépén marad, és kihagyja a kikapcsolt alkalmazásokat.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>A Tab billentyűt a %app előtt foglalja le: %1. Ezért a %app szünetel a többi alkalmazásban, amíg be nem zárja.</numerusform>
-        </translation>
+        <translation>Mindkét alkalmazás reagál a Tab billentyűre, és a rendszer először ennek az alkalmazásnak adja: %1. Ezért a %app szünetel a többi alkalmazásban, amíg ez az alkalmazás ki nem lép.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2651,6 +2641,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>A másik alkalmazás kilépett. A Tab billentyű a %app programé.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Szüneteltetve, amíg a másik alkalmazás nyitva van</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Bekapcsolva</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Kikapcsolva</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Várakozás a másik alkalmazás bezárására</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>2 napos sorozat</translation>
     </message>
 </context>
 </TS>

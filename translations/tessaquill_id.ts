@@ -144,10 +144,6 @@
         <translation>Ollama berjalan tetapi tidak punya model</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Aplikasi lain</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Tidak ada bus sesi D-Bus, jadi %1 tidak dapat menjangkau kolom teks.</translation>
     </message>
@@ -1171,10 +1167,6 @@
         <source>Turn sound off</source>
         <translation>Matikan suara</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Aplikasi lain itu</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1517,11 +1509,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Menyimpan teks beberapa menit dari jendela yang Anda tinggalkan, seperti halaman yang Anda baca sebelum membalas. Teks tetap di komputer Anda dan melewati aplikasi yang Anda nonaktifkan.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>%1 mengambil tombol Tab sebelum %app, jadi %app tetap dijeda di aplikasi lain sampai Anda menutupnya.</numerusform>
-        </translation>
+        <translation>Kedua aplikasi menjawab tombol Tab, dan sistem memberikannya lebih dulu ke %1. %app tetap dijeda di aplikasi lain sampai %1 keluar.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2651,6 +2641,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Aplikasi lain itu sudah keluar. Tombol Tab kini milik %app.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Dijeda selama aplikasi lain itu terbuka</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Nonaktif</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Menunggu aplikasi lain itu keluar</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Runtutan 2 hari</translation>
     </message>
 </context>
 </TS>

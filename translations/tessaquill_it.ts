@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Welcome to %app</source>
-        <translation>Benvenuto in %app</translation>
+        <translation>Ti diamo il benvenuto in %app</translation>
     </message>
     <message>
         <source>%app</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Checking…</source>
-        <translation>Verifica…</translation>
+        <translation>Verifica in corso…</translation>
     </message>
     <message>
         <source>The model stopped with error %1</source>
@@ -142,10 +142,6 @@
     <message>
         <source>Ollama is running but has no models</source>
         <translation>Ollama è in esecuzione ma non ha modelli</translation>
-    </message>
-    <message>
-        <source>Another app</source>
-        <translation>Un&apos;altra app</translation>
     </message>
     <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
@@ -281,7 +277,7 @@
     </message>
     <message>
         <source>Paused until %1</source>
-        <translation>In pausa fino alle %1</translation>
+        <translation>In pausa fino alle ore %1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -437,7 +433,7 @@
     </message>
     <message>
         <source>It reads the window you&apos;re typing in, like the chat you&apos;re answering, so suggestions fit. None of it goes online, to us or any server. It stays private on your computer.</source>
-        <translation>Legge la finestra in cui scrivi, come la chat a cui rispondi, perché i suggerimenti siano pertinenti. Nulla va online, né a noi né ad alcun server. Resta privato sul tuo computer.</translation>
+        <translation>Legge la finestra in cui scrivi, come la chat a cui rispondi, perché i suggerimenti siano pertinenti. Nulla va online, né a noi né ad alcun server. Tutto resta privato sul tuo computer.</translation>
     </message>
     <message>
         <source>Accessibility is on</source>
@@ -569,7 +565,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>Le app compaiono qui quando vi accetti un suggerimento, oppure aggiungine una con +.</translation>
+        <translation>Le app compaiono qui quando vi accetti un suggerimento. Puoi anche aggiungerne una con +.</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -1075,7 +1071,7 @@
     </message>
     <message>
         <source>Waits while the word you&apos;re typing looks misspelled, so %app doesn&apos;t build on a typo.</source>
-        <translation>Aspetta se la parola che scrivi sembra errata, così %app non costruisce su un refuso.</translation>
+        <translation>Aspetta se la parola che scrivi sembra errata, così %app non parte da un refuso.</translation>
     </message>
     <message>
         <source>After a misspelled word, shows a fix next to the caret. Press Tab to swap it in.</source>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>Disattiva audio</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>L&apos;altra app</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1212,7 +1204,7 @@
     </message>
     <message>
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 si è chiuso: i tuoi suggerimenti tornano in ogni app.</translation>
+        <translation>Chiusura di %1 completata: i tuoi suggerimenti sono tornati in ogni app.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1472,7 +1464,7 @@
     </message>
     <message>
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 si è chiuso. %app ha il tasto Tab.</translation>
+        <translation>Chiusura di %1 completata. %app ha il tasto Tab.</translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Conserva qualche minuto di testo dalle finestre che hai lasciato, come una pagina letta prima di rispondere. Resta sul tuo computer e salta le app che hai disattivato.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Entrambe le app rispondono al tasto Tab, e il sistema lo dà prima a %1. %app resta in pausa nelle altre app finché %1 non si chiude.</numerusform>
-            <numerusform>%1 prendono il tasto Tab prima di %app, quindi %app resta in pausa nelle altre app finché non li chiudi.</numerusform>
-        </translation>
+        <translation>Entrambe le app rispondono al tasto Tab, e il sistema lo dà prima a %1. %app resta in pausa nelle altre app finché %1 non si chiude.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -1617,7 +1606,7 @@
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>Tempo di digitazione risparmiato</translation>
+        <translation>Tempo risparmiato</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -1881,7 +1870,7 @@
     </message>
     <message>
         <source>This computer has no on-device language model</source>
-        <translation>Questo computer non ha un modello linguistico integrato</translation>
+        <translation>Questo computer non ha un modello linguistico sul dispositivo</translation>
     </message>
     <message>
         <source>Turn on the on-device model in the desktop&apos;s settings</source>
@@ -1977,11 +1966,11 @@
     </message>
     <message>
         <source>There&apos;s no account and no analytics. With the %app model or the on-device model, your text stays on this computer.</source>
-        <translation>Niente account e niente statistiche d&apos;uso. Con il modello %app o quello sul dispositivo, il tuo testo resta su questo computer.</translation>
+        <translation>Niente account e nessun tracciamento. Con il modello %app o quello sul dispositivo, il tuo testo resta su questo computer.</translation>
     </message>
     <message>
         <source>There&apos;s no account and no analytics. With the %app model, your text stays on this computer.</source>
-        <translation>Niente account e niente statistiche d&apos;uso. Con il modello %app, il tuo testo resta su questo computer.</translation>
+        <translation>Niente account e nessun tracciamento. Con il modello %app, il tuo testo resta su questo computer.</translation>
     </message>
     <message>
         <source>%app lives in your system tray from now on. Click its icon to pause it in an app or open Settings.</source>
@@ -1989,11 +1978,11 @@
     </message>
     <message>
         <source>%app has no account, no analytics and no servers of its own. The %app model and the on-device model keep your text on this computer. Other engines get it only if you set one up.</source>
-        <translation>%app non ha account né server propri e non raccoglie statistiche d&apos;uso. Il modello %app e quello sul dispositivo tengono il tuo testo su questo computer. Gli altri motori lo ricevono solo se ne configuri uno.</translation>
+        <translation>%app non ha account né server propri e non fa alcun tracciamento. Il modello %app e quello sul dispositivo tengono il tuo testo su questo computer. Gli altri motori lo ricevono solo se ne configuri uno.</translation>
     </message>
     <message>
         <source>%app has no account, no analytics and no servers of its own. The %app model keeps your text on this computer. Other engines get it only if you set one up.</source>
-        <translation>%app non ha account né server propri e non raccoglie statistiche d&apos;uso. Il modello %app tiene il tuo testo su questo computer. Gli altri motori lo ricevono solo se ne configuri uno.</translation>
+        <translation>%app non ha account né server propri e non fa alcun tracciamento. Il modello %app tiene il tuo testo su questo computer. Gli altri motori lo ricevono solo se ne configuri uno.</translation>
     </message>
     <message>
         <source>Installed applications</source>
@@ -2242,15 +2231,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>Il server ha risposto %1.</translation>
+        <translation>Il server ha risposto con il codice %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>Il server ha risposto %1: %2</translation>
+        <translation>Il server ha risposto con il codice %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>Il server di download ha risposto %1. Riprova più tardi.</translation>
+        <translation>Il server di download ha risposto con il codice %1. Riprova più tardi.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2291,7 +2280,7 @@
     </message>
     <message>
         <source>This computer has no on-device language model.</source>
-        <translation>Questo computer non ha un modello linguistico integrato.</translation>
+        <translation>Questo computer non ha un modello linguistico sul dispositivo.</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -2480,7 +2469,7 @@
     <message>
         <source>Pause</source>
         <comment>button</comment>
-        <translation>Pausa</translation>
+        <translation>Metti in pausa</translation>
     </message>
     <message>
         <source>typing</source>
@@ -2631,8 +2620,8 @@
     <message numerus="yes">
         <source>It may be waiting on a dialog of its own. Force Quit closes it right away.</source>
         <translation>
-            <numerusform>Forse sta aspettando una sua finestra di dialogo. «Forza uscita» lo chiude subito.</numerusform>
-            <numerusform>Forse stanno aspettando le loro finestre di dialogo. «Forza uscita» li chiude subito.</numerusform>
+            <numerusform>Forse sta aspettando una sua finestra di dialogo. «Forza uscita» chiude subito l&apos;app.</numerusform>
+            <numerusform>Forse stanno aspettando le loro finestre di dialogo. «Forza uscita» chiude subito le app.</numerusform>
         </translation>
     </message>
     <message>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>L&apos;altra app si è chiusa. %app ha il tasto Tab.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>In pausa mentre l&apos;altra app è aperta</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>In attesa che l&apos;altra app si chiuda</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Serie di 2 giorni</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollamaは起動していますが、モデルがありません</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>別のアプリ</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>D-Busセッションバスがないため、%1は入力欄にアクセスできません。</translation>
     </message>
@@ -1171,10 +1167,6 @@
         <source>Turn sound off</source>
         <translation>サウンドをオフ</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>もう一方のアプリ</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1517,11 +1509,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>切り替える前のウィンドウ（返信前に読んだページなど）のテキストを数分間保持します。内容はこのコンピューター内にとどまり、オフにしたアプリは除外します。</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>%1が%appより先にTabキーを受け取るため、終了するまで%appはほかのアプリで一時停止します。</numerusform>
-        </translation>
+        <translation>どちらのアプリもTabキーに反応し、システムは%1に先にTabキーを渡します。%1が終了するまで、%appはほかのアプリで一時停止します。</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2651,6 +2641,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>もう一方のアプリが終了しました。Tabキーは%appが使えます。</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>もう一方のアプリの起動中は一時停止</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>もう一方のアプリの終了を待っています</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>2日連続</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama ರನ್ ಆಗುತ್ತಿದೆ, ಆದರೆ ಅದರಲ್ಲಿ ಯಾವುದೇ ಮಾಡೆಲ್‌ಗಳಿಲ್ಲ</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>ಮತ್ತೊಂದು ಆ್ಯಪ್</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>D-Bus ಸೆಷನ್ ಬಸ್ ಇಲ್ಲ, ಆದ್ದರಿಂದ %1 ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>ಧ್ವನಿ ಆಫ್ ಮಾಡಿ</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>ಇನ್ನೊಂದು ಆ್ಯಪ್</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>ನೀವು ಬಿಟ್ಟು ಬಂದ ವಿಂಡೋಗಳ ಕೆಲವು ನಿಮಿಷಗಳ ಪಠ್ಯವನ್ನು ಇರಿಸುತ್ತದೆ, ಉದಾ. ಉತ್ತರಿಸುವ ಮೊದಲು ನೀವು ಓದಿದ ಪುಟ. ಅದು ನಿಮ್ಮ ಕಂಪ್ಯೂಟರ್‌ನಲ್ಲೇ ಇರುತ್ತದೆ ಮತ್ತು ನೀವು ಆಫ್ ಮಾಡಿದ ಆ್ಯಪ್‌ಗಳನ್ನು ಬಿಟ್ಟುಬಿಡುತ್ತದೆ.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>ಎರಡೂ ಆ್ಯಪ್‌ಗಳು Tab ಕೀಗೆ ಉತ್ತರಿಸುತ್ತವೆ, ಮತ್ತು ಸಿಸ್ಟಂ ಅದನ್ನು ಮೊದಲು %1 ಗೆ ನೀಡುತ್ತದೆ. %1 ಮುಚ್ಚುವವರೆಗೆ ನಿಮ್ಮ ಇತರ ಆ್ಯಪ್‌ಗಳಲ್ಲಿ %app ವಿರಾಮದಲ್ಲೇ ಇರುತ್ತದೆ.</numerusform>
-            <numerusform>%app ಗಿಂತ ಮೊದಲೇ %1 Tab ಕೀಯನ್ನು ತೆಗೆದುಕೊಳ್ಳುತ್ತವೆ, ಆದ್ದರಿಂದ ನೀವು ಅವುಗಳನ್ನು ಮುಚ್ಚುವವರೆಗೆ ನಿಮ್ಮ ಇತರ ಆ್ಯಪ್‌ಗಳಲ್ಲಿ %app ವಿರಾಮದಲ್ಲೇ ಇರುತ್ತದೆ.</numerusform>
-        </translation>
+        <translation>ಎರಡೂ ಆ್ಯಪ್‌ಗಳು Tab ಕೀಗೆ ಉತ್ತರಿಸುತ್ತವೆ, ಮತ್ತು ಸಿಸ್ಟಂ ಅದನ್ನು ಮೊದಲು %1 ಗೆ ನೀಡುತ್ತದೆ. %1 ಮುಚ್ಚುವವರೆಗೆ ನಿಮ್ಮ ಇತರ ಆ್ಯಪ್‌ಗಳಲ್ಲಿ %app ವಿರಾಮದಲ್ಲೇ ಇರುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>ಇನ್ನೊಂದು ಆ್ಯಪ್ ಮುಚ್ಚಿದೆ. Tab ಕೀ ಈಗ %app ಬಳಿ ಇದೆ.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>ಇನ್ನೊಂದು ಆ್ಯಪ್ ತೆರೆದಿರುವಾಗ ವಿರಾಮಗೊಳಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>ಆನ್</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>ಆಫ್</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>ಇನ್ನೊಂದು ಆ್ಯಪ್ ಮುಚ್ಚುವುದಕ್ಕಾಗಿ ಕಾಯಲಾಗುತ್ತಿದೆ</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>ಸತತ 2 ದಿನಗಳು</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama가 실행 중이지만 모델이 없습니다</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>다른 앱</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>D-Bus 세션 버스가 없어 %1이(가) 입력란에 접근할 수 없습니다.</translation>
     </message>
@@ -1171,10 +1167,6 @@
         <source>Turn sound off</source>
         <translation>소리 끄기</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>다른 앱</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1517,11 +1509,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>다른 창으로 전환하기 전의 텍스트를 몇 분간 보관합니다(예: 답장 전에 읽은 페이지). 이 컴퓨터에만 남으며 꺼 둔 앱은 건너뜁니다.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>두 앱 모두 Tab 키에 응답하며, 시스템은 Tab 키를 %1에 먼저 전달합니다. %1이(가) 종료될 때까지 %app은(는) 다른 앱에서 일시 정지됩니다.</numerusform>
-        </translation>
+        <translation>두 앱 모두 Tab 키에 응답하며, 시스템은 Tab 키를 %1에 먼저 전달합니다. %1이(가) 종료될 때까지 %app은(는) 다른 앱에서 일시 정지됩니다.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2651,6 +2641,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>다른 앱이 종료되었습니다. 이제 %app이(가) Tab 키를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>다른 앱 실행 중에는 일시 정지</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>켜짐</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>꺼짐</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>다른 앱 종료를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>2일 연속</translation>
     </message>
 </context>
 </TS>

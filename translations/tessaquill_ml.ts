@@ -144,10 +144,6 @@
         <translation>Ollama പ്രവർത്തിക്കുന്നുണ്ട്, പക്ഷേ അതിൽ മോഡലുകളൊന്നുമില്ല</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>മറ്റൊരു ആപ്പ്</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>D-Bus സെഷൻ ബസ് ഇല്ല, അതിനാൽ %1-ന് ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താനാവില്ല.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>ശബ്ദം ഓഫാക്കുക</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>മറ്റേ ആപ്പ്</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>നിങ്ങൾ മാറിപ്പോന്ന വിൻഡോകളിലെ കുറച്ച് മിനിറ്റ് ടെക്സ്റ്റ് സൂക്ഷിക്കുന്നു, ഉദാ. മറുപടി നൽകുന്നതിന് മുമ്പ് നിങ്ങൾ വായിച്ച പേജ്. അത് നിങ്ങളുടെ കമ്പ്യൂട്ടറിൽ തന്നെ നിലനിൽക്കുകയും നിങ്ങൾ ഓഫാക്കിയ ആപ്പുകൾ ഒഴിവാക്കുകയും ചെയ്യുന്നു.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>രണ്ട് ആപ്പുകളും Tab കീയോട് പ്രതികരിക്കുന്നു, സിസ്റ്റം അത് ആദ്യം %1-ന് നൽകുന്നു. %1 അടയ്ക്കുന്നതുവരെ നിങ്ങളുടെ മറ്റ് ആപ്പുകളിൽ %app താൽക്കാലികമായി നിർത്തിയിരിക്കും.</numerusform>
-            <numerusform>%app-ന് മുമ്പേ %1 Tab കീ എടുക്കുന്നു, അതിനാൽ നിങ്ങൾ അവ അടയ്ക്കുന്നതുവരെ നിങ്ങളുടെ മറ്റ് ആപ്പുകളിൽ %app താൽക്കാലികമായി നിർത്തിയിരിക്കും.</numerusform>
-        </translation>
+        <translation>രണ്ട് ആപ്പുകളും Tab കീയോട് പ്രതികരിക്കുന്നു, സിസ്റ്റം അത് ആദ്യം %1-ന് നൽകുന്നു. %1 അടയ്ക്കുന്നതുവരെ നിങ്ങളുടെ മറ്റ് ആപ്പുകളിൽ %app താൽക്കാലികമായി നിർത്തിയിരിക്കും.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>മറ്റേ ആപ്പ് അടച്ചു. Tab കീ ഇപ്പോൾ %app-നാണ്.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>മറ്റേ ആപ്പ് തുറന്നിരിക്കുമ്പോൾ താൽക്കാലികമായി നിർത്തി</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>ഓൺ</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>ഓഫ്</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>മറ്റേ ആപ്പ് അടയ്ക്കുന്നതിനായി കാത്തിരിക്കുന്നു</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>തുടർച്ചയായി 2 ദിവസം</translation>
     </message>
 </context>
 </TS>

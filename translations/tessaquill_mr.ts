@@ -144,10 +144,6 @@
         <translation>Ollama चालू आहे पण त्यात एकही मॉडेल नाही</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>दुसरे ॲप</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>D-Bus सेशन बस नाही, म्हणून %1 मजकूर फील्डपर्यंत पोहोचू शकत नाही.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>आवाज बंद करा</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>दुसरे ॲप</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>तुम्ही ज्या विंडोमधून बाहेर पडलात त्यांचा काही मिनिटांचा मजकूर ठेवते, जसे उत्तर देण्यापूर्वी वाचलेले पान. हा मजकूर तुमच्या संगणकावरच राहतो आणि तुम्ही बंद केलेली ॲप्स वगळली जातात.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>दोन्ही ॲप्स Tab कीला प्रतिसाद देतात आणि सिस्टम ती आधी %1 ला देते. %1 बंद होईपर्यंत %app तुमच्या इतर ॲप्समध्ये थांबलेले राहते.</numerusform>
-            <numerusform>%1, %app च्या आधी Tab की घेतात, म्हणून तुम्ही ती बंद करेपर्यंत %app तुमच्या इतर ॲप्समध्ये थांबलेले राहते.</numerusform>
-        </translation>
+        <translation>दोन्ही ॲप्स Tab कीला प्रतिसाद देतात आणि सिस्टम ती आधी %1 ला देते. %1 बंद होईपर्यंत %app तुमच्या इतर ॲप्समध्ये थांबलेले राहते.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>दुसरे ॲप बंद झाले. Tab की आता %app कडे आहे.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>दुसरे ॲप उघडे असेपर्यंत थांबवले</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>सुरू</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>दुसरे ॲप बंद होण्याची प्रतीक्षा</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>सलग २ दिवस</translation>
     </message>
 </context>
 </TS>

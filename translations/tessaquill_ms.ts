@@ -144,10 +144,6 @@
         <translation>Ollama berjalan tetapi tiada model</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Apl lain</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Tiada bas sesi D-Bus, jadi %1 tidak dapat mencapai medan teks.</translation>
     </message>
@@ -1171,10 +1167,6 @@
         <source>Turn sound off</source>
         <translation>Matikan bunyi</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Apl yang satu lagi</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1517,11 +1509,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Menyimpan teks beberapa minit daripada tetingkap yang anda tinggalkan, seperti halaman yang anda baca sebelum membalas. Ia kekal pada komputer anda dan melangkau apl yang anda matikan.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>%1 mengambil kekunci Tab sebelum %app, jadi %app kekal dijeda dalam apl lain sehingga anda menutupnya.</numerusform>
-        </translation>
+        <translation>Kedua-dua apl menjawab kekunci Tab, dan sistem memberikannya kepada %1 dahulu. %app kekal dijeda dalam apl lain sehingga %1 keluar.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2651,6 +2641,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Apl yang satu lagi sudah keluar. Kekunci Tab kini milik %app.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Dijeda selagi apl yang satu lagi dibuka</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Hidup</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Menunggu apl yang satu lagi keluar</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Rentetan 2 hari</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama kjører, men har ingen modeller</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>En annen app</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Det finnes ingen D-Bus-øktbuss, så %1 når ikke tekstfelt.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>Slå av lyd</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Den andre appen</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Tar vare på noen minutter med tekst fra vinduer du har gått bort fra, som en side du leste før du svarte. Det blir på datamaskinen din og hopper over apper du har slått av.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Begge appene svarer på Tab-tasten, og systemet gir den til %1 først. %app står på pause i de andre appene dine til %1 avslutter.</numerusform>
-            <numerusform>%1 tar Tab-tasten før %app, så %app står på pause i de andre appene dine til du avslutter dem.</numerusform>
-        </translation>
+        <translation>Begge appene svarer på Tab-tasten, og systemet gir den til %1 først. %app står på pause i de andre appene dine til %1 avslutter.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Den andre appen avsluttet. %app har Tab-tasten.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Satt på pause mens den andre appen er åpen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Venter på at den andre appen avsluttes</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Rekke på 2 dager</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama draait maar heeft geen modellen</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Een andere app</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Er is geen D-Bus-sessiebus, dus %1 kan geen tekstvelden bereiken.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>Geluid uit</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>De andere app</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Bewaart een paar minuten tekst uit vensters die je hebt verlaten, zoals een pagina die je las voor je antwoordde. Het blijft op je computer en slaat apps over die je hebt uitgezet.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Beide apps reageren op de Tab-toets en het systeem geeft die eerst aan %1. %app blijft in je andere apps gepauzeerd tot %1 afsluit.</numerusform>
-            <numerusform>%1 pakken de Tab-toets eerder dan %app, dus %app blijft in je andere apps gepauzeerd tot je ze afsluit.</numerusform>
-        </translation>
+        <translation>Beide apps reageren op de Tab-toets en het systeem geeft die eerst aan %1. %app blijft in je andere apps gepauzeerd tot %1 afsluit.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>De andere app is afgesloten. %app heeft de Tab-toets.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Gepauzeerd zolang de andere app open is</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Wachten tot de andere app afsluit</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Reeks van 2 dagen</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama ਚੱਲ ਰਿਹਾ ਹੈ, ਪਰ ਉਸ ਵਿੱਚ ਕੋਈ ਮਾਡਲ ਨਹੀਂ</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>ਕੋਈ ਹੋਰ ਐਪ</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>ਕੋਈ D-Bus ਸੈਸ਼ਨ ਬੱਸ ਨਹੀਂ ਹੈ, ਇਸ ਲਈ %1 ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦਾ।</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>ਆਵਾਜ਼ ਬੰਦ ਕਰੋ</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>ਦੂਜੀ ਐਪ</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>ਜਿਹਨਾਂ ਵਿੰਡੋਆਂ ਤੋਂ ਤੁਸੀਂ ਹਟ ਗਏ, ਉਹਨਾਂ ਦਾ ਕੁਝ ਮਿੰਟਾਂ ਦਾ ਟੈਕਸਟ ਰੱਖਦਾ ਹੈ, ਜਿਵੇਂ ਜਵਾਬ ਦੇਣ ਤੋਂ ਪਹਿਲਾਂ ਪੜ੍ਹਿਆ ਸਫ਼ਾ। ਇਹ ਤੁਹਾਡੇ ਕੰਪਿਊਟਰ ਉੱਤੇ ਰਹਿੰਦਾ ਹੈ ਅਤੇ ਤੁਹਾਡੀਆਂ ਬੰਦ ਕੀਤੀਆਂ ਐਪਾਂ ਨੂੰ ਛੱਡ ਦਿੰਦਾ ਹੈ।</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>ਦੋਵੇਂ ਐਪਾਂ Tab ਕੁੰਜੀ ਦਾ ਜਵਾਬ ਦਿੰਦੀਆਂ ਹਨ, ਅਤੇ ਸਿਸਟਮ ਇਸ ਨੂੰ ਪਹਿਲਾਂ %1 ਨੂੰ ਦਿੰਦਾ ਹੈ। %1 ਦੇ ਬੰਦ ਹੋਣ ਤੱਕ %app ਤੁਹਾਡੀਆਂ ਹੋਰ ਐਪਾਂ ਵਿੱਚ ਰੁਕਿਆ ਰਹਿੰਦਾ ਹੈ।</numerusform>
-            <numerusform>%1, %app ਤੋਂ ਪਹਿਲਾਂ Tab ਕੁੰਜੀ ਲੈ ਲੈਂਦੀਆਂ ਹਨ, ਇਸ ਲਈ ਜਦੋਂ ਤੱਕ ਤੁਸੀਂ ਉਹਨਾਂ ਨੂੰ ਬੰਦ ਨਹੀਂ ਕਰਦੇ, %app ਤੁਹਾਡੀਆਂ ਹੋਰ ਐਪਾਂ ਵਿੱਚ ਰੁਕਿਆ ਰਹਿੰਦਾ ਹੈ।</numerusform>
-        </translation>
+        <translation>ਦੋਵੇਂ ਐਪਾਂ Tab ਕੁੰਜੀ ਦਾ ਜਵਾਬ ਦਿੰਦੀਆਂ ਹਨ, ਅਤੇ ਸਿਸਟਮ ਇਸ ਨੂੰ ਪਹਿਲਾਂ %1 ਨੂੰ ਦਿੰਦਾ ਹੈ। %1 ਦੇ ਬੰਦ ਹੋਣ ਤੱਕ %app ਤੁਹਾਡੀਆਂ ਹੋਰ ਐਪਾਂ ਵਿੱਚ ਰੁਕਿਆ ਰਹਿੰਦਾ ਹੈ।</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>ਦੂਜੀ ਐਪ ਬੰਦ ਹੋ ਗਈ। Tab ਕੁੰਜੀ ਹੁਣ %app ਕੋਲ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>ਦੂਜੀ ਐਪ ਖੁੱਲ੍ਹੀ ਹੋਣ ਤੱਕ ਰੁਕਿਆ ਹੋਇਆ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>ਚਾਲੂ</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>ਬੰਦ</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>ਦੂਜੀ ਐਪ ਦੇ ਬੰਦ ਹੋਣ ਦੀ ਉਡੀਕ</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>2 ਦਿਨਾਂ ਦੀ ਲੜੀ</translation>
     </message>
 </context>
 </TS>

@@ -144,16 +144,12 @@
         <translation>Ollama działa, ale nie ma żadnych modeli</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Inna aplikacja</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Brak magistrali sesji D-Bus, więc %1 nie ma dostępu do pól tekstowych.</translation>
     </message>
     <message>
         <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Magistrala ułatwień dostępu pulpitu nie działa, więc %1 nie ma dostępu do pól tekstowych.</translation>
+        <translation>Magistrala ułatwień dostępu środowiska pulpitu nie działa, więc %1 nie ma dostępu do pól tekstowych.</translation>
     </message>
     <message>
         <source>Short</source>
@@ -177,7 +173,7 @@
     </message>
     <message>
         <source>Do nothing, send Escape to the app</source>
-        <translation>Nic nie rób, przekaż Escape do aplikacji</translation>
+        <translation>Nic nie rób, przekaż Esc do aplikacji</translation>
     </message>
     <message>
         <source>Type it</source>
@@ -253,7 +249,7 @@
     </message>
     <message>
         <source>Open the desktop&apos;s settings</source>
-        <translation>Otwórz ustawienia pulpitu</translation>
+        <translation>Otwórz ustawienia środowiska pulpitu</translation>
     </message>
     <message>
         <source>Don&apos;t remind me again</source>
@@ -285,7 +281,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Wył.</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -497,11 +493,11 @@
     </message>
     <message>
         <source>Default, on</source>
-        <translation>Domyślnie, wł.</translation>
+        <translation>Domyślnie, włączone</translation>
     </message>
     <message>
         <source>Default, off</source>
-        <translation>Domyślnie, wył.</translation>
+        <translation>Domyślnie, wyłączone</translation>
     </message>
     <message>
         <source>Add a website</source>
@@ -585,7 +581,7 @@
     </message>
     <message>
         <source>Words saved here</source>
-        <translation>Zaoszczędzone słowa tutaj</translation>
+        <translation>Słowa zaoszczędzone tutaj</translation>
     </message>
     <message>
         <source>Suggestions</source>
@@ -593,7 +589,7 @@
     </message>
     <message>
         <source>On</source>
-        <translation>Wł.</translation>
+        <translation>Włączone</translation>
     </message>
     <message>
         <source>Tab accepts suggestions</source>
@@ -645,7 +641,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
-        <translation>Wymazać to, co %app zapamiętał dla „%1”?</translation>
+        <translation>Wymazać to, co %app zapamiętał z „%1”?</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1029,7 +1025,7 @@
     </message>
     <message>
         <source>Running…</source>
-        <translation>Uruchamianie…</translation>
+        <translation>Trwa test…</translation>
     </message>
     <message>
         <source>The engine answered in %1 but had nothing useful to add.</source>
@@ -1081,7 +1077,7 @@
     </message>
     <message>
         <source>Waits while the word you&apos;re typing looks misspelled, so %app doesn&apos;t build on a typo.</source>
-        <translation>Wstrzymuje podpowiedzi, gdy wpisywane słowo wygląda na błędne, żeby %app nie budował na literówce.</translation>
+        <translation>Wstrzymuje podpowiedzi, gdy wpisywane słowo wygląda na błędne, żeby %app nie podpowiadał na podstawie literówki.</translation>
     </message>
     <message>
         <source>After a misspelled word, shows a fix next to the caret. Press Tab to swap it in.</source>
@@ -1149,7 +1145,7 @@
     </message>
     <message>
         <source>The system can show its own grey predictions. Keeping them off avoids two suggestions at once.</source>
-        <translation>System może pokazywać własne szare propozycje. Gdy są wyłączone, nie zobaczysz dwóch podpowiedzi naraz.</translation>
+        <translation>System może pokazywać własne szare przewidywania tekstu. Gdy są wyłączone, nie zobaczysz dwóch podpowiedzi naraz.</translation>
     </message>
     <message>
         <source>System predictions are on</source>
@@ -1183,10 +1179,6 @@
         <source>Turn sound off</source>
         <translation>Wyłącz dźwięk</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Druga aplikacja</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1210,9 +1202,9 @@
     <message numerus="yes">
         <source>%1 is still open</source>
         <translation>
-            <numerusform>%1 jest nadal otwarty</numerusform>
-            <numerusform>%1 są nadal otwarte</numerusform>
-            <numerusform>%1 są nadal otwarte</numerusform>
+            <numerusform>Aplikacja %1 jest nadal otwarta</numerusform>
+            <numerusform>Aplikacje %1 są nadal otwarte</numerusform>
+            <numerusform>Aplikacje %1 są nadal otwarte</numerusform>
         </translation>
     </message>
     <message>
@@ -1221,7 +1213,7 @@
     </message>
     <message>
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>Aplikacja %1 została zamknięta, więc podpowiedzi wróciły do wszystkich aplikacji.</translation>
+        <translation>Zamknięto %1, więc podpowiedzi wróciły do wszystkich aplikacji.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1301,7 +1293,7 @@
     </message>
     <message>
         <source>The key above Tab is easy to reach on most keyboards.</source>
-        <translation>Klawisz nad Tab łatwo dosięgnąć na większości klawiatur.</translation>
+        <translation>Klawisz nad Tab jest łatwo dostępny na większości klawiatur.</translation>
     </message>
     <message>
         <source>Include the space after a word</source>
@@ -1313,7 +1305,7 @@
     </message>
     <message>
         <source>When you press Escape</source>
-        <translation>Gdy naciśniesz Escape</translation>
+        <translation>Gdy naciśniesz Esc</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -1369,7 +1361,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>Na przykład: Jestem projektantem produktów w Berlinie. Piszę krótkie, przyjazne maile po brytyjsku i kończę słowem Cheers.</translation>
+        <translation>Na przykład: Jestem projektantem produktów w Berlinie. Piszę krótkie, przyjazne maile w brytyjskim angielskim i kończę słowem „Cheers”.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1535,13 +1527,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Zachowuje kilka minut tekstu z okien, które były wcześniej aktywne, np. stronę przeczytaną przed odpowiedzią. Zostaje na twoim komputerze i pomija wyłączone przez ciebie aplikacje.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Obie aplikacje reagują na klawisz Tab, a system daje go najpierw %1. %app pozostaje wstrzymany w innych aplikacjach, dopóki %1 się nie zamknie.</numerusform>
-            <numerusform>%1 przechwytują klawisz Tab przed %app, więc %app pozostaje wstrzymany w innych aplikacjach, dopóki ich nie zamkniesz.</numerusform>
-            <numerusform>%1 przechwytują klawisz Tab przed %app, więc %app pozostaje wstrzymany w innych aplikacjach, dopóki ich nie zamkniesz.</numerusform>
-        </translation>
+        <translation>Obie aplikacje reagują na klawisz Tab, a system przekazuje go najpierw aplikacji %1. %app pozostaje wstrzymany w innych aplikacjach, dopóki %1 się nie zamknie.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -1627,7 +1615,7 @@
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>Zaoszczędzony czas pisania</translation>
+        <translation>Zaoszczędzony czas</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -1883,7 +1871,7 @@
     </message>
     <message>
         <source>Press to record a new shortcut. Escape cancels.</source>
-        <translation>Naciśnij, by nagrać nowy skrót. Escape anuluje.</translation>
+        <translation>Naciśnij, by nagrać nowy skrót. Esc anuluje.</translation>
     </message>
     <message>
         <source>Your tray icon is hidden</source>
@@ -1895,7 +1883,7 @@
     </message>
     <message>
         <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Włącz model wbudowany w ustawieniach pulpitu</translation>
+        <translation>Włącz model wbudowany w ustawieniach środowiska pulpitu</translation>
     </message>
     <message>
         <source>The on-device model is unavailable</source>
@@ -1987,11 +1975,11 @@
     </message>
     <message>
         <source>There&apos;s no account and no analytics. With the %app model or the on-device model, your text stays on this computer.</source>
-        <translation>Bez konta i bez statystyk użytkowania. Z modelem %app lub modelem wbudowanym twój tekst zostaje na tym komputerze.</translation>
+        <translation>Bez konta i bez telemetrii. Z modelem %app lub modelem wbudowanym twój tekst zostaje na tym komputerze.</translation>
     </message>
     <message>
         <source>There&apos;s no account and no analytics. With the %app model, your text stays on this computer.</source>
-        <translation>Bez konta i bez statystyk użytkowania. Z modelem %app twój tekst zostaje na tym komputerze.</translation>
+        <translation>Bez konta i bez telemetrii. Z modelem %app twój tekst zostaje na tym komputerze.</translation>
     </message>
     <message>
         <source>%app lives in your system tray from now on. Click its icon to pause it in an app or open Settings.</source>
@@ -1999,11 +1987,11 @@
     </message>
     <message>
         <source>%app has no account, no analytics and no servers of its own. The %app model and the on-device model keep your text on this computer. Other engines get it only if you set one up.</source>
-        <translation>%app nie ma kont, statystyk użytkowania ani własnych serwerów. Model %app i model wbudowany trzymają twój tekst na tym komputerze. Inne silniki dostają go tylko wtedy, gdy je skonfigurujesz.</translation>
+        <translation>%app nie ma kont, telemetrii ani własnych serwerów. Model %app i model wbudowany trzymają twój tekst na tym komputerze. Inne silniki dostają go tylko wtedy, gdy je skonfigurujesz.</translation>
     </message>
     <message>
         <source>%app has no account, no analytics and no servers of its own. The %app model keeps your text on this computer. Other engines get it only if you set one up.</source>
-        <translation>%app nie ma kont, statystyk użytkowania ani własnych serwerów. Model %app trzyma twój tekst na tym komputerze. Inne silniki dostają go tylko wtedy, gdy je skonfigurujesz.</translation>
+        <translation>%app nie ma kont, telemetrii ani własnych serwerów. Model %app trzyma twój tekst na tym komputerze. Inne silniki dostają go tylko wtedy, gdy je skonfigurujesz.</translation>
     </message>
     <message>
         <source>Installed applications</source>
@@ -2039,7 +2027,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>Wstrzymuj lub otwieraj ustawienia z zasobnika systemowego. Ukryta? Otwórz %app z menu aplikacji, by wrócić.</translation>
+        <translation>Wstrzymuj lub otwieraj ustawienia z zasobnika systemowego. Ikona jest ukryta? Otwórz %app z menu aplikacji, by wrócić.</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2096,9 +2084,9 @@
     <message numerus="yes">
         <source>%Ln passages from here</source>
         <translation>
-            <numerusform>%Ln fragment z tej aplikacji</numerusform>
-            <numerusform>%Ln fragmenty z tej aplikacji</numerusform>
-            <numerusform>%Ln fragmentów z tej aplikacji</numerusform>
+            <numerusform>%Ln fragment stąd</numerusform>
+            <numerusform>%Ln fragmenty stąd</numerusform>
+            <numerusform>%Ln fragmentów stąd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2265,15 +2253,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>Serwer odpowiedział %1.</translation>
+        <translation>Serwer odpowiedział kodem %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>Serwer odpowiedział %1: %2</translation>
+        <translation>Serwer odpowiedział kodem %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>Serwer pobierania odpowiedział %1. Spróbuj ponownie później.</translation>
+        <translation>Serwer pobierania odpowiedział kodem %1. Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2566,7 +2554,7 @@
     </message>
     <message>
         <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Na tym pulpicie nie działa żaden zasobnik systemowy, więc ikona nie może się pojawić. %1</translation>
+        <translation>W tym środowisku pulpitu nie działa żaden zasobnik systemowy, więc ikona nie może się pojawić. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2721,6 +2709,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Zamknięto drugą aplikację. %app ma klawisz Tab.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Wstrzymano, dopóki otwarta jest druga aplikacja</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Czekam, aż druga aplikacja się zamknie</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Seria: 2 dni</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>O Ollama está em execução, mas não tem modelos</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Outro app</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Não há barramento de sessão D-Bus, então o %1 não consegue acessar campos de texto.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>Desativar som</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>O outro app</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Guarda alguns minutos de texto das janelas que você deixou, como uma página lida antes de responder. Fica no seu computador e ignora apps que você desativou.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Os dois apps respondem à tecla Tab, e o sistema a entrega primeiro ao %1. O %app fica pausado nos seus outros apps até %1 fechar.</numerusform>
-            <numerusform>%1 pegam a tecla Tab antes do %app, então o %app fica pausado nos seus outros apps até você fechá-los.</numerusform>
-        </translation>
+        <translation>Os dois apps respondem à tecla Tab, e o sistema a entrega primeiro ao %1. O %app fica pausado nos seus outros apps até %1 fechar.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>O outro app fechou. O %app está com a tecla Tab.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Pausado enquanto o outro app estiver aberto</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Aguardando o outro app fechar</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Sequência de 2 dias</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama rulează, dar nu are modele</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Altă aplicație</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Nu există magistrală de sesiune D-Bus, deci %1 nu poate accesa câmpurile de text.</translation>
     </message>
@@ -1183,10 +1179,6 @@
         <source>Turn sound off</source>
         <translation>Oprește sunetul</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Cealaltă aplicație</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1535,13 +1527,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Păstrează câteva minute de text din ferestrele pe care le-ați părăsit, de exemplu o pagină citită înainte de a răspunde. Rămâne pe computer și omite aplicațiile dezactivate.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Ambele aplicații răspund la tasta Tab, iar sistemul o dă mai întâi lui %1. %app rămâne în pauză în celelalte aplicații până se închide %1.</numerusform>
-            <numerusform>%1 preiau tasta Tab înaintea lui %app, așa că %app rămâne în pauză în celelalte aplicații până când le închideți.</numerusform>
-            <numerusform>%1 preiau tasta Tab înaintea lui %app, așa că %app rămâne în pauză în celelalte aplicații până când le închideți.</numerusform>
-        </translation>
+        <translation>Ambele aplicații răspund la tasta Tab, iar sistemul o dă mai întâi lui %1. %app rămâne în pauză în celelalte aplicații până se închide %1.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2721,6 +2709,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Cealaltă aplicație s-a închis. %app are tasta Tab.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>În pauză cât timp cealaltă aplicație este deschisă</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Activat</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Dezactivat</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Se așteaptă închiderea celeilalte aplicații</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Serie de 2 zile</translation>
     </message>
 </context>
 </TS>

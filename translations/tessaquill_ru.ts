@@ -144,10 +144,6 @@
         <translation>Ollama запущена, но моделей в ней нет</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Другое приложение</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Нет сеансовой шины D-Bus, поэтому %1 не может получить доступ к текстовым полям.</translation>
     </message>
@@ -1183,10 +1179,6 @@
         <source>Turn sound off</source>
         <translation>Выключить звук</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Другое приложение</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1535,13 +1527,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Хранит несколько минут текста из окон, с которых вы переключились, например страницу, прочитанную перед ответом. Всё остаётся на вашем компьютере, отключённые вами приложения пропускаются.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Оба приложения реагируют на клавишу Tab, и система отдаёт её сначала %1. %app приостановлен в других приложениях, пока %1 не закроется.</numerusform>
-            <numerusform>%1 перехватывают клавишу Tab раньше %app, поэтому %app приостановлен в других приложениях, пока вы не закроете их.</numerusform>
-            <numerusform>%1 перехватывают клавишу Tab раньше %app, поэтому %app приостановлен в других приложениях, пока вы не закроете их.</numerusform>
-        </translation>
+        <translation>Оба приложения реагируют на клавишу Tab, и система отдаёт её сначала приложению %1. %app приостановлен в других приложениях, пока приложение %1 не закроется.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2721,6 +2709,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Другое приложение закрыто. Клавиша Tab снова у %app.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Приостановлено, пока открыто другое приложение</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Ожидание закрытия другого приложения</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Серия: 2 дня</translation>
     </message>
 </context>
 </TS>

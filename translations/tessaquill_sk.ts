@@ -144,10 +144,6 @@
         <translation>Ollama beží, ale nemá žiadne modely</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Iná aplikácia</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Neexistuje zbernica relácie D-Bus, preto %1 nemá prístup k textovým poliam.</translation>
     </message>
@@ -1183,10 +1179,6 @@
         <source>Turn sound off</source>
         <translation>Vypnúť zvuk</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Tá druhá aplikácia</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1535,13 +1527,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Uchováva pár minút textu z okien, z ktorých ste sa prepli, napríklad stránku prečítanú pred odpoveďou. Zostáva na vašom počítači a vynecháva aplikácie, ktoré ste vypli.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Obe aplikácie reagujú na kláves Tab a systém ho dá najprv %1. %app zostane v ostatných aplikáciách pozastavený, kým sa %1 neukončí.</numerusform>
-            <numerusform>%1 zachytávajú kláves Tab skôr než %app, preto %app zostane v ostatných aplikáciách pozastavený, kým ich neukončíte.</numerusform>
-            <numerusform>%1 zachytávajú kláves Tab skôr než %app, preto %app zostane v ostatných aplikáciách pozastavený, kým ich neukončíte.</numerusform>
-        </translation>
+        <translation>Obe aplikácie reagujú na kláves Tab a systém ho dá najprv aplikácii %1. %app zostane v ostatných aplikáciách pozastavený, kým sa aplikácia %1 neukončí.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2721,6 +2709,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Tá druhá aplikácia sa ukončila. %app má kláves Tab.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Pozastavené, kým je otvorená tá druhá aplikácia</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Zapnuté</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Vypnuté</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Čaká sa na ukončenie tej druhej aplikácie</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Séria: 2 dni</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama körs men har inga modeller</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>En annan app</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Det finns ingen D-Bus-sessionsbuss, så %1 kan inte nå textfält.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>Stäng av ljud</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Den andra appen</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Sparar några minuters text från fönster du har lämnat, som en sida du läste innan du svarade. Den stannar på din dator och hoppar över appar du har stängt av.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Båda apparna svarar på Tab-tangenten, och systemet ger den till %1 först. %app förblir pausad i dina andra appar tills %1 avslutas.</numerusform>
-            <numerusform>%1 tar Tab-tangenten före %app, så %app förblir pausad i dina andra appar tills du avslutar dem.</numerusform>
-        </translation>
+        <translation>Båda apparna svarar på Tab-tangenten, och systemet ger den till %1 först. %app förblir pausad i dina andra appar tills %1 avslutas.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Den andra appen avslutades. %app har Tab-tangenten.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Pausad medan den andra appen är öppen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Väntar på att den andra appen avslutas</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Svit på 2 dagar</translation>
     </message>
 </context>
 </TS>

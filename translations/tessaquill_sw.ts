@@ -144,10 +144,6 @@
         <translation>Ollama inaendeshwa lakini haina modeli</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Programu nyingine</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Hakuna basi la kipindi la D-Bus, kwa hivyo %1 haiwezi kufikia sehemu za maandishi.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>Zima sauti</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Programu nyingine</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Huhifadhi dakika chache za maandishi kutoka madirisha uliyoyaacha, kama ukurasa uliosoma kabla ya kujibu. Yanabaki kwenye kompyuta yako na huruka programu ulizozima.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Programu zote mbili zinajibu kitufe cha Tab, na mfumo unakipa %1 kwanza. %app inabaki imesitishwa katika programu zako nyingine hadi %1 ifungwe.</numerusform>
-            <numerusform>%1 zinachukua kitufe cha Tab kabla %app haijaweza, kwa hivyo %app inabaki imesitishwa katika programu zako nyingine hadi uzifunge.</numerusform>
-        </translation>
+        <translation>Programu zote mbili zinajibu kitufe cha Tab, na mfumo unakipa %1 kwanza. %app inabaki imesitishwa katika programu zako nyingine hadi %1 ifungwe.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Programu nyingine imefungwa. %app ina kitufe cha Tab.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Imesitishwa wakati programu nyingine iko wazi</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Imewashwa</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Imezimwa</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Inasubiri programu nyingine ifungwe</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Mfululizo wa siku 2</translation>
     </message>
 </context>
 </TS>

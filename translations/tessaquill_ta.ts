@@ -144,10 +144,6 @@
         <translation>Ollama இயங்குகிறது, ஆனால் அதில் மாடல்கள் இல்லை</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>வேறொரு ஆப்</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>D-Bus அமர்வு பஸ் இல்லை, எனவே %1 உரைப் புலங்களை அணுக முடியாது.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>ஒலியை முடக்கு</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>மற்ற ஆப்</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>நீங்கள் விட்டு நகர்ந்த சாளரங்களின் உரையைச் சில நிமிடங்கள் வைத்திருக்கும், எ.கா. பதிலளிக்கும் முன் நீங்கள் படித்த பக்கம். அது உங்கள் கணினியிலேயே இருக்கும், நீங்கள் முடக்கிய ஆப்ஸைத் தவிர்க்கும்.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>இரண்டு ஆப்ஸும் Tab விசைக்குப் பதிலளிக்கின்றன, சிஸ்டம் அதை முதலில் %1-க்குத் தருகிறது. %1 மூடும் வரை உங்கள் மற்ற ஆப்ஸில் %app இடைநிறுத்தத்தில் இருக்கும்.</numerusform>
-            <numerusform>%app-க்கு முன்பே %1 Tab விசையை எடுத்துக்கொள்கின்றன, எனவே நீங்கள் அவற்றை மூடும் வரை உங்கள் மற்ற ஆப்ஸில் %app இடைநிறுத்தத்தில் இருக்கும்.</numerusform>
-        </translation>
+        <translation>இரண்டு ஆப்ஸும் Tab விசைக்குப் பதிலளிக்கின்றன, சிஸ்டம் அதை முதலில் %1-க்குத் தருகிறது. %1 மூடும் வரை உங்கள் மற்ற ஆப்ஸில் %app இடைநிறுத்தத்தில் இருக்கும்.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>மற்ற ஆப் மூடப்பட்டது. Tab விசை இப்போது %app-இடம்.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>மற்ற ஆப் திறந்திருக்கும் வரை இடைநிறுத்தம்</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>இயக்கத்தில்</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>முடக்கத்தில்</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>மற்ற ஆப் மூடப்படக் காத்திருக்கிறது</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>2 நாள் தொடர்ச்சி</translation>
     </message>
 </context>
 </TS>

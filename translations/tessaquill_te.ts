@@ -144,10 +144,6 @@
         <translation>Ollama రన్ అవుతోంది కానీ అందులో మోడల్‌లు లేవు</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>మరో యాప్</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>D-Bus సెషన్ బస్ లేదు, కాబట్టి %1 టెక్స్ట్ ఫీల్డ్‌లను చేరుకోలేకపోతోంది.</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>సౌండ్ ఆఫ్ చేయి</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>ఇతర యాప్</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>మీరు వేరే విండోకు మారినప్పుడు, ముందు విండోల నుండి కొన్ని నిమిషాల టెక్స్ట్‌ను ఉంచుతుంది, ఉదా. సమాధానం ఇచ్చే ముందు మీరు చదివిన పేజీ. అది మీ కంప్యూటర్‌లోనే ఉంటుంది, మీరు ఆఫ్ చేసిన యాప్‌లను దాటవేస్తుంది.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>రెండు యాప్‌లూ Tab కీకి స్పందిస్తాయి, సిస్టమ్ దాన్ని ముందుగా %1 కి ఇస్తుంది. %1 మూసే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</numerusform>
-            <numerusform>%app కంటే ముందే %1 Tab కీని తీసుకుంటాయి, కాబట్టి మీరు వాటిని మూసే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</numerusform>
-        </translation>
+        <translation>రెండు యాప్‌లూ Tab కీకి స్పందిస్తాయి, సిస్టమ్ దాన్ని ముందుగా %1 కి ఇస్తుంది. %1 మూసే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>ఇతర యాప్ మూసివేయబడింది. Tab కీ ఇప్పుడు %app దగ్గర ఉంది.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>ఇతర యాప్ తెరిచి ఉన్నప్పుడు పాజ్ చేయబడింది</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>ఆన్</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>ఆఫ్</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>ఇతర యాప్ మూసివేయబడే వరకు వేచి ఉంది</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>వరుసగా 2 రోజులు</translation>
     </message>
 </context>
 </TS>

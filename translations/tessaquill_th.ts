@@ -144,10 +144,6 @@
         <translation>Ollama ทำงานอยู่แต่ไม่มีโมเดล</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>แอปอื่น</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>ไม่มีบัสเซสชัน D-Bus %1 จึงเข้าถึงช่องข้อความไม่ได้</translation>
     </message>
@@ -1171,10 +1167,6 @@
         <source>Turn sound off</source>
         <translation>ปิดเสียง</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>แอปอีกตัว</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1517,11 +1509,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>เก็บข้อความไม่กี่นาทีจากหน้าต่างที่คุณสลับออกไป เช่น หน้าเว็บที่คุณอ่านก่อนตอบ ข้อความจะอยู่บนคอมพิวเตอร์ของคุณและข้ามแอปที่คุณปิดไว้</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>%1 รับปุ่ม Tab ก่อน %app ดังนั้น %app จะหยุดชั่วคราวในแอปอื่นๆ ของคุณจนกว่าคุณจะปิดแอปดังกล่าว</numerusform>
-        </translation>
+        <translation>ทั้งสองแอปรับปุ่ม Tab แต่ระบบจะส่งปุ่มนี้ให้ %1 ก่อน ดังนั้น %app จะหยุดชั่วคราวในแอปอื่นๆ ของคุณจนกว่า %1 จะปิด</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2651,6 +2641,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>แอปอีกตัวปิดแล้ว ปุ่ม Tab เป็นของ %app แล้ว</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>หยุดชั่วคราวขณะที่แอปอีกตัวเปิดอยู่</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>กำลังรอให้แอปอีกตัวปิด</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>ต่อเนื่อง 2 วัน</translation>
     </message>
 </context>
 </TS>

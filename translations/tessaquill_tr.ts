@@ -144,10 +144,6 @@
         <translation>Ollama çalışıyor ama hiç modeli yok</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Başka bir uygulama</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>D-Bus oturum veri yolu yok, bu yüzden %1 metin alanlarına erişemiyor.</translation>
     </message>
@@ -1171,10 +1167,6 @@
         <source>Turn sound off</source>
         <translation>Sesi kapat</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Diğer uygulama</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1517,11 +1509,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Başka pencerelere geçtiğiniz pencerelerden birkaç dakikalık metin saklar; örneğin yanıt vermeden önce okuduğunuz bir sayfayı. Bilgisayarınızda kalır ve kapattığınız uygulamaları atlar.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>%1, Tab tuşunu %app uygulamasından önce alıyor; bu yüzden siz kapatana kadar %app diğer uygulamalarınızda duraklatılmış kalır.</numerusform>
-        </translation>
+        <translation>İki uygulama da Tab tuşuna yanıt veriyor ve sistem tuşu önce %1 uygulamasına veriyor. %1 kapanana kadar %app diğer uygulamalarınızda duraklatılmış kalır.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2651,6 +2641,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Diğer uygulama kapandı. Tab tuşu artık %app uygulamasında.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Diğer uygulama açıkken duraklatıldı</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Diğer uygulamanın kapanması bekleniyor</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>2 günlük seri</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>Ollama запущена, але не має моделей</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Інший застосунок</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Немає сеансової шини D-Bus, тому %1 не має доступу до текстових полів.</translation>
     </message>
@@ -1183,10 +1179,6 @@
         <source>Turn sound off</source>
         <translation>Вимкнути звук</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Інший застосунок</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1535,13 +1527,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Зберігає кілька хвилин тексту з вікон, з яких ви перейшли, наприклад сторінку, прочитану перед відповіддю. Усе залишається на вашому комп&apos;ютері, вимкнені вами застосунки пропускаються.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>Обидва застосунки реагують на клавішу Tab, і система спершу віддає її %1. %app призупинено в інших застосунках, доки %1 не закриється.</numerusform>
-            <numerusform>%1 перехоплюють клавішу Tab раніше за %app, тому %app призупинено в інших застосунках, доки ви їх не закриєте.</numerusform>
-            <numerusform>%1 перехоплюють клавішу Tab раніше за %app, тому %app призупинено в інших застосунках, доки ви їх не закриєте.</numerusform>
-        </translation>
+        <translation>Обидва застосунки реагують на клавішу Tab, і система спершу віддає її застосунку %1. %app призупинено в інших застосунках, доки застосунок %1 не закриється.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2721,6 +2709,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Інший застосунок закрито. Клавіша Tab у %app.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Призупинено, поки відкрито інший застосунок</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Увімкнено</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Вимкнено</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Очікування закриття іншого застосунку</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Серія: 2 дні</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,6 @@
         <translation>سرور Ollama چل رہا ہے لیکن اس میں کوئی ماڈل نہیں</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>کوئی دوسری ایپ</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>کوئی D-Bus سیشن بس نہیں ہے، اس لیے %1 متن کی فیلڈز تک نہیں پہنچ سکتا۔</translation>
     </message>
@@ -1177,10 +1173,6 @@
         <source>Turn sound off</source>
         <translation>آواز آف کریں</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>دوسری ایپ</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1526,12 +1518,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>جن ونڈوز سے آپ ہٹ گئے، ان کا چند منٹ کا متن رکھتا ہے، جیسے جواب دینے سے پہلے پڑھا گیا صفحہ۔ یہ آپ کے کمپیوٹر پر رہتا ہے اور آپ کی آف کی ہوئی ایپس چھوڑ دیتا ہے۔</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>دونوں ایپس کلید Tab کا جواب دیتی ہیں، اور سسٹم اسے پہلے %1 کو دیتا ہے۔ جب تک %1 بند نہ ہو، %app آپ کی دوسری ایپس میں موقوف رہتا ہے۔</numerusform>
-            <numerusform>ایپس %1 کلید Tab کو %app سے پہلے لے لیتی ہیں، اس لیے جب تک آپ انہیں بند نہ کریں، %app آپ کی دوسری ایپس میں موقوف رہتا ہے۔</numerusform>
-        </translation>
+        <translation>دونوں ایپس کلید Tab کا جواب دیتی ہیں، اور سسٹم اسے پہلے %1 کو دیتا ہے۔ جب تک %1 بند نہ ہو، %app آپ کی دوسری ایپس میں موقوف رہتا ہے۔</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2686,6 +2675,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>دوسری ایپ بند ہو گئی۔ کلید Tab اب %app کے پاس ہے۔</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>جب تک دوسری ایپ کھلی ہے، موقوف</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>آن</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>آف</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>دوسری ایپ کے بند ہونے کا انتظار</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>2 دن کا سلسلہ</translation>
     </message>
 </context>
 </TS>

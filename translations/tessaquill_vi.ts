@@ -144,10 +144,6 @@
         <translation>Ollama đang chạy nhưng không có mô hình nào</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>Ứng dụng khác</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>Không có bus phiên D-Bus nên %1 không thể truy cập các ô nhập.</translation>
     </message>
@@ -1171,10 +1167,6 @@
         <source>Turn sound off</source>
         <translation>Tắt âm thanh</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>Ứng dụng kia</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1517,11 +1509,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>Giữ văn bản trong vài phút từ các cửa sổ bạn vừa chuyển đi, như trang bạn đọc trước khi trả lời. Văn bản ở lại trên máy tính của bạn và bỏ qua các ứng dụng bạn đã tắt.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>%1 nhận phím Tab trước %app, nên %app sẽ tạm dừng trong các ứng dụng khác cho đến khi bạn thoát ứng dụng đó.</numerusform>
-        </translation>
+        <translation>Cả hai ứng dụng đều nhận phím Tab, và hệ thống chuyển phím này cho %1 trước. %app sẽ tạm dừng trong các ứng dụng khác cho đến khi %1 thoát.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2651,6 +2641,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Ứng dụng kia đã thoát. Phím Tab giờ thuộc về %app.</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>Tạm dừng khi ứng dụng kia đang mở</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>Bật</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>Đang chờ ứng dụng kia thoát</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>Chuỗi 2 ngày</translation>
     </message>
 </context>
 </TS>

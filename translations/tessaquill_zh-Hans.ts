@@ -144,10 +144,6 @@
         <translation>Ollama 正在运行，但没有模型</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>其他应用</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>没有 D-Bus 会话总线，%1 无法访问输入框。</translation>
     </message>
@@ -1171,10 +1167,6 @@
         <source>Turn sound off</source>
         <translation>关闭声音</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>另一个应用</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1517,11 +1509,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>保留你切换离开的窗口中几分钟的文本，例如你回复前读过的页面。内容留在你的电脑上，并跳过你关闭的应用。</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>%1 会抢在 %app 之前接收 Tab 键，因此在你将其退出之前，%app 会在其他应用中保持暂停。</numerusform>
-        </translation>
+        <translation>两个应用都会响应 Tab 键，系统会先把它交给 %1。在 %1 退出之前，%app 会在其他应用中保持暂停。</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -2651,6 +2641,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>另一个应用已退出。%app 已接管 Tab 键。</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>另一个应用打开时暂停</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>已开启</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>等待另一个应用退出</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>连续 2 天</translation>
     </message>
 </context>
 </TS>

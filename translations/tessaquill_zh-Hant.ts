@@ -144,10 +144,6 @@
         <translation>Ollama 正在執行，但沒有任何模型</translation>
     </message>
     <message>
-        <source>Another app</source>
-        <translation>其他應用程式</translation>
-    </message>
-    <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
         <translation>沒有 D-Bus 工作階段匯流排，因此 %1 無法存取輸入欄位。</translation>
     </message>
@@ -833,7 +829,7 @@
     </message>
     <message>
         <source>Allow Accessibility access</source>
-        <translation>授予無障礙權限</translation>
+        <translation>允許無障礙存取</translation>
     </message>
     <message>
         <source>%app needs it to read the text you type in other apps and to insert suggestions.</source>
@@ -1171,10 +1167,6 @@
         <source>Turn sound off</source>
         <translation>關閉聲音</translation>
     </message>
-    <message>
-        <source>The other app</source>
-        <translation>另一個應用程式</translation>
-    </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
         <translation>
@@ -1467,7 +1459,7 @@
     </message>
     <message>
         <source>Open Data Folder</source>
-        <translation>開啟資料資料夾</translation>
+        <translation>開啟資料所在的資料夾</translation>
     </message>
     <message>
         <source>Show Welcome Again</source>
@@ -1517,11 +1509,9 @@
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
         <translation>保留你切換離開的視窗中幾分鐘的文字，例如你回覆前讀過的網頁。內容留在你的電腦上，並會略過你關閉的應用程式。</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>
-            <numerusform>%1 會比 %app 先接收 Tab 鍵，因此在你將其結束之前，%app 會在其他應用程式中保持暫停。</numerusform>
-        </translation>
+        <translation>兩個應用程式都會回應 Tab 鍵，系統會先把它交給 %1。在 %1 結束之前，%app 會在其他應用程式中保持暫停。</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -1603,7 +1593,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>所有時間</translation>
+        <translation>累計</translation>
     </message>
     <message>
         <source>Typing saved</source>
@@ -1651,7 +1641,7 @@
     </message>
     <message>
         <source>Where you write</source>
-        <translation>你在哪裡寫作</translation>
+        <translation>你寫作的地方</translation>
     </message>
     <message>
         <source>Reset Statistics…</source>
@@ -1707,7 +1697,7 @@
     </message>
     <message>
         <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>點選其他應用程式中的文字欄位，然後回到這裡。%1 最後看到的欄位會保留在此處。</translation>
+        <translation>點選其他應用程式中的輸入欄位，然後回到這裡。%1 最後看到的欄位會保留在此處。</translation>
     </message>
     <message>
         <source>App</source>
@@ -1939,11 +1929,11 @@
     </message>
     <message>
         <source>GNOME shows tray icons only with the AppIndicator extension. Install the gnome-shell-extension-appindicator package, log out and in, then turn it on in Extensions.</source>
-        <translation>GNOME 只有在安裝 AppIndicator 擴充功能後才會顯示系統匣圖示。請安裝 gnome-shell-extension-appindicator 套件，登出再登入，然後在「擴充功能」中開啟它。</translation>
+        <translation>GNOME 需要啟用 AppIndicator 擴充功能才會顯示系統匣圖示。請安裝 gnome-shell-extension-appindicator 套件，登出再登入，然後在「擴充功能」中開啟它。</translation>
     </message>
     <message>
         <source>GNOME shows tray icons only with the AppIndicator extension. It is installed but off: turn it on in Extensions.</source>
-        <translation>GNOME 只有在安裝 AppIndicator 擴充功能後才會顯示系統匣圖示。它已安裝但未開啟：請在「擴充功能」中開啟。</translation>
+        <translation>GNOME 需要啟用 AppIndicator 擴充功能才會顯示系統匣圖示。它已安裝但未開啟：請在「擴充功能」中開啟。</translation>
     </message>
     <message>
         <source>Until then, open %app from your applications menu to reach Settings.</source>
@@ -2019,7 +2009,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>從系統匣暫停或開啟設定。已隱藏？從應用程式選單開啟 %app 即可回來。</translation>
+        <translation>從系統匣暫停或開啟設定。圖示被隱藏了？從應用程式選單開啟 %app 即可回來。</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2047,7 +2037,7 @@
     </message>
     <message>
         <source>Not saved: %app cannot write to its data folder.</source>
-        <translation>未儲存：%app 無法寫入其資料資料夾。</translation>
+        <translation>未儲存：%app 無法寫入其資料所在的資料夾。</translation>
     </message>
     <message numerus="yes">
         <source>%Ln suggestions. %1 selected</source>
@@ -2184,11 +2174,11 @@
     </message>
     <message>
         <source>%1, converted for llama.cpp by %2</source>
-        <translation>%1，由 %2 轉換為 llama.cpp 格式</translation>
+        <translation>%1，由 %2 轉換供 llama.cpp 使用</translation>
     </message>
     <message>
         <source>The data folder %1 could not be made. Check that the folder above it exists and that you may write there.</source>
-        <translation>無法建立資料資料夾 %1。請檢查其上一層資料夾是否存在，以及你是否可以在那裡寫入。</translation>
+        <translation>無法建立存放資料的資料夾 %1。請檢查其上一層資料夾是否存在，以及你是否可以在那裡寫入。</translation>
     </message>
     <message>
         <source>party</source>
@@ -2203,7 +2193,7 @@
     </message>
     <message>
         <source>Your writing memory is not saved: the keyring is missing or locked, so its key cannot be kept.</source>
-        <translation>你的寫作記憶尚未儲存：金鑰圈不存在或已鎖定，無法保管其金鑰。</translation>
+        <translation>你的寫作記憶目前不會被儲存：金鑰圈不存在或已鎖定，因此無法保管它的金鑰。</translation>
     </message>
     <message>
         <source>That address isn&apos;t valid</source>
@@ -2211,7 +2201,7 @@
     </message>
     <message>
         <source>The request timed out.</source>
-        <translation>要求逾時。</translation>
+        <translation>請求逾時。</translation>
     </message>
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
@@ -2651,6 +2641,28 @@
     <message>
         <source>The other app quit. %app has the Tab key.</source>
         <translation>另一個應用程式已結束。Tab 鍵已交給 %app。</translation>
+    </message>
+    <message>
+        <source>Paused while the other app is open</source>
+        <translation>另一個應用程式開啟時暫停</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>spoken state</comment>
+        <translation>已開啟</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>spoken state</comment>
+        <translation>已關閉</translation>
+    </message>
+    <message>
+        <source>Waiting for the other app to quit</source>
+        <translation>正在等待另一個應用程式結束</translation>
+    </message>
+    <message>
+        <source>2 day streak</source>
+        <translation>連續 2 天</translation>
     </message>
 </context>
 </TS>

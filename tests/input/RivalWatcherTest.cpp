@@ -61,7 +61,8 @@ TEST_F(RivalWatcherTest, CallbacksFollowTheRunningList)
     watcher.refresh(false);
     EXPECT_EQ(calls, (QStringList{"change"}));
     EXPECT_EQ(watcher.running().size(), 2);
-    EXPECT_EQ(watcher.running()[1].name, "Another app");
+    EXPECT_TRUE(watcher.running()[1].name.isEmpty()) << "no stand-in name to glue into a sentence";
+    EXPECT_EQ(watcher.names(), "Tab-Type");
 
     calls.clear();
     workspace.apps.removeLast();

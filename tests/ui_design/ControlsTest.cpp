@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace tq;
@@ -67,6 +68,28 @@ TEST(Shapes, ContinuousCornersStayInsideAndKeepTheSides)
     EXPECT_FALSE(p.contains(QPointF(r.left() + 7, r.top() + 0.4)));
     EXPECT_TRUE(continuousRect(QRectF(), 5).isEmpty());
     EXPECT_TRUE(continuousRect(r, 500).contains(r.center())); // radius limited to the short side
+}
+
+// What a screen reader says for a switch is a whole word, never the short form a tight label may use.
+TEST(HandToggle, SpokenStateIsAWholeWordInEachLanguage)
+{
+    Motion m;
+    HandToggle t(m.context);
+    for (const char* language : {"ru", "pl", "ar", "fr", "ja", "pt-BR"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n-test/tessaquill_") + QLatin1String(language))) << language;
+        QCoreApplication::installTranslator(&translator);
+        t.setChecked(true);
+        const QString on = t.accessibleDescription();
+        t.setChecked(false);
+        const QString off = t.accessibleDescription();
+        EXPECT_NE(on, off) << language;
+        for (const QString& spoken : {on, off}) {
+            EXPECT_FALSE(spoken.isEmpty() || spoken.endsWith(u'.')) << language << " " << spoken.toStdString();
+            EXPECT_NE(spoken, QLatin1String(spoken == on ? "On" : "Off")) << language;
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST(HandToggle, RowClicksToggleAndAccessibilityReadsOnOff)

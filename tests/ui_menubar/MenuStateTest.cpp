@@ -82,6 +82,19 @@ TEST(MenuStatus, AttentionCardNamesEveryRivalOnceWithTheRightVerb)
     EXPECT_EQ(card.button, "Force Quit A and B");
     EXPECT_TRUE(card.forceQuit);
 
+    // Known only by its id: "the other app", never a stand-in name; beside a named one, that name.
+    s.rivals = {""};
+    card = attentionText(s, kEnglish);
+    EXPECT_EQ(card.text, "Paused while the other app is open");
+    EXPECT_EQ(card.button, "Force Quit");
+    EXPECT_TRUE(card.buttonNames.isEmpty());
+    s.rivalsRefused = false;
+    EXPECT_EQ(attentionText(s, kEnglish).button, "Quit the other app");
+    EXPECT_EQ(statusLine(s, kEnglish).text, "Paused while the other app is open");
+    s.rivals = {"", "A"};
+    EXPECT_EQ(statusLine(s, kEnglish).text, "Paused while A is open");
+    EXPECT_EQ(attentionText(s, kEnglish).button, "Quit A");
+
     s.restartHint = kChromium;
     s.engineSilent = kDownloading;
     EXPECT_EQ(attentionText(s, kEnglish).kind, AttentionKind::rivals);

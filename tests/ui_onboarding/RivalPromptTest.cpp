@@ -37,6 +37,7 @@ TEST(RivalPromptTexts, EveryStateInSingularAndPlural)
     const QList<RivalApp> one{app(1, "Cotabby")};
     const QList<RivalApp> twoCopies{app(1, "Cotabby"), app(2, "Cotabby")};
     const QList<RivalApp> three{app(1, "A"), app(2, "B"), app(3, "C")};
+    const QList<RivalApp> nameless{app(9, "")};
     struct Row {
         RivalPromptState state;
         QList<RivalApp> shown, open;
@@ -54,9 +55,12 @@ TEST(RivalPromptTexts, EveryStateInSingularAndPlural)
         {RivalPromptState::waiting, three, {app(1, "A")}, "A is also running", "Quit A", false},
         {RivalPromptState::refused, three, {app(1, "A")}, "A is still open", "Force Quit", false},
         {RivalPromptState::resolved, three, {}, "Tessaquill has the Tab key", "Done", true},
-        // No name known: the quit button says so in its own words.
-        {RivalPromptState::waiting, {}, {}, "The other app is also running", "Quit the other app", false},
-        {RivalPromptState::refused, {}, {}, "The other app is still open", "Force Quit", false},
+        // No name known: the texts say so in words of their own.
+        {RivalPromptState::waiting, nameless, nameless, "The other app is also running", "Quit the other app", false},
+        {RivalPromptState::refused, nameless, nameless, "The other app is still open", "Force Quit", false},
+        // A nameless process beside a named one is taken for its helper.
+        {RivalPromptState::waiting, {app(1, "Cotabby"), app(9, "")}, {app(1, "Cotabby"), app(9, "")},
+         "Cotabby is also running", "Quit Cotabby", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.headline.toStdString());
@@ -84,7 +88,12 @@ TEST(RivalPromptTexts, EveryStateInSingularAndPlural)
     EXPECT_EQ(rivalPromptTexts(RivalPromptState::waiting, three, three).names, abc);
     EXPECT_EQ(rivalPromptTexts(RivalPromptState::resolved, three, {}).explanation,
               abc + " quit, so your suggestions are back in every app.");
-    EXPECT_EQ(rivalNames({}), QStringLiteral("The other app"));
+    EXPECT_EQ(rivalPromptTexts(RivalPromptState::waiting, nameless, nameless).explanation,
+              "Both apps answer the Tab key, and the system gives it to the other app first. Tessaquill stays paused in "
+              "your other apps until the other app quits.");
+    EXPECT_EQ(rivalPromptTexts(RivalPromptState::resolved, nameless, {}).explanation,
+              "The other app quit, so your suggestions are back in every app.");
+    EXPECT_EQ(rivalAnnouncement(nameless), "The other app quit. Tessaquill has the Tab key.");
     EXPECT_EQ(rivalPromptTexts(RivalPromptState::waiting, three, three).toggle, "Next time, quit " + abc + " without asking");
     EXPECT_EQ(rivalPromptTexts(RivalPromptState::waiting, {}, {}).toggle,
               QStringLiteral("Quit other autocomplete apps when they open"));
@@ -219,6 +228,19 @@ TEST_F(RivalPromptTest, ANewHeadlineReflowsOnTheStandardCurve)
     run(Millis(300));
     EXPECT_GT(mid, wide);
     EXPECT_LT(mid, view->primaryButton()->x()) << "mid-glide";
+}
+
+// A rival known only by its id: every text says "the other app" in a sentence of its own.
+TEST_F(RivalPromptTest, ANamelessRivalIsTheOtherApp)
+{
+    workspace.apps = {{10, "app.quarmel.main", "", {}}};
+    watcher.refresh(false);
+    open();
+    EXPECT_EQ(view->headline()->text(), QStringLiteral("The other app is also running"));
+    EXPECT_EQ(view->primaryButton()->text(), QStringLiteral("Quit the other app"));
+    EXPECT_EQ(view->toggle()->text(), QStringLiteral("Quit other autocomplete apps when they open"));
+    workspace.exit(10);
+    EXPECT_EQ(announced, (QStringList{"The other app quit. Tessaquill has the Tab key."}));
 }
 
 TEST_F(RivalPromptTest, OpenedAfterTheRivalWentClosesAtOnce)

@@ -37,6 +37,9 @@ TEST(OverviewTextTest, StateLineTakesTheFirstThatHolds)
     StateInputs in;
     in.accessibility = true;
     in.now = now;
+    in.firstRival = QString(); // running, but known only by its id
+    EXPECT_EQ(stateLine(in).text, QStringLiteral("Waiting for the other app to quit"));
+    in.firstRival.reset();
     in.engineFailure = QStringLiteral("The model took too long to answer");
     EXPECT_EQ(stateLine(in).text, QStringLiteral("The model took too long to answer"));
     EXPECT_TRUE(stateLine(in).speed.isEmpty()); // no latency yet
@@ -69,6 +72,7 @@ TEST(OverviewTextTest, CaptionCountsAndStreak)
     EXPECT_EQ(streakText(0), QStringLiteral("Start your streak today."));
     EXPECT_EQ(streakText(1), QStringLiteral("1 day streak"));
     EXPECT_EQ(streakText(12), QStringLiteral("12 day streak"));
+    EXPECT_EQ(streakText(2), QStringLiteral("2 day streak"));
 }
 
 } // namespace tq

@@ -133,6 +133,19 @@ TEST(SetupItemsTest, RowsOfferButtonsOnlyWhileTodo)
     EXPECT_EQ(rival.buttons[0].action, SetupAction::forceQuitRivals);
     EXPECT_TRUE(rival.detail.contains(QStringLiteral("They may be showing a dialog")));
 
+    // Known only by its id: sentences of their own, whatever the quit state.
+    in.rivals = {QString()};
+    in.rivalNames.clear();
+    in.quit = RivalQuit::idle;
+    rival = setupRowText(SetupItem::rivalApps, SetupProgress::todo, in);
+    EXPECT_EQ(rival.title, QStringLiteral("Quit the other app"));
+    EXPECT_EQ(rival.buttons[0].title, QStringLiteral("Quit the other app"));
+    EXPECT_TRUE(rival.detail.contains(QStringLiteral("until the other app quits")));
+    in.quit = RivalQuit::refused;
+    rival = setupRowText(SetupItem::rivalApps, SetupProgress::todo, in);
+    EXPECT_EQ(rival.title, QStringLiteral("The other app is still open"));
+    EXPECT_EQ(rival.buttons[0].action, SetupAction::forceQuitRivals);
+
     in.accessibility = false;
     EXPECT_TRUE(setupRowText(SetupItem::accessibility, SetupProgress::todo, in).note.isEmpty());
     in.accessibilityLooksStuck = true;

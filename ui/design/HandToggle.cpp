@@ -34,7 +34,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return toggle()->isChecked() ? tq::text("On") : tq::text("Off");
+            return toggle()->isChecked() ? tq::text("On", "spoken state") : tq::text("Off", "spoken state");
         if (t == QAccessible::Name) {
             const QString name = QAccessibleWidget::text(t);
             return name.isEmpty() ? toggle()->text() : name;
@@ -212,7 +212,7 @@ void HandToggle::follow(bool byUser)
 
 void HandToggle::updateAccessibleValue()
 {
-    setAccessibleDescription(isChecked() ? tq::text("On") : tq::text("Off"));
+    setAccessibleDescription(isChecked() ? tq::text("On", "spoken state") : tq::text("Off", "spoken state"));
 }
 
 void HandToggle::paintEvent(QPaintEvent*)

@@ -19,6 +19,17 @@ QString shortTime(const QTime& time, const QLocale& locale)
 }
 
 bool after(const std::optional<QDateTime>& until, const QDateTime& now) { return until && *until > now; }
+
+// Each rival's name once, in order; the nameless are left out.
+QStringList uniqueRivals(const QStringList& names)
+{
+    QStringList unique;
+    for (const QString& name : names) {
+        if (!name.isEmpty() && !unique.contains(name))
+            unique.append(name);
+    }
+    return unique;
+}
 } // namespace
 
 bool globallyPaused(const State& state) { return after(state.globalPauseUntil, state.now); }
@@ -56,7 +67,7 @@ StatusLine statusLine(const State& state, const QLocale& locale)
     case StatusKind::needsAccess:
         return {kind, text("Needs Accessibility access"), StatusColour::orange};
     case StatusKind::rivalOpen:
-        return {kind, pausedWhileOpen({state.rivals.first()}, locale), StatusColour::orange};
+        return {kind, pausedWhileOpen(uniqueRivals(state.rivals).mid(0, 1), locale), StatusColour::orange};
     case StatusKind::pausedUntilResumed:
         return {kind, text("Paused until you resume"), StatusColour::gold};
     case StatusKind::pausedUntil:
@@ -86,6 +97,8 @@ StatusLine statusLine(const State& state, const QLocale& locale)
 
 QString pausedWhileOpen(const QStringList& names, const QLocale& locale)
 {
+    if (names.isEmpty())
+        return text("Paused while the other app is open");
     const QString list = locale.createSeparatedList(names);
     return text("Paused while %1 are open", int(names.size())).arg(list);
 }
@@ -95,10 +108,10 @@ AttentionText attentionText(const State& state, const QLocale& locale)
     if (!state.accessibility)
         return {AttentionKind::access, text("Needs Accessibility access"), text("Grant Accessibility Access…"), false};
     if (!state.rivals.isEmpty()) {
-        QStringList unique;
-        for (const QString& name : state.rivals) {
-            if (!unique.contains(name))
-                unique.append(name);
+        const QStringList unique = uniqueRivals(state.rivals);
+        if (unique.isEmpty()) {
+            const QString button = state.rivalsRefused ? text("Force Quit") : text("Quit the other app");
+            return {AttentionKind::rivals, pausedWhileOpen(unique, locale), button, state.rivalsRefused};
         }
         const QString list = locale.createSeparatedList(unique);
         const int apps = int(unique.size());

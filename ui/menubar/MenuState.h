@@ -28,7 +28,7 @@ struct EngineSilence {
 // The inputs of the glyph and the status line.
 struct State {
     bool accessibility = true;
-    QStringList rivals;      // names of the running competing applications, in order
+    QStringList rivals;      // names of the running competing applications, in order (empty: nameless)
     bool rivalsRefused = false; // the last quit request was refused
     std::optional<QDateTime> globalPauseUntil;
     bool isEnabled = true;
@@ -70,7 +70,7 @@ struct AttentionText {
 
 AttentionText attentionText(const State& state, const QLocale& locale = QLocale());
 
-// "Paused while A is open", "Paused while A and B are open".
+// "Paused while A is open", "Paused while A and B are open"; "…the other app…" for no name.
 QString pausedWhileOpen(const QStringList& names, const QLocale& locale = QLocale());
 
 struct TodayCard {

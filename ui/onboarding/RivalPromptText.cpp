@@ -23,33 +23,16 @@ RivalPromptState rivalPromptState(bool resolved, RivalWatcher::QuitState quitSta
     return RivalPromptState::waiting;
 }
 
-namespace {
-
-// One name per app, however many of its windows or processes run.
-QStringList uniqueNames(const QList<RivalApp>& apps)
-{
-    QStringList list;
-    for (const RivalApp& app : apps)
-        if (!list.contains(app.name))
-            list.append(app.name);
-    return list;
-}
-
-} // namespace
-
 QString rivalNames(const QList<RivalApp>& apps)
 {
-    const QStringList list = uniqueNames(apps);
-    if (list.isEmpty())
-        return text("The other app");
-    return QLocale().createSeparatedList(list);
+    return QLocale().createSeparatedList(RivalWatcher::uniqueNames(apps));
 }
 
 RivalPromptTexts rivalPromptTexts(RivalPromptState state, const QList<RivalApp>& shown, const QList<RivalApp>& open)
 {
     const QList<RivalApp>& current = open.isEmpty() ? shown : open;
     const QString names = rivalNames(current);
-    const int named = int(uniqueNames(current).size());
+    const int named = int(RivalWatcher::uniqueNames(current).size());
     const int apps = std::max(1, named);
     RivalPromptTexts out;
     out.secondary = state != RivalPromptState::resolved;
@@ -68,8 +51,7 @@ RivalPromptTexts rivalPromptTexts(RivalPromptState state, const QList<RivalApp>&
         out.explanation = !named    ? text("Both apps answer the Tab key, and the system gives it to the other app "
                                            "first. %app stays paused in your other apps until the other app quits.")
                           : apps == 1 ? text("Both apps answer the Tab key, and the system gives it to %1 first. "
-                                             "%app stays paused in your other apps until %1 quits.",
-                                             apps)
+                                             "%app stays paused in your other apps until %1 quits.")
                                             .arg(names)
                                       : text("These apps answer the Tab key before %app can, so %app stays paused in "
                                            "your other apps until they quit.",
@@ -86,7 +68,7 @@ RivalPromptTexts rivalPromptTexts(RivalPromptState state, const QList<RivalApp>&
         break;
     case RivalPromptState::resolved:
         out.headline = text("%app has the Tab key");
-        out.explanation = uniqueNames(shown).isEmpty()
+        out.explanation = RivalWatcher::uniqueNames(shown).isEmpty()
                               ? text("The other app quit, so your suggestions are back in every app.")
                               : text("%1 quit, so your suggestions are back in every app.").arg(rivalNames(shown));
         out.primary = text("Done");
@@ -97,7 +79,7 @@ RivalPromptTexts rivalPromptTexts(RivalPromptState state, const QList<RivalApp>&
 
 QString rivalAnnouncement(const QList<RivalApp>& shown)
 {
-    if (uniqueNames(shown).isEmpty())
+    if (RivalWatcher::uniqueNames(shown).isEmpty())
         return text("The other app quit. %app has the Tab key.");
     return text("%1 quit. %app has the Tab key.").arg(rivalNames(shown));
 }

@@ -13,15 +13,15 @@ enum class RivalPromptState { waiting, quitting, refused, resolved };
 
 RivalPromptState rivalPromptState(bool resolved, RivalWatcher::QuitState quitState);
 
-// Each name once, in order, as the locale's "and" list; "The other app" for none (the texts
-// for no name are sentences of their own, so it is never put into one).
+// Each name once, in order, as the locale's "and" list; empty when none has a name (the texts
+// for that case are sentences of their own).
 QString rivalNames(const QList<RivalApp>& apps);
 
 struct RivalPromptTexts {
     QString headline;
     QString explanation;
     QString primary;   // "Quit A", "Quitting…", "Force Quit" or "Done"
-    QString names;     // the names in `primary` and `toggle`, which give way first when too long
+    QString names;     // the names in `primary` and `toggle`, which give way first when too long; empty when nameless
     QString toggle;    // empty when the toggle is not shown
     bool secondary;    // "Not Now" shown
     bool primaryEnabled;

@@ -186,7 +186,7 @@ void AppsPane::rebuild()
             if (badge == RowBadge::paused)
                 item->setData(Qt::AccessibleDescriptionRole, text("Paused"));
             else if (badge == RowBadge::off)
-                item->setData(Qt::AccessibleDescriptionRole, text("Off"));
+                item->setData(Qt::AccessibleDescriptionRole, text("Off", "spoken state"));
             if (selection_ == key)
                 list_->setCurrentItem(item);
         }

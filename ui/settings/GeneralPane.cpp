@@ -180,7 +180,7 @@ GeneralPane::GeneralPane(SettingsContext& context, QWidget* parent) : QWidget(pa
     turnOff_ = makeButton(text("Turn Off"), false, c_.motion, trailing);
     tRow->addWidget(turnOff_);
     auto* mark = new SymbolView(QStringLiteral("checkmark.circle.fill"), 18, palette::green(), trailing);
-    mark->setAccessibleName(text("Off"));
+    mark->setAccessibleName(text("Off", "spoken state"));
     offMark_ = mark;
     tRow->addWidget(mark);
     predictions_ = new SettingRow(QString(), text("The system can show its own grey predictions. Keeping them off avoids two suggestions at once."),

@@ -15,7 +15,9 @@ StateLineText stateLine(const StateInputs& in)
     if (!in.accessibility) {
         s = {StateKind::needsAccess, StateTone::warning, text("Needs Accessibility access"), warn, {}};
     } else if (in.firstRival) {
-        s = {StateKind::rivalRunning, StateTone::warning, text("Waiting for %1 to quit").arg(*in.firstRival), warn, {}};
+        const QString line = in.firstRival->isEmpty() ? text("Waiting for the other app to quit")
+                                                       : text("Waiting for %1 to quit").arg(*in.firstRival);
+        s = {StateKind::rivalRunning, StateTone::warning, line, warn, {}};
     } else if (in.engineFailure) {
         s = {StateKind::engineFailed, StateTone::warning, *in.engineFailure, warn, {}};
     } else if (!in.isEnabled) {
@@ -55,8 +57,11 @@ QString heroCaption(std::int64_t today, std::int64_t week)
 
 QString streakText(int days)
 {
+    // Zero and two have texts of their own: some languages say them in words ("יומיים").
     if (days == 0)
         return text("Start your streak today.");
+    if (days == 2)
+        return text("2 day streak");
     return text("%Ln day streak", days);
 }
 

@@ -17,7 +17,7 @@ enum class StateTone { warning, muted, good };
 
 struct StateInputs {
     bool accessibility = false;
-    std::optional<QString> firstRival;    // the first running competing application
+    std::optional<QString> firstRival;    // the first running competing application's name, empty when none has one
     std::optional<QString> engineFailure; // the engine's failure message
     bool isEnabled = true;
     std::optional<QDateTime> globalPauseUntil;

@@ -8,10 +8,12 @@ namespace tq {
 
 namespace {
 
-// Competing apps counted as apps: two windows of one app are one.
+// Competing apps counted by name: two windows of one app are one, and nameless ones are none.
 int rivalApps(const SetupInputs& in)
 {
-    return int(QSet<QString>(in.rivals.begin(), in.rivals.end()).size());
+    QSet<QString> names(in.rivals.begin(), in.rivals.end());
+    names.remove(QString());
+    return int(names.size());
 }
 
 } // namespace
@@ -128,20 +130,36 @@ SetupRowText setupRowText(SetupItem item, SetupProgress progress, const SetupInp
             r.detail = text("Tab reaches %app again.");
             break;
         }
-        r.title = text("Quit %1", rivalApps(in)).arg(in.rivalNames);
-        if (in.quit == RivalQuit::refused) {
-            r.detail = text("%1 didn't quit. They may be showing a dialog. Force Quit closes them right away.",
-                            rivalApps(in))
-                           .arg(in.rivalNames);
-            if (todo)
-                r.buttons = {{SetupAction::forceQuitRivals, text("Force Quit"), true}};
+        if (const int apps = rivalApps(in); apps == 0) {
+            // No name known: sentences of their own, never a stand-in name glued into one.
+            if (in.quit == RivalQuit::refused) {
+                r.title = text("The other app is still open");
+                r.detail = text("It may be waiting on a dialog of its own. Force Quit closes it right away.", 1);
+                if (todo)
+                    r.buttons = {{SetupAction::forceQuitRivals, text("Force Quit"), true}};
+            } else {
+                r.title = text("Quit the other app");
+                r.detail = text("Both apps answer the Tab key, and the system gives it to the other app first. %app "
+                                "stays paused in your other apps until the other app quits.");
+                if (todo)
+                    r.buttons = {{SetupAction::quitRivals, text("Quit the other app"), true, in.quit != RivalQuit::quitting}};
+            }
         } else {
-            r.detail = text("%1 take the Tab key before %app can, so %app stays paused in your other apps until you quit them.",
-                            rivalApps(in))
-                           .arg(in.rivalNames);
-            if (todo)
-                r.buttons = {{SetupAction::quitRivals, text("Quit %1", rivalApps(in)).arg(in.rivalNames), true,
-                              in.quit != RivalQuit::quitting}};
+            r.title = text("Quit %1", apps).arg(in.rivalNames);
+            if (in.quit == RivalQuit::refused) {
+                r.detail = text("%1 didn't quit. They may be showing a dialog. Force Quit closes them right away.", apps)
+                               .arg(in.rivalNames);
+                if (todo)
+                    r.buttons = {{SetupAction::forceQuitRivals, text("Force Quit"), true}};
+            } else {
+                r.detail = text("%1 take the Tab key before %app can, so %app stays paused in your other apps until you "
+                                "quit them.",
+                                apps)
+                               .arg(in.rivalNames);
+                if (todo)
+                    r.buttons = {{SetupAction::quitRivals, text("Quit %1", apps).arg(in.rivalNames), true,
+                                  in.quit != RivalQuit::quitting}};
+            }
         }
         break;
     }

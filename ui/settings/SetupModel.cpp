@@ -34,7 +34,7 @@ StateInputs stateInputs(const SettingsContext& c)
     StateInputs in;
     in.accessibility = c.permissions.accessibility();
     if (!c.rivals.running().isEmpty())
-        in.firstRival = c.rivals.running().first().name;
+        in.firstRival = RivalWatcher::uniqueNames(c.rivals.running()).value(0);
     const CompletionEngine::Status& status = c.engine.status();
     if (status.kind == CompletionEngine::Status::Kind::failed)
         in.engineFailure = status.text;
