@@ -3,6 +3,7 @@
 #include "platform/Defaults.h"
 #include "platform/Log.h"
 #include "services/AppLanguage.h"
+#include "ui/design/Formatters.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -24,13 +25,33 @@ QLocale formatLocale(const QString& interfaceLanguage, const QLocale& system)
     return language;
 }
 
+QLocale desktopLocale(const char* category)
+{
+    for (const char* name : {"LC_ALL", category, "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return QLocale(value); // "de_CH.UTF-8": the codeset and any @modifier are ignored
+    }
+    return QLocale::c();
+}
+
+bool loadQtTexts(QTranslator& translator, const QString& interfaceLanguage)
+{
+    // The language alone, not the locale of the formats: pt-BR on a Portuguese desktop would
+    // look for Portugal's file, which Qt does not ship, and fall back to English.
+    return translator.load(QLocale(interfaceLanguage), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 QString installTranslations(QApplication& app, Defaults& defaults)
 {
     const QString current = AppLanguage::resolve(AppLanguage::storedChoice(defaults), QLocale::system().uiLanguages());
-    // Numbers, dates and names follow the interface language, so its digits match the translations'
-    // (an Arabic interface on an English system still counts in its own), in the user's region.
-    const QLocale locale = formatLocale(current, QLocale::system());
+    // Numbers and dates follow the interface language, so its digits match the translations'
+    // (an Arabic interface on an English system still counts in its own), in the regions the
+    // desktop formats numbers and dates for.
+    const QLocale locale = formatLocale(current, desktopLocale("LC_NUMERIC"));
     QLocale::setDefault(locale);
+    setTimeLocale(formatLocale(current, desktopLocale("LC_TIME")));
 
     if (current != QLatin1String("en")) {
         auto* ours = new QTranslator(&app);
@@ -39,8 +60,7 @@ QString installTranslations(QApplication& app, Defaults& defaults)
         else
             log::info(QStringLiteral("no translation of our own for ") + current + QStringLiteral(", showing English"));
         auto* qt = new QTranslator(&app);
-        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (loadQtTexts(*qt, current))
             QCoreApplication::installTranslator(qt);
     }
     app.setLayoutDirection(AppLanguage::applyLayoutDirection(defaults, current) ? Qt::RightToLeft : Qt::LeftToRight);

@@ -4,6 +4,9 @@
 #include "app/Localization.h"
 #include "platform/NumberFormat.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 namespace tq {
@@ -28,6 +31,52 @@ TEST(FormatLocale, TheLanguageTakesTheRegionOfTheDesktopWhereThePairExists)
         const QLocale locale = formatLocale(QString::fromLatin1(c.language), QLocale(QString::fromLatin1(c.system)));
         EXPECT_EQ(locale.name(), QString::fromLatin1(c.formats)) << c.language << " " << c.system;
         EXPECT_EQ(locale.toString(12345), QString::fromUtf8(c.thousands)) << c.language << " " << c.system;
+    }
+}
+
+// Numbers and dates each take the region the desktop set for them, as the C library would.
+TEST(FormatLocale, EachCategoryTakesItsOwnVariableThenLang)
+{
+    const char* const names[] = {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG"};
+    QByteArray saved[4];
+    for (int i = 0; i < 4; ++i)
+        saved[i] = qgetenv(names[i]);
+    struct Case {
+        const char* all;
+        const char* numeric;
+        const char* time;
+        const char* lang;
+        const char* numbers; // QLocale::name() of the region of numbers, then of dates
+        const char* dates;
+    };
+    const Case cases[] = {
+        {"", "de_CH.UTF-8", "en_IN.UTF-8", "en_US.UTF-8", "de_CH", "en_IN"},
+        {"", "", "", "en_GB.UTF-8", "en_GB", "en_GB"},
+        {"fr_CH.UTF-8", "de_DE.UTF-8", "ja_JP.UTF-8", "en_US.UTF-8", "fr_CH", "fr_CH"},
+        {"", "", "", "", "C", "C"},
+    };
+    for (const Case& c : cases) {
+        const char* values[] = {c.all, c.numeric, c.time, c.lang};
+        for (int i = 0; i < 4; ++i)
+            values[i][0] ? qputenv(names[i], values[i]) : qunsetenv(names[i]);
+        EXPECT_EQ(desktopLocale("LC_NUMERIC").name(), QLatin1String(c.numbers)) << c.numeric;
+        EXPECT_EQ(desktopLocale("LC_TIME").name(), QLatin1String(c.dates)) << c.time;
+    }
+    // English chosen with Swiss formats: Swiss marks in English.
+    qputenv("LC_NUMERIC", "de_CH.UTF-8");
+    EXPECT_EQ(formatLocale(QStringLiteral("en"), desktopLocale("LC_NUMERIC")).toString(12345), QString::fromUtf8("12’345"));
+    for (int i = 0; i < 4; ++i)
+        saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
+}
+
+// Qt's own texts in the interface language, also where it has no file for the desktop's region.
+TEST(FormatLocale, QtTextsFollowTheInterfaceLanguage)
+{
+    const std::pair<const char*, const char*> cases[] = {{"pt-BR", "&Copiar"}, {"zh-Hant", "複製(&C)"}, {"de", "&Kopieren"}};
+    for (const auto& [language, copy] : cases) {
+        QTranslator qt;
+        ASSERT_TRUE(loadQtTexts(qt, QString::fromLatin1(language))) << language;
+        EXPECT_EQ(qt.translate("QLineEdit", "&Copy"), QString::fromUtf8(copy)) << language;
     }
 }
 

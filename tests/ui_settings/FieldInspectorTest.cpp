@@ -70,6 +70,9 @@ TEST(FieldInspector, RowsOnScreen)
     EXPECT_EQ(fieldSize(s.fieldFrame), QStringLiteral("640 × 31 pt"));
     EXPECT_EQ(fieldSize(std::nullopt), QStringLiteral("Unknown"));
     EXPECT_EQ(caretText(s), QStringLiteral("Yes, at 100, 200 on screen, 17 pt tall, 25 characters before it and 25 after"));
+    s.caretRect = QRectF(1280, 1340, 2, 17); // positions, not counts: no group separators
+    EXPECT_EQ(caretText(s), QStringLiteral("Yes, at 1280, 1340 on screen, 17 pt tall, 25 characters before it and 25 after"));
+    EXPECT_EQ(fieldSize(QRectF(0, 0, 2560, 31)), QStringLiteral("2560 × 31 pt"));
     s.caretRect = QRectF(qInf(), -1e300, 1, std::nan(""));
     EXPECT_EQ(caretText(s), QStringLiteral("Yes, at 0, 0 on screen, 0 pt tall, 25 characters before it and 25 after"));
     struct Font {

@@ -87,4 +87,22 @@ QString spokenList(const QStringList& items)
     return out;
 }
 
+namespace {
+std::optional<QLocale>& timeLocaleSetting()
+{
+    static std::optional<QLocale> locale;
+    return locale;
+}
+} // namespace
+
+QLocale timeLocale()
+{
+    return timeLocaleSetting().value_or(QLocale());
+}
+
+void setTimeLocale(const QLocale& locale)
+{
+    timeLocaleSetting() = locale;
+}
+
 } // namespace tq

@@ -1,7 +1,8 @@
 #pragma once
 // Short localised texts of counts and times, the same wherever the quantity is shown.
-// Numbers follow the default QLocale.
+// Numbers follow the default QLocale; dates and times follow timeLocale().
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +27,11 @@ QString formatLatency(std::optional<std::int64_t> milliseconds);
 QString spokenParts(const QStringList& parts);
 // Items of a list in one screen-reader name ("Mon, 12 words, Tue, 3 words").
 QString spokenList(const QStringList& items);
+
+// The locale of dates and times: the interface language in the region of the desktop's time
+// format, which may differ from that of numbers (the default QLocale). The default QLocale
+// until it is set at start-up.
+QLocale timeLocale();
+void setTimeLocale(const QLocale& locale);
 
 } // namespace tq

@@ -4,6 +4,7 @@
 // moment at which any of these changes by itself. Pure functions, no widgets.
 
 #include "field/RestartHint.h"
+#include "ui/design/Formatters.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -55,7 +56,7 @@ struct StatusLine {
 
 StatusKind statusKind(const State& state);
 // Times in `locale`'s short time format, in local time.
-StatusLine statusLine(const State& state, const QLocale& locale = QLocale());
+StatusLine statusLine(const State& state, const QLocale& locale = timeLocale());
 
 enum class AttentionKind { none, access, rivals, engine, restartApp };
 

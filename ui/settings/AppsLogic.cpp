@@ -4,6 +4,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Text.h"
 #include "settings/SiteNames.h"
+#include "ui/design/Formatters.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -141,7 +142,7 @@ QString pausedTitle(const QDateTime& until)
 {
     if (until >= AppRules::distantFuture())
         return text("Paused until you resume");
-    return text("Paused until %1").arg(QLocale().toString(until.toLocalTime().time(), QLocale::ShortFormat));
+    return text("Paused until %1").arg(timeLocale().toString(until.toLocalTime().time(), QLocale::ShortFormat));
 }
 
 bool showsReset(const AppRule& stored, bool paused)

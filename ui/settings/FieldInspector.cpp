@@ -26,10 +26,13 @@ qint64 whole(double value)
     return static_cast<qint64>(std::trunc(value));
 }
 
-// A length in points, in the locale's digits: a measure, not a count of things.
+// A length or a position in points, in the locale's digits: a measure, not a count of things,
+// so without group separators ("1280, 340", never "1,280, 340").
 static QString points(double value)
 {
-    return QLocale().toString(whole(value));
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(whole(value));
 }
 
 QString fieldType(const QString& role)

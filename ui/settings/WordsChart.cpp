@@ -1,5 +1,6 @@
 #include "ui/settings/WordsChart.h"
 #include "platform/NumberFormat.h"
+#include "ui/design/Formatters.h"
 
 #include "ui/design/Fonts.h"
 #include "look/Palette.h"
@@ -56,6 +57,20 @@ qint64 WordsChart::scaleTop() const
     return std::max<qint64>(peak, 1);
 }
 
+QString WordsChart::dayLabel(const QDate& day, const QLocale& locale) const
+{
+    // Building a date pattern takes a fraction of a millisecond: each day's label is made once
+    // per locale, not on every frame while the bars grow.
+    if (labelLocale_ != locale.bcp47Name()) {
+        labelLocale_ = locale.bcp47Name();
+        labels_.clear();
+    }
+    auto it = labels_.constFind(day);
+    if (it == labels_.constEnd())
+        it = labels_.insert(day, dateText(day, "dMMM", locale));
+    return *it;
+}
+
 void WordsChart::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -109,7 +124,7 @@ void WordsChart::paintEvent(QPaintEvent*)
         }
         if (i % labelEvery == 0) {
             p.setPen(palette::paperDim());
-            const QString text = dateText(date.toLocalTime().date(), "dMMM", locale);
+            const QString text = dayLabel(date.toLocalTime().date(), timeLocale());
             p.drawText(QRectF(x + barWidth / 2 - 40, plot.bottom() + 3, 80, fm.height()), Qt::AlignHCenter, text);
         }
     }

@@ -5,6 +5,8 @@
 #include "stores/StatsStore.h"
 
 #include <QDate>
+#include <QHash>
+#include <QLocale>
 #include <QWidget>
 
 namespace tq {
@@ -27,9 +29,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString dayLabel(const QDate& day, const QLocale& locale) const;
+
     QList<QPair<QDateTime, DayStats>> days_;
     QDate today_;
     double grow_ = 0;
+    mutable QString labelLocale_;
+    mutable QHash<QDate, QString> labels_;
 };
 
 } // namespace tq
