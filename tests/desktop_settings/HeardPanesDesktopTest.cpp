@@ -1,6 +1,6 @@
 // The settings panes as a screen reader hears them over AT-SPI: sliders by the values they show,
-// one-of-several choices as selected or not, each engine card once; and the insights in the
-// formats of a Swiss German desktop.
+// one-of-several choices as selected or not, each engine card once; the insights in the
+// formats of a Swiss German desktop; and Qt's own menus in the interface language.
 
 #include "support/AtSpi.h"
 #include "support/Desktop.h"
@@ -126,18 +126,21 @@ TEST_F(HeardPanes, SlidersSayWhatTheyShowAndChoicesAreSelected)
 }
 
 // The insights in the formats of the desktop's region: a Swiss German desktop in Switzerland's
-// own marks, a Japanese one in its own (and its dates under the chart, kept as a picture).
+// own marks, a Japanese one in its own (and its dates under the chart, kept as a picture), and an
+// English session whose Formats are Swiss (LC_NUMERIC, LC_TIME) in English with Swiss marks.
 TEST_F(HeardPanes, InsightsFollowTheRegionOfTheDesktop)
 {
     ASSERT_TRUE(writeWeek(program, {0, 0, 0, 0, 0, 0, 12345}));
     const struct {
         const char* lang;
+        const char* formats; // LC_NUMERIC and LC_TIME, when set
         const char* thousands;
         const char* foreign; // marks of another region
         const char* shot;
     } regions[] = {
-        {"de_CH.UTF-8", "12’345", "\\b5,1\\b|12\\.345|12,345", "heard-pane-insights-de_CH.png"},
-        {"ja_JP.UTF-8", "12,345", "12’345|12\\.345", "heard-pane-insights-ja.png"},
+        {"de_CH.UTF-8", "", "12’345", "\\b5,1\\b|12\\.345|12,345", "heard-pane-insights-de_CH.png"},
+        {"ja_JP.UTF-8", "", "12,345", "12’345|12\\.345", "heard-pane-insights-ja.png"},
+        {"en_US.UTF-8", "de_CH.UTF-8", "12’345", "12,345|12\\.345|Wörter", "heard-pane-insights-en-formats-de_CH.png"},
     };
     for (const auto& r : regions) {
         program.end();
@@ -145,6 +148,10 @@ TEST_F(HeardPanes, InsightsFollowTheRegionOfTheDesktop)
         for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LC_MESSAGES", "LANGUAGE"})
             env.remove(name);
         env.insert("LANG", r.lang);
+        if (*r.formats) {
+            env.insert("LC_NUMERIC", r.formats);
+            env.insert("LC_TIME", r.formats);
+        }
         const QStringList lines = open("insights", QString::fromUtf8(r.thousands), env, QLatin1String(r.shot));
         const std::string all = lines.join('\n').toStdString();
         EXPECT_GE(countMatching(lines, QString::fromUtf8(r.thousands)), 1) << r.lang << "\n" << all;
@@ -152,6 +159,41 @@ TEST_F(HeardPanes, InsightsFollowTheRegionOfTheDesktop)
         EXPECT_GE(countMatching(lines, "(^|[^0-9.])5\\.1([^0-9]|$)"), 1) << r.lang << "\n" << all;
         EXPECT_EQ(countMatching(lines, QString::fromUtf8(r.foreign)), 0) << r.lang << "\n" << all;
     }
+}
+
+// Brazilian Portuguese chosen on a Portuguese desktop: a text field's own menu (Qt's texts) is
+// in Portuguese too, not in Qt's English for want of a file of Portugal's. The menu is not on the
+// accessibility tree, so its keys tell: "d" is Portuguese "Desfazer" (undo), nothing in English.
+TEST_F(HeardPanes, ATextFieldsMenuSpeaksTheInterfaceLanguage)
+{
+    QJsonObject values = firstRunDone(quietSettings(program.serverURL()));
+    values.insert("AppleLanguages", QJsonArray{"pt-BR"});
+    ASSERT_TRUE(program.writeSettings(values));
+    QProcessEnvironment env = program.environment();
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(name);
+    env.insert("LANG", "pt_PT.UTF-8");
+    open("apps", "^ *text: Buscar", env);
+    desktoptest::Node app = desktoptest::application(program.pid());
+    desktoptest::Node field = desktoptest::find(app.p, QStringLiteral("Buscar"), ATSPI_ROLE_INVALID);
+    ASSERT_TRUE(field);
+    AtspiComponent* component = atspi_accessible_get_component_iface(field.p);
+    ASSERT_TRUE(component);
+    AtspiRect* r = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, nullptr);
+    g_object_unref(component);
+    ASSERT_TRUE(r);
+    const QString x = QString::number(r->x + r->width / 2), y = QString::number(r->y + r->height / 2);
+    g_free(r);
+    testwait::run("xdotool", {"mousemove", "--sync", x, y, "click", "1"});
+    testwait::run("xdotool", {"type", "--delay", "40", "abc"});
+    ASSERT_TRUE(waitFor([&] { return desktoptest::textOf(field.p) == "abc"; }, testwait::kPatience));
+    const qsizetype windows = desktoptest::visibleWindows(program.pid()).size();
+    testwait::run("xdotool", {"click", "3"});
+    ASSERT_TRUE(waitFor([&] { return desktoptest::visibleWindows(program.pid()).size() > windows; }, testwait::kPatience));
+    desktoptest::screenshot(QStringLiteral("field-menu-pt-BR-on-pt_PT.png"));
+    testwait::run("xdotool", {"key", "d"});
+    EXPECT_TRUE(waitFor([&] { return desktoptest::textOf(field.p) != "abc"; }, testwait::kPatience))
+        << "the menu took no \"d\": " << desktoptest::textOf(field.p).toStdString();
 }
 
 } // namespace tq
