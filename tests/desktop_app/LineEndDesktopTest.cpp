@@ -188,7 +188,9 @@ TEST_P(LineEnd, GhostAtTheDrawnCaretThenTabAndTheKeyAboveTabInsertIt)
         px = ghost ? findCaretAndGhost(screenshot(QString::fromStdString(shot("ghost"))), *field, *ghost) : std::nullopt;
         return px && px->ghostLeft;
     }, testwait::kPatience);
-    ASSERT_TRUE(px && ghost) << "no caret bar found in " << shot("ghost");
+    ASSERT_TRUE(px && ghost) << "no caret bar found beside the ghost"
+                             << (ghost ? " at " + std::to_string(ghost->x()) + "," + std::to_string(ghost->y()) : std::string()) << " in "
+                             << shot("ghost");
     ASSERT_TRUE(px->ghostLeft) << "no ghost ink in " << shot("ghost");
     std::cout << editorName(GetParam()) << ": caret drawn at x " << px->caret.x() << ", rows " << px->caret.top() << "-"
               << px->caret.bottom() << "; ghost window " << ghost->x() << "," << ghost->y() << " " << ghost->width() << "x"
