@@ -267,7 +267,8 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
             caret.lineStartX = estimate->lineStartX;
             if (!fontSize)
                 fontSize = estimate->fontSize;
-            logField(role + QStringLiteral(" caret measured from its text"));
+            logField(role + (flat ? QStringLiteral(" caret measured from its text on the row of its boxes of no height")
+                                  : QStringLiteral(" caret measured from its text")));
         }
     }
 
