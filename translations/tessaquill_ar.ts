@@ -2827,5 +2827,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>تم إنهاء التطبيق الآخر. مفتاح Tab الآن لـ %app.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>لم يصل مفتاح API من حلقة المفاتيح بعد، لذا يُسأل خادمك من دونه. سيُستخدم فور أن تسلّمه حلقة المفاتيح.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>অন্য অ্যাপটি বন্ধ হয়েছে। Tab কী এখন %app-এর।</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>কিরিং থেকে API কী এখনও আসেনি, তাই সেটি ছাড়াই আপনার সার্ভারে অনুরোধ পাঠানো হচ্ছে। কিরিং কী-টি দেওয়ামাত্র সেটি ব্যবহার করা হবে।</translation>
+    </message>
 </context>
 </TS>

@@ -2722,5 +2722,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Ta druhá aplikace byla ukončena. %app má klávesu Tab.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Klíč API z klíčenky ještě nedorazil, proto se dotazy na server posílají bez něj. Použije se, jakmile ho klíčenka vydá.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Den anden app er afsluttet. %app har Tab-tasten.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API-nøglen er endnu ikke kommet fra nøgleringen, så din server kontaktes uden den. Den bruges, så snart nøgleringen udleverer den.</translation>
+    </message>
 </context>
 </TS>

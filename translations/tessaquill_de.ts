@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Die andere App wurde beendet. %app hat die Tab-Taste.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Der API-Schlüssel ist noch nicht aus dem Schlüsselbund gekommen, daher wird dein Server ohne ihn gefragt. Er wird verwendet, sobald der Schlüsselbund ihn herausgibt.</translation>
+    </message>
 </context>
 </TS>

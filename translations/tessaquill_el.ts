@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Η άλλη εφαρμογή τερματίστηκε. Το %app έχει το πλήκτρο Tab.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Το κλειδί API δεν έχει έρθει ακόμη από την κλειδοθήκη, οπότε ο διακομιστής σας ερωτάται χωρίς αυτό. Θα χρησιμοποιηθεί μόλις το παραδώσει η κλειδοθήκη.</translation>
+    </message>
 </context>
 </TS>

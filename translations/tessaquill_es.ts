@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>La otra app se cerró. %app tiene la tecla Tab.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>La clave de API aún no ha llegado del llavero, así que se consulta a tu servidor sin ella. Se usará en cuanto el llavero la entregue.</translation>
+    </message>
 </context>
 </TS>

@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>برنامهٔ دیگر بسته شد. کلید Tab در اختیار %app است.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>کلید API هنوز از جاکلیدی نرسیده است، پس از سرور شما بدون آن پرسیده می‌شود. به‌محض اینکه جاکلیدی آن را بدهد، به کار می‌رود.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Toinen sovellus sulkeutui. %app sai Tab-näppäimen.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API-avain ei ole vielä saapunut avainnipusta, joten palvelimelta kysytään ilman sitä. Avainta käytetään heti, kun avainnippu luovuttaa sen.</translation>
+    </message>
 </context>
 </TS>

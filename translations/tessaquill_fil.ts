@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Nagsara ang ibang app. Nasa %app na ang Tab key.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Hindi pa dumarating ang API key mula sa keyring, kaya ipinapadala ang request sa server mo nang wala ito. Gagamitin ito sa sandaling ibigay ito ng keyring.</translation>
+    </message>
 </context>
 </TS>

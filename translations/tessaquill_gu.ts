@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>બીજી ઍપ બંધ થઈ. Tab કી હવે %app પાસે છે.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>કીરિંગમાંથી API કી હજી આવી નથી, તેથી તમારા સર્વરને તેના વિના પૂછવામાં આવે છે. કીરિંગ તે આપે કે તરત જ તેનો ઉપયોગ થશે.</translation>
+    </message>
 </context>
 </TS>

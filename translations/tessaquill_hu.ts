@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>A másik alkalmazás kilépett. A Tab billentyű a %app programé.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Az API-kulcs még nem érkezett meg a kulcstartóból, ezért a szerver nélküle kap kérést. Amint a kulcstartó kiadja, használatba kerül.</translation>
+    </message>
 </context>
 </TS>

@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Aplikasi lain itu sudah keluar. Tombol Tab kini milik %app.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Kunci API belum datang dari ring kunci, jadi permintaan dikirim ke server Anda tanpanya. Kunci akan dipakai begitu ring kunci menyerahkannya.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>L&apos;altra app si è chiusa. %app ha il tasto Tab.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>La chiave API non è ancora arrivata dal portachiavi, quindi il server viene interrogato senza. Verrà usata appena il portachiavi la fornisce.</translation>
+    </message>
 </context>
 </TS>

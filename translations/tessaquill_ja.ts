@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>もう一方のアプリが終了しました。Tabキーは%appが使えます。</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>キーリングからAPIキーがまだ届いていないため、キーなしでサーバーに問い合わせています。キーリングがキーを渡しだい使用します。</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>ಇನ್ನೊಂದು ಆ್ಯಪ್ ಮುಚ್ಚಿದೆ. Tab ಕೀ ಈಗ %app ಬಳಿ ಇದೆ.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>ಕೀರಿಂಗ್‌ನಿಂದ API ಕೀ ಇನ್ನೂ ಬಂದಿಲ್ಲ, ಆದ್ದರಿಂದ ನಿಮ್ಮ ಸರ್ವರ್ ಅನ್ನು ಅದಿಲ್ಲದೆ ಕೇಳಲಾಗುತ್ತಿದೆ. ಕೀರಿಂಗ್ ಅದನ್ನು ನೀಡಿದ ತಕ್ಷಣ ಅದನ್ನು ಬಳಸಲಾಗುತ್ತದೆ.</translation>
+    </message>
 </context>
 </TS>

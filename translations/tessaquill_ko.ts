@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>다른 앱이 종료되었습니다. 이제 %app이(가) Tab 키를 사용합니다.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>키링에서 API 키를 아직 받지 못해 키 없이 서버에 요청합니다. 키링이 키를 넘겨주는 즉시 사용합니다.</translation>
+    </message>
 </context>
 </TS>

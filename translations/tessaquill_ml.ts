@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>മറ്റേ ആപ്പ് അടച്ചു. Tab കീ ഇപ്പോൾ %app-നാണ്.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>കീറിംഗിൽ നിന്ന് API കീ ഇതുവരെ എത്തിയിട്ടില്ല, അതിനാൽ അതില്ലാതെയാണ് നിങ്ങളുടെ സെർവറിനോട് ചോദിക്കുന്നത്. കീറിംഗ് അത് കൈമാറിയാലുടൻ അത് ഉപയോഗിക്കും.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>दुसरे ॲप बंद झाले. Tab की आता %app कडे आहे.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>कीरिंगकडून API की अजून आलेली नाही, म्हणून तुमच्या सर्व्हरला तिच्याशिवाय विचारले जात आहे. कीरिंगने ती देताच ती वापरली जाईल.</translation>
+    </message>
 </context>
 </TS>

@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Apl yang satu lagi sudah keluar. Kekunci Tab kini milik %app.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Kunci API belum tiba daripada gelang kunci, jadi permintaan dihantar kepada pelayan anda tanpanya. Kunci itu akan digunakan sebaik sahaja gelang kunci menyerahkannya.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>O outro app fechou. O %app está com a tecla Tab.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>A chave de API ainda não chegou do chaveiro, então seu servidor é consultado sem ela. Ela será usada assim que o chaveiro a entregar.</translation>
+    </message>
 </context>
 </TS>

@@ -2722,5 +2722,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Другое приложение закрыто. Клавиша Tab снова у %app.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Ключ API ещё не пришёл из связки ключей, поэтому запросы к серверу идут без него. Он будет использован, как только связка ключей его выдаст.</translation>
+    </message>
 </context>
 </TS>

@@ -2722,5 +2722,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Tá druhá aplikácia sa ukončila. %app má kláves Tab.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Kľúč API ešte neprišiel zo zväzku kľúčov, preto sa požiadavky na server posielajú bez neho. Použije sa, hneď ako ho zväzok kľúčov vydá.</translation>
+    </message>
 </context>
 </TS>

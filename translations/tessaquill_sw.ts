@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Programu nyingine imefungwa. %app ina kitufe cha Tab.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Ufunguo wa API bado haujafika kutoka kwenye hifadhi ya funguo, kwa hivyo seva yako inaulizwa bila huo. Utatumika mara tu hifadhi ya funguo itakapoutoa.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>மற்ற ஆப் மூடப்பட்டது. Tab விசை இப்போது %app-இடம்.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>கீரிங்கிலிருந்து API விசை இன்னும் வரவில்லை, எனவே உங்கள் சேவையகத்திடம் அது இல்லாமல் கேட்கப்படுகிறது. கீரிங் அதைத் தந்தவுடன் அது பயன்படுத்தப்படும்.</translation>
+    </message>
 </context>
 </TS>

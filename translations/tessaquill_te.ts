@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>ఇతర యాప్ మూసివేయబడింది. Tab కీ ఇప్పుడు %app దగ్గర ఉంది.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>కీరింగ్ నుంచి API కీ ఇంకా రాలేదు, కాబట్టి మీ సర్వర్‌ను అది లేకుండా అడుగుతున్నాం. కీరింగ్ దాన్ని అందించిన వెంటనే అది వాడబడుతుంది.</translation>
+    </message>
 </context>
 </TS>

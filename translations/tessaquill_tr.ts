@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Diğer uygulama kapandı. Tab tuşu artık %app uygulamasında.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API anahtarı henüz anahtarlıktan gelmedi, bu yüzden sunucunuza anahtarsız soruluyor. Anahtarlık anahtarı verir vermez kullanılacak.</translation>
+    </message>
 </context>
 </TS>

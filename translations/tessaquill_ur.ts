@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>دوسری ایپ بند ہو گئی۔ کلید Tab اب %app کے پاس ہے۔</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>کی رنگ سے کلیدِ API ابھی نہیں آئی، اس لیے آپ کے سرور سے اس کے بغیر پوچھا جا رہا ہے۔ کی رنگ کے کلید دیتے ہی اسے استعمال کیا جائے گا۔</translation>
+    </message>
 </context>
 </TS>

@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Ứng dụng kia đã thoát. Phím Tab giờ thuộc về %app.</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Khóa API chưa đến từ chùm khóa, nên yêu cầu được gửi tới máy chủ mà không kèm khóa. Khóa sẽ được dùng ngay khi chùm khóa trao nó.</translation>
+    </message>
 </context>
 </TS>

@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>另一个应用已退出。%app 已接管 Tab 键。</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>尚未从密钥环收到 API 密钥，因此向服务器发出的请求暂不带密钥。密钥环交出密钥后会立即使用它。</translation>
+    </message>
 </context>
 </TS>

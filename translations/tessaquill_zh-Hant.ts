@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>另一個應用程式已結束。Tab 鍵已交給 %app。</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>尚未從金鑰圈收到 API 金鑰，因此向伺服器發出的請求暫不含金鑰。金鑰圈交出金鑰後會立即使用。</translation>
+    </message>
 </context>
 </TS>
