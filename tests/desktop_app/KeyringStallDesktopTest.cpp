@@ -1,7 +1,7 @@
-// The real program with a keyring that stops answering mid-run (the session's gnome-keyring
-// held with SIGSTOP): typing in a field, opening the Engine pane and quitting each answer well
-// before a call to the keyring would give up (25 s), and the server is still asked with the key
-// read before the stall.
+// The real program with a keyring that does not answer (the session's gnome-keyring held with
+// SIGSTOP). Stopped mid-run: typing in a field, opening the Engine pane and quitting each answer
+// well before a call to the keyring would give up (25 s), and the server is still asked with the
+// key read before the stall. Stopped before the start: the key costs one wait in the run.
 
 #include "RealProgram.h"
 
