@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>Ratxa de 2 dies</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>La clau d&apos;API encara no ha arribat del clauer, de manera que es consulta el servidor sense la clau. S&apos;utilitzarà tan bon punt el clauer la lliuri.</translation>
+    </message>
 </context>
 </TS>

@@ -2732,5 +2732,9 @@
         <source>2 day streak</source>
         <translation>Série: 2 dny</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Klíč API z klíčenky ještě nedorazil, proto se dotazy na server posílají bez něj. Použije se, jakmile ho klíčenka vydá.</translation>
+    </message>
 </context>
 </TS>

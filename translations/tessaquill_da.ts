@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>Stime på 2 dage</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API-nøglen er endnu ikke kommet fra nøgleringen, så din server kontaktes uden den. Den bruges, så snart nøgleringen udleverer den.</translation>
+    </message>
 </context>
 </TS>

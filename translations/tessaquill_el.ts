@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>Σερί 2 ημερών</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Το κλειδί API δεν έχει έρθει ακόμη από την κλειδοθήκη, οπότε ο διακομιστής σας ερωτάται χωρίς αυτό. Θα χρησιμοποιηθεί μόλις το παραδώσει η κλειδοθήκη.</translation>
+    </message>
 </context>
 </TS>

@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>2 päivän putki</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API-avain ei ole vielä saapunut avainnipusta, joten palvelimelta kysytään ilman sitä. Avainta käytetään heti, kun avainnippu luovuttaa sen.</translation>
+    </message>
 </context>
 </TS>

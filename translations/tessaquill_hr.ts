@@ -2732,5 +2732,9 @@
         <source>2 day streak</source>
         <translation>Niz: 2 dana</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API ključ još nije stigao iz spremnika ključeva pa se poslužitelju šalju upiti bez njega. Upotrijebit će se čim ga spremnik ključeva preda.</translation>
+    </message>
 </context>
 </TS>

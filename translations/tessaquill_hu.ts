@@ -2664,5 +2664,9 @@
         <source>2 day streak</source>
         <translation>2 napos sorozat</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Az API-kulcs még nem érkezett meg a kulcstartóból, ezért a szerver nélküle kap kérést. Amint a kulcstartó kiadja, használatba kerül.</translation>
+    </message>
 </context>
 </TS>

@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>Rekke på 2 dager</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API-nøkkelen har ikke kommet fra nøkkelringen ennå, så serveren din spørres uten den. Den brukes så snart nøkkelringen gir den fra seg.</translation>
+    </message>
 </context>
 </TS>

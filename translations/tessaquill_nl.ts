@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>Reeks van 2 dagen</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>De API-sleutel is nog niet uit de sleutelbos gekomen, dus je server wordt zonder sleutel benaderd. Hij wordt gebruikt zodra de sleutelbos hem afgeeft.</translation>
+    </message>
 </context>
 </TS>

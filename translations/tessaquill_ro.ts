@@ -2732,5 +2732,9 @@
         <source>2 day streak</source>
         <translation>Serie de 2 zile</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Cheia API nu a sosit încă din portchei, așa că serverul este întrebat fără ea. Va fi folosită imediat ce portcheiul o predă.</translation>
+    </message>
 </context>
 </TS>

@@ -2732,5 +2732,9 @@
         <source>2 day streak</source>
         <translation>Séria: 2 dni</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Kľúč API ešte neprišiel zo zväzku kľúčov, preto sa požiadavky na server posielajú bez neho. Použije sa, hneď ako ho zväzok kľúčov vydá.</translation>
+    </message>
 </context>
 </TS>

@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>Svit på 2 dagar</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API-nyckeln har inte kommit från nyckelringen än, så servern anropas utan den. Den används så snart nyckelringen lämnar ut den.</translation>
+    </message>
 </context>
 </TS>

@@ -2664,5 +2664,9 @@
         <source>2 day streak</source>
         <translation>ต่อเนื่อง 2 วัน</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>ยังไม่ได้รับคีย์ API จากพวงกุญแจ จึงส่งคำขอไปยังเซิร์ฟเวอร์ของคุณโดยไม่มีคีย์ จะใช้คีย์ทันทีที่พวงกุญแจส่งมาให้</translation>
+    </message>
 </context>
 </TS>

@@ -2732,5 +2732,9 @@
         <source>2 day streak</source>
         <translation>Серія: 2 дні</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Ключ API ще не надійшов зі сховища ключів, тому запити до сервера йдуть без нього. Його буде використано, щойно сховище ключів його видасть.</translation>
+    </message>
 </context>
 </TS>

@@ -2664,5 +2664,9 @@
         <source>2 day streak</source>
         <translation>Chuỗi 2 ngày</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Khóa API chưa đến từ chùm khóa, nên yêu cầu được gửi tới máy chủ mà không kèm khóa. Khóa sẽ được dùng ngay khi chùm khóa trao nó.</translation>
+    </message>
 </context>
 </TS>
