@@ -95,7 +95,7 @@ private:
         wake_ = raw ? eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK) : -1;
         if (wake_ < 0) {
             // Raw key events during grabs come with XInput 2.1; the key tap needs it too.
-            log::warning(QStringLiteral("keyboard grab watch: the X server lacks XInput 2.1; grabs of other programs go unseen"));
+            log::warning(QStringLiteral("keyboard grab watch: no XInput 2.1 events on the display; grabs of other programs go unseen"));
             xcb_disconnect(c);
             failed_ = true;
             return false;

@@ -16,7 +16,7 @@
 namespace tq::keyboardgrab {
 
 // The answer as last known, asked again first when something suggested a change (waiting at
-// most 50 ms for the server; past that, the last answer stands). False without a display.
+// most 50 ms a question; past that, the last answer stands). False without a display.
 bool heldByOthers();
 
 } // namespace tq::keyboardgrab
