@@ -113,8 +113,10 @@ protected:
             env.insert("GDK_BACKEND", "x11");
             gedit.setProcessEnvironment(env);
             gedit.start("gedit", {"--standalone", "--new-window"});
-            if (gedit.waitForStarted(10000))
-                window = QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--class", "gedit"}, 60000)).split('\n').value(0).trimmed();
+            if (gedit.waitForStarted(10000)) {
+                const QByteArray found = run("xdotool", {"search", "--sync", "--onlyvisible", "--class", "gedit"}, 60000);
+                window = QString::fromUtf8(found).split('\n').value(0).trimmed();
+            }
         }
         if (window.isEmpty())
             return {};
