@@ -6,6 +6,7 @@
 #include "RealProgram.h"
 
 #include <QFile>
+#include <QHash>
 #include <QStandardPaths>
 #include <QtTest/QTest>
 
@@ -151,6 +152,7 @@ TEST_P(TypingFocus, TypingAndAcceptingMoveNoFocusAndTheProgramRests)
     }
     ASSERT_TRUE(waitFor([&] { return program.log().contains("screen read: "); }, testwait::kPatience)) << program.log().toStdString();
 
+    FocusEvents typing;
     run("xdotool", {"type", "--delay", "60", "Hello "});
     const bool ghostShown = waitFor([&] { return program.ghostAtTheCaret(pid()); }, testwait::kPatience);
     screenshot(QString("%1-ghost.png").arg(editor.name));
@@ -162,6 +164,14 @@ TEST_P(TypingFocus, TypingAndAcceptingMoveNoFocusAndTheProgramRests)
     EXPECT_TRUE(waitFor([&] { return readField(pid()).text == QStringLiteral("Hello world is wide"); }, testwait::kPatience))
         << readField(pid()).text.toStdString() << "\n" << program.log().toStdString();
     screenshot(QString("%1-accepted.png").arg(editor.name));
+    // While typing, each window lost the keyboard only to the key tap's own grab of the two
+    // keys that accepted, once each.
+    QHash<QString, int> grabsBegun;
+    for (const QString& e : typing.read())
+        if (e.startsWith("out ") && e.endsWith(" mode 1"))
+            ++grabsBegun[e.section(' ', 1, 1)];
+    for (auto it = grabsBegun.begin(); it != grabsBegun.end(); ++it)
+        EXPECT_LE(it.value(), 2) << it.key().toStdString();
 
     // Ten seconds with nobody typing: no focus event at all reaches the editor's windows, and
     // the program's processor time over the last five of them stays under half a percent.
