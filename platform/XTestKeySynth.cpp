@@ -316,7 +316,8 @@ struct XTestKeySynth::Impl {
         if (on == watchingRoot)
             return;
         watchingRoot = on;
-        XSelectInput(display, DefaultRootWindow(display), on ? SubstructureNotifyMask : NoEventMask);
+        // Toolkits answer to either mask.
+        XSelectInput(display, DefaultRootWindow(display), on ? SubstructureNotifyMask | StructureNotifyMask : NoEventMask);
         if (!on) {
             XSync(display, False);
             while (XPending(display)) {
