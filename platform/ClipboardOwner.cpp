@@ -27,6 +27,7 @@ using Steady = std::chrono::steady_clock;
 constexpr auto kOwnWait = std::chrono::milliseconds(1000);   // for our own thread to take it
 constexpr auto kTransferLimit = std::chrono::seconds(10);    // a reader that stops taking pieces
 constexpr uint32_t kLargestPiece = 256 * 1024;               // bytes; larger data goes in pieces
+constexpr auto kHandOverWait = std::chrono::seconds(3);      // for a clipboard manager to take it as we end
 
 xcb_atom_t intern(xcb_connection_t* conn, const QByteArray& name)
 {
@@ -42,7 +43,7 @@ xcb_atom_t intern(xcb_connection_t* conn, const QByteArray& name)
 struct ClipboardOwner::Impl {
     xcb_connection_t* conn = nullptr;
     xcb_window_t window = 0;
-    xcb_atom_t clipboard = 0, targets = 0, timestamp = 0, incr = 0, stamp = 0;
+    xcb_atom_t clipboard = 0, targets = 0, timestamp = 0, multiple = 0, incr = 0, stamp = 0, manager = 0, saveTargets = 0;
     uint32_t piece = kLargestPiece;
     int wakeRead = -1, wakeWrite = -1;
 
@@ -52,6 +53,7 @@ struct ClipboardOwner::Impl {
     std::optional<ClipboardSnapshot> asked; // waits for a server time to be taken with
     quint64 askedSerial = 0;
     quint64 ownedSerial = 0;
+    bool handedOver = false; // a clipboard manager has taken a copy
 
     // The thread's own.
     struct Target {
@@ -101,8 +103,11 @@ struct ClipboardOwner::Impl {
         clipboard = intern(conn, "CLIPBOARD");
         targets = intern(conn, "TARGETS");
         timestamp = intern(conn, "TIMESTAMP");
+        multiple = intern(conn, "MULTIPLE");
         incr = intern(conn, "INCR");
         stamp = intern(conn, "_TQ_CLIPBOARD_OWN");
+        manager = intern(conn, "CLIPBOARD_MANAGER");
+        saveTargets = intern(conn, "SAVE_TARGETS");
         const uint32_t largest = xcb_get_maximum_request_length(conn) * 4;
         if (largest > 1024)
             piece = std::min(kLargestPiece, (largest - 512) & ~3u);
@@ -111,6 +116,7 @@ struct ClipboardOwner::Impl {
 
     ~Impl()
     {
+        handOver();
         if (thread.joinable()) {
             {
                 std::lock_guard guard(lock);
@@ -124,6 +130,33 @@ struct ClipboardOwner::Impl {
                 ::close(fd);
         if (conn)
             xcb_disconnect(conn);
+    }
+
+    // What we hold would go with us: a clipboard manager, where one runs, keeps a copy.
+    void handOver()
+    {
+        if (!conn || !isOwner())
+            return;
+        xcb_get_selection_owner_reply_t* r = xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, manager), nullptr);
+        const bool managed = r && r->owner != XCB_NONE;
+        free(r);
+        if (!managed)
+            return;
+        xcb_convert_selection(conn, window, manager, saveTargets, saveTargets, XCB_CURRENT_TIME);
+        xcb_flush(conn);
+        std::unique_lock guard(lock);
+        if (!owned.wait_for(guard, kHandOverWait, [&] { return handedOver; }))
+            log::warning(QStringLiteral("clipboard: the clipboard manager did not take the clipboard before we ended"));
+    }
+
+    bool isOwner()
+    {
+        xcb_get_selection_owner_reply_t* r
+            = xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, clipboard), nullptr);
+        const bool ours = r && r->owner == window;
+        free(r);
+        wakeUp();
+        return ours;
     }
 
     // Events the main thread's replies made xcb read wait in its queue, not on the socket.
@@ -166,6 +199,13 @@ struct ClipboardOwner::Impl {
             break;
         case XCB_SELECTION_REQUEST:
             answer(reinterpret_cast<xcb_selection_request_event_t*>(e));
+            break;
+        case XCB_SELECTION_NOTIFY:
+            if (reinterpret_cast<xcb_selection_notify_event_t*>(e)->selection == manager) {
+                std::lock_guard guard(lock);
+                handedOver = true;
+                owned.notify_all();
+            }
             break;
         case XCB_SELECTION_CLEAR: {
             const auto* c = reinterpret_cast<xcb_selection_clear_event_t*>(e);
@@ -255,23 +295,23 @@ struct ClipboardOwner::Impl {
         const xcb_atom_t property = r->property == XCB_NONE ? r->target : r->property; // an old client
         bool done = false;
         if (owning && r->selection == clipboard && (r->time == XCB_CURRENT_TIME || r->time >= since)) {
-            if (r->target == targets) {
-                QList<xcb_atom_t> list{targets, timestamp};
-                for (const Target& t : std::as_const(offered))
-                    list.append(t.atom);
-                xcb_change_property(conn, XCB_PROP_MODE_REPLACE, r->requestor, property, XCB_ATOM_ATOM, 32,
-                                    uint32_t(list.size()), list.constData());
-                done = true;
-            } else if (r->target == timestamp) {
-                xcb_change_property(conn, XCB_PROP_MODE_REPLACE, r->requestor, property, XCB_ATOM_INTEGER, 32, 1, &since);
-                done = true;
+            if (r->target == multiple && r->property != XCB_NONE) {
+                // Pairs of target and property; a pair that cannot be had gets no property.
+                xcb_get_property_reply_t* pairs
+                    = xcb_get_property_reply(conn, xcb_get_property(conn, 0, r->requestor, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1u << 16), nullptr);
+                if (pairs && pairs->format == 32) {
+                    auto* atoms = static_cast<xcb_atom_t*>(xcb_get_property_value(pairs));
+                    const int count = xcb_get_property_value_length(pairs) / 4 / 2 * 2;
+                    for (int i = 0; i < count; i += 2)
+                        if (atoms[i] == multiple || !put(atoms[i], r->requestor, atoms[i + 1]))
+                            atoms[i + 1] = XCB_NONE;
+                    xcb_change_property(conn, XCB_PROP_MODE_REPLACE, r->requestor, property, pairs->type, 32,
+                                        uint32_t(count), atoms);
+                    done = true;
+                }
+                free(pairs);
             } else {
-                for (const Target& t : std::as_const(offered))
-                    if (t.atom == r->target) {
-                        hand(t, r->requestor, property);
-                        done = true;
-                        break;
-                    }
+                done = put(r->target, r->requestor, property);
             }
         }
         xcb_selection_notify_event_t n{};
@@ -283,6 +323,29 @@ struct ClipboardOwner::Impl {
         n.property = done ? property : XCB_NONE;
         xcb_send_event(conn, 0, r->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&n));
         xcb_flush(conn);
+    }
+
+    // Writes `target` into the requestor's property; false when we do not offer it.
+    bool put(xcb_atom_t target, xcb_window_t requestor, xcb_atom_t property)
+    {
+        if (target == targets) {
+            QList<xcb_atom_t> list{targets, timestamp, multiple};
+            for (const Target& t : std::as_const(offered))
+                list.append(t.atom);
+            xcb_change_property(conn, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_ATOM, 32,
+                                uint32_t(list.size()), list.constData());
+            return true;
+        }
+        if (target == timestamp) {
+            xcb_change_property(conn, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_INTEGER, 32, 1, &since);
+            return true;
+        }
+        for (const Target& t : std::as_const(offered))
+            if (t.atom == target) {
+                hand(t, requestor, property);
+                return true;
+            }
+        return false;
     }
 
     void hand(const Target& t, xcb_window_t requestor, xcb_atom_t property)
@@ -324,16 +387,6 @@ bool ClipboardOwner::own(const ClipboardSnapshot& snapshot)
     return d->owned.wait_for(guard, kOwnWait, [&] { return d->ownedSerial >= serial; });
 }
 
-bool ClipboardOwner::isOwner() const
-{
-    if (!d->conn)
-        return false;
-    xcb_get_selection_owner_reply_t* r
-        = xcb_get_selection_owner_reply(d->conn, xcb_get_selection_owner(d->conn, d->clipboard), nullptr);
-    const bool ours = r && r->owner == d->window;
-    free(r);
-    d->wakeUp();
-    return ours;
-}
+bool ClipboardOwner::isOwner() const { return d->conn && d->isOwner(); }
 
 } // namespace tq
