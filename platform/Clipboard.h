@@ -30,7 +30,7 @@ struct ClipboardSnapshot {
         int format = 8;
         friend bool operator==(const XType&, const XType&) = default;
     };
-    QHash<QString, XType> xTypes;
+    QHash<QString, XType> xTypes{};
     bool isEmpty() const { return formats.isEmpty(); }
     friend bool operator==(const ClipboardSnapshot&, const ClipboardSnapshot&) = default;
 };

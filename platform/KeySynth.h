@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace tq {
 
@@ -23,6 +24,8 @@ public:
     // Presses and releases a key (Mac key code) `count` times with exactly these modifiers
     // (command 1, option 2, control 4, shift 8).
     virtual void pressKey(std::uint16_t macKeyCode, std::uint8_t modifiers, int count = 1) = 0;
+    // Calls `done` on the main thread once every key asked for so far has been sent.
+    virtual void afterSent(std::function<void()> done) = 0;
 };
 
 } // namespace tq

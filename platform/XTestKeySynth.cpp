@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QSet>
 
 #include <X11/XKBlib.h>
@@ -60,7 +61,10 @@ struct PressJob {
     std::uint8_t modifiers;
     int count;
 };
-using Job = std::variant<TypeJob, PressJob>;
+struct SentJob {
+    std::function<void()> done;
+};
+using Job = std::variant<TypeJob, PressJob, SentJob>;
 
 struct Stroke {
     KeyCode code;
@@ -71,6 +75,7 @@ struct Stroke {
 
 struct XTestKeySynth::Impl {
     InjectedKeys& injected;
+    QObject context; // answers go to the main thread through it, while it lives
     std::once_flag opening;
     Display* display = nullptr;
     bool hasXTest = false;
@@ -186,8 +191,10 @@ struct XTestKeySynth::Impl {
             if (std::optional<Job> job = take()) {
                 if (auto* typing = std::get_if<TypeJob>(&*job))
                     type(typing->text);
+                else if (auto* pressing = std::get_if<PressJob>(&*job))
+                    press(*pressing);
                 else
-                    press(std::get<PressJob>(*job));
+                    QMetaObject::invokeMethod(&context, std::move(std::get<SentJob>(*job).done), Qt::QueuedConnection);
                 continue;
             }
             if (pendingPing) {
@@ -574,6 +581,14 @@ void XTestKeySynth::pressKey(std::uint16_t macKeyCode, std::uint8_t modifiers, i
         return;
     if (const auto code = x11KeyCodeFromMac(macKeyCode))
         d->post(PressJob{KeyCode(*code), modifiers, count});
+}
+
+void XTestKeySynth::afterSent(std::function<void()> done)
+{
+    if (d->open())
+        d->post(SentJob{std::move(done)});
+    else
+        QMetaObject::invokeMethod(&d->context, std::move(done), Qt::QueuedConnection);
 }
 
 } // namespace tq

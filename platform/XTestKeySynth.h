@@ -26,6 +26,7 @@ public:
     bool available() override;
     void typeText(const QString& text) override;
     void pressKey(std::uint16_t macKeyCode, std::uint8_t modifiers, int count = 1) override;
+    void afterSent(std::function<void()> done) override;
 
     // How long a round waits for the program to read its keys before the rest of the text is
     // given up (a program stopped for longer).
