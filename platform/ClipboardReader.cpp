@@ -268,7 +268,7 @@ private:
     }
 
     // Asks the owner for `target` and waits for its data, in pieces when it sends them so.
-    // `type` and `format` tell what the data came as.
+    // `dataType` and `dataFormat` tell what the data came as.
     Got fetch(xcb_atom_t target, QByteArray& out, xcb_atom_t* dataType = nullptr, uint8_t* dataFormat = nullptr)
     {
         xcb_delete_property(conn_, window_, property_);
