@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
-        <translation>Binabasa ng %app ang mga salita bago ang cursor at imumungkahi nang kulay-abo ang susunod. Pindutin ang Tab para kunin ang isang salita, o ang key sa itaas ng Tab para kunin ang natitira. Kung ayaw mo, ituloy lang ang pag-type.</translation>
+        <translation>Binabasa ng %app ang mga salita bago ang cursor at iminumungkahi nang kulay-abo ang susunod. Pindutin ang Tab para kunin ang isang salita, o ang key sa itaas ng Tab para kunin ang natitira. Kung ayaw mo, ituloy lang ang pag-type.</translation>
     </message>
     <message>
         <source>Sees what you see</source>
@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>Overview</source>
-        <translation>Pangkalahatang-ideya</translation>
+        <translation>Buod</translation>
     </message>
     <message>
         <source>General</source>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>What %app may look at to guess better</source>
-        <translation>Ano ang puwedeng tingnan ng %app para mas mahusay manghula</translation>
+        <translation>Ano ang puwedeng tingnan ng %app para mas mahusay na manghula</translation>
     </message>
     <message>
         <source>Help suggestions sound like you</source>
@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>Lower stays close to the obvious next words. Higher tries more.</source>
-        <translation>Ang mas mababa ay nananatili malapit sa halatang susunod na salita. Mas marami ang sinusubukan ng mas mataas.</translation>
+        <translation>Ang mas mababa ay nananatiling malapit sa halatang susunod na salita. Mas marami ang sinusubukan ng mas mataas.</translation>
     </message>
     <message>
         <source>Wait before suggesting</source>
@@ -1071,7 +1071,7 @@
     </message>
     <message>
         <source>Waits while the word you&apos;re typing looks misspelled, so %app doesn&apos;t build on a typo.</source>
-        <translation>Naghihintay habang mukhang mali ang baybay ng salitang tina-type mo, para hindi magpatong ang %app sa typo.</translation>
+        <translation>Naghihintay habang mukhang mali ang baybay ng salitang tina-type mo, para hindi magpatuloy ang %app mula sa typo.</translation>
     </message>
     <message>
         <source>After a misspelled word, shows a fix next to the caret. Press Tab to swap it in.</source>
@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <source>Both keep your text on this computer.</source>
-        <translation>Parehong pinapanatili ang text mo sa computer na ito.</translation>
+        <translation>Pinapanatili ng dalawa ang text mo sa computer na ito.</translation>
     </message>
     <message>
         <source>%app opens by itself when you start your computer.</source>
@@ -1356,7 +1356,7 @@
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
-        <translation>Ang papel mo, mga wikang sinusulatan mo, mga pangalang madalas mong gamitin, kung paano mo gustong tumunog.</translation>
+        <translation>Ang papel mo, mga wikang ginagamit mo sa pagsusulat, mga pangalang madalas mong gamitin, ang tonong gusto mo.</translation>
     </message>
     <message>
         <source>Writing memory</source>
@@ -1520,7 +1520,7 @@
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>Parehong sumasagot ang dalawang app sa Tab key, at ibinibigay muna ito ng system sa %1. Mananatiling naka-pause ang %app sa iba mo pang app hanggang magsara ang %1.</translation>
+        <translation>Parehong tumutugon ang dalawang app sa Tab key, at ibinibigay muna ito ng system sa %1. Mananatiling naka-pause ang %app sa iba mo pang app hanggang magsara ang %1.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -1890,7 +1890,7 @@
     </message>
     <message>
         <source>%1 shares no text. Quit it and start it with %2 to get suggestions in it.</source>
-        <translation>Walang ibinabahaging text ang %1. Isara ito at simulan gamit ang %2 para makakuha ng mga mungkahi rito.</translation>
+        <translation>Walang ibinabahaging text ang %1. Isara ito at patakbuhin gamit ang opsyong %2 para makakuha ng mga mungkahi rito.</translation>
     </message>
     <message>
         <source>On-device model</source>
@@ -1910,7 +1910,7 @@
     </message>
     <message>
         <source>That is not a website name. Type one such as wikipedia.org.</source>
-        <translation>Hindi iyan pangalan ng website. Mag-type ng gaya ng wikipedia.org.</translation>
+        <translation>Hindi iyan pangalan ng website. Mag-type ng pangalang gaya ng wikipedia.org.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
@@ -2195,7 +2195,7 @@
     </message>
     <message>
         <source>%1, converted for llama.cpp by %2</source>
-        <translation>%1, kinonvert para sa llama.cpp ng %2</translation>
+        <translation>%1, na-convert para sa llama.cpp ng %2</translation>
     </message>
     <message>
         <source>The data folder %1 could not be made. Check that the folder above it exists and that you may write there.</source>
@@ -2223,7 +2223,7 @@
     </message>
     <message>
         <source>The request timed out.</source>
-        <translation>Nag-time out ang kahilingan.</translation>
+        <translation>Nag-time out ang request.</translation>
     </message>
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
@@ -2231,15 +2231,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>Sumagot ang server ng %1.</translation>
+        <translation>Sumagot ang server ng code %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>Sumagot ang server ng %1: %2</translation>
+        <translation>Sumagot ang server ng code %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>Sumagot ang download server ng %1. Subukang muli mamaya.</translation>
+        <translation>Sumagot ang download server ng code %1. Subukang muli mamaya.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2386,7 +2386,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>Direktang sumusulat sa field. Pinakamalinis sa mga GTK at Qt app.</translation>
+        <translation>Direktang sumusulat sa field. Pinakamaayos sa mga GTK at Qt app.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2613,8 +2613,8 @@
     <message numerus="yes">
         <source>These apps answer the Tab key before %app can, so %app stays paused in your other apps until they quit.</source>
         <translation>
-            <numerusform>Sumasagot ang mga app na ito sa Tab key bago pa ang %app, kaya mananatiling naka-pause ang %app sa iba mo pang app hanggang magsara ang mga ito.</numerusform>
-            <numerusform>Sumasagot ang mga app na ito sa Tab key bago pa ang %app, kaya mananatiling naka-pause ang %app sa iba mo pang app hanggang magsara ang mga ito.</numerusform>
+            <numerusform>Tumutugon ang mga app na ito sa Tab key bago pa ang %app, kaya mananatiling naka-pause ang %app sa iba mo pang app hanggang magsara ang mga ito.</numerusform>
+            <numerusform>Tumutugon ang mga app na ito sa Tab key bago pa ang %app, kaya mananatiling naka-pause ang %app sa iba mo pang app hanggang magsara ang mga ito.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2662,7 +2662,7 @@
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to the other app first. %app stays paused in your other apps until the other app quits.</source>
-        <translation>Parehong sumasagot ang dalawang app sa Tab key, at ibinibigay muna ito ng system sa ibang app. Mananatiling naka-pause ang %app sa iba mo pang app hanggang magsara ang app na iyon.</translation>
+        <translation>Parehong tumutugon ang dalawang app sa Tab key, at ibinibigay muna ito ng system sa ibang app. Mananatiling naka-pause ang %app sa iba mo pang app hanggang magsara ang app na iyon.</translation>
     </message>
     <message>
         <source>The other app is still open</source>

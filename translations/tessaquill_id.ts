@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>Start your streak today.</source>
-        <translation>Mulai runtutan Anda hari ini.</translation>
+        <translation>Mulai runtunan Anda hari ini.</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>This takes a moment.</source>
-        <translation>Ini butuh sebentar.</translation>
+        <translation>Ini memerlukan waktu sebentar.</translation>
     </message>
     <message>
         <source>Your engine isn&apos;t ready</source>
@@ -937,7 +937,7 @@
     </message>
     <message>
         <source>Plugged in. These wait until you unplug.</source>
-        <translation>Dicolokkan. Pengaturan ini berlaku saat Anda mencabutnya.</translation>
+        <translation>Dicolokkan. Pengaturan ini berlaku setelah Anda mencabut kabel daya.</translation>
     </message>
     <message>
         <source>Model</source>
@@ -1149,7 +1149,7 @@
     </message>
     <message>
         <source>Your next words, one Tab away.</source>
-        <translation>Kata berikutnya, sejauh satu Tab.</translation>
+        <translation>Kata berikutnya, cukup dengan satu Tab.</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1347,7 +1347,7 @@
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
-        <translation>Peran Anda, bahasa yang Anda pakai menulis, nama yang sering Anda gunakan, gaya yang Anda sukai.</translation>
+        <translation>Peran Anda, bahasa yang Anda pakai untuk menulis, nama yang sering Anda gunakan, gaya yang Anda sukai.</translation>
     </message>
     <message>
         <source>Writing memory</source>
@@ -1491,7 +1491,7 @@
     </message>
     <message>
         <source>Hold back on misspelled words</source>
-        <translation>Tunggu pada kata salah eja</translation>
+        <translation>Tahan saran pada kata salah eja</translation>
     </message>
     <message>
         <source>Offer spelling fixes</source>
@@ -1507,11 +1507,11 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>Menyimpan teks beberapa menit dari jendela yang Anda tinggalkan, seperti halaman yang Anda baca sebelum membalas. Teks tetap di komputer Anda dan melewati aplikasi yang Anda nonaktifkan.</translation>
+        <translation>Menyimpan teks selama beberapa menit dari jendela yang baru Anda tinggalkan, seperti halaman yang Anda baca sebelum membalas. Teks tetap di komputer Anda, dan aplikasi yang Anda nonaktifkan dilewati.</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>Kedua aplikasi menjawab tombol Tab, dan sistem memberikannya lebih dulu ke %1. %app tetap dijeda di aplikasi lain sampai %1 keluar.</translation>
+        <translation>Kedua aplikasi merespons tombol Tab, dan sistem memberikannya lebih dulu ke %1. %app tetap dijeda di aplikasi lain sampai %1 keluar.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -1881,7 +1881,7 @@
     </message>
     <message>
         <source>%1 shares no text. Quit it and start it with %2 to get suggestions in it.</source>
-        <translation>%1 tidak membagikan teks. Tutup lalu jalankan dengan %2 untuk mendapatkan saran di dalamnya.</translation>
+        <translation>%1 tidak membagikan teks. Tutup aplikasi itu lalu jalankan dengan opsi %2 untuk mendapatkan saran di dalamnya.</translation>
     </message>
     <message>
         <source>On-device model</source>
@@ -2085,7 +2085,7 @@
     <message numerus="yes">
         <source>%Ln day streak</source>
         <translation>
-            <numerusform>Runtutan %Ln hari</numerusform>
+            <numerusform>Runtunan %Ln hari</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2209,15 +2209,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>Server menjawab %1.</translation>
+        <translation>Server menjawab dengan kode %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>Server menjawab %1: %2</translation>
+        <translation>Server menjawab dengan kode %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>Server unduhan menjawab %1. Coba lagi nanti.</translation>
+        <translation>Server unduhan menjawab dengan kode %1. Coba lagi nanti.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2581,7 +2581,7 @@
     <message numerus="yes">
         <source>These apps answer the Tab key before %app can, so %app stays paused in your other apps until they quit.</source>
         <translation>
-            <numerusform>Aplikasi-aplikasi ini menjawab tombol Tab sebelum %app, jadi %app tetap dijeda di aplikasi lain sampai semuanya ditutup.</numerusform>
+            <numerusform>Aplikasi-aplikasi ini merespons tombol Tab sebelum %app, jadi %app tetap dijeda di aplikasi lain sampai semuanya ditutup.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to the other app first. %app stays paused in your other apps until the other app quits.</source>
-        <translation>Kedua aplikasi menjawab tombol Tab, dan sistem memberikannya lebih dulu ke aplikasi lain itu. %app tetap dijeda di aplikasi lain sampai aplikasi itu keluar.</translation>
+        <translation>Kedua aplikasi merespons tombol Tab, dan sistem memberikannya lebih dulu ke aplikasi lain itu. %app tetap dijeda di aplikasi lain sampai aplikasi itu keluar.</translation>
     </message>
     <message>
         <source>The other app is still open</source>
@@ -2662,7 +2662,7 @@
     </message>
     <message>
         <source>2 day streak</source>
-        <translation>Runtutan 2 hari</translation>
+        <translation>Runtunan 2 hari</translation>
     </message>
     <message>
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>

@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Until I Resume</source>
-        <translation>Sehingga saya sambung</translation>
+        <translation>Sehingga saya sambung semula</translation>
     </message>
     <message>
         <source>Example: after typing %1, %2 suggests %3</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Each one can have its own rules. Anything you don&apos;t change follows General.</source>
-        <translation>Setiap satu boleh mempunyai peraturan sendiri. Apa yang anda tidak ubah mengikut Umum.</translation>
+        <translation>Setiap satu boleh mempunyai peraturan sendiri. Apa-apa yang tidak anda ubah mengikut Umum.</translation>
     </message>
     <message>
         <source>Words saved here</source>
@@ -1149,7 +1149,7 @@
     </message>
     <message>
         <source>Your next words, one Tab away.</source>
-        <translation>Perkataan seterusnya, hanya satu Tab jauhnya.</translation>
+        <translation>Perkataan seterusnya, hanya dengan satu Tab.</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1347,7 +1347,7 @@
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
-        <translation>Peranan anda, bahasa yang anda tulis, nama yang kerap anda guna, bagaimana anda mahu kedengaran.</translation>
+        <translation>Peranan anda, bahasa yang anda gunakan untuk menulis, nama yang kerap anda guna, bagaimana anda mahu kedengaran.</translation>
     </message>
     <message>
         <source>Writing memory</source>
@@ -1451,7 +1451,7 @@
     </message>
     <message>
         <source> by Friday morning.</source>
-        <translation> sebelum pagi Jumaat.</translation>
+        <translation> menjelang pagi Jumaat.</translation>
     </message>
     <message>
         <source>%1 quit. %app has the Tab key.</source>
@@ -1491,7 +1491,7 @@
     </message>
     <message>
         <source>Hold back on misspelled words</source>
-        <translation>Tunggu pada perkataan salah eja</translation>
+        <translation>Tahan cadangan pada perkataan salah eja</translation>
     </message>
     <message>
         <source>Offer spelling fixes</source>
@@ -1507,11 +1507,11 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>Menyimpan teks beberapa minit daripada tetingkap yang anda tinggalkan, seperti halaman yang anda baca sebelum membalas. Ia kekal pada komputer anda dan melangkau apl yang anda matikan.</translation>
+        <translation>Menyimpan teks selama beberapa minit daripada tetingkap yang baru anda tinggalkan, seperti halaman yang anda baca sebelum membalas. Teks itu kekal pada komputer anda, dan apl yang anda matikan dilangkau.</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>Kedua-dua apl menjawab kekunci Tab, dan sistem memberikannya kepada %1 dahulu. %app kekal dijeda dalam apl lain sehingga %1 keluar.</translation>
+        <translation>Kedua-dua apl bertindak balas kepada kekunci Tab, dan sistem memberikannya kepada %1 dahulu. %app kekal dijeda dalam apl lain sehingga %1 keluar.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -1881,7 +1881,7 @@
     </message>
     <message>
         <source>%1 shares no text. Quit it and start it with %2 to get suggestions in it.</source>
-        <translation>%1 tidak berkongsi teks. Tutupnya dan mulakan dengan %2 untuk mendapat cadangan di dalamnya.</translation>
+        <translation>%1 tidak berkongsi teks. Tutup apl itu dan mulakannya dengan pilihan %2 untuk mendapatkan cadangan di dalamnya.</translation>
     </message>
     <message>
         <source>On-device model</source>
@@ -1945,7 +1945,7 @@
     </message>
     <message>
         <source>Show Count in Tray</source>
-        <translation>Tunjuk kiraan dalam dulang</translation>
+        <translation>Tunjukkan kiraan dalam dulang</translation>
     </message>
     <message>
         <source>%1 shares no text</source>
@@ -2209,15 +2209,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>Pelayan menjawab %1.</translation>
+        <translation>Pelayan menjawab dengan kod %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>Pelayan menjawab %1: %2</translation>
+        <translation>Pelayan menjawab dengan kod %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>Pelayan muat turun menjawab %1. Cuba lagi nanti.</translation>
+        <translation>Pelayan muat turun menjawab dengan kod %1. Cuba lagi nanti.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,11 +2411,11 @@
     </message>
     <message>
         <source>Under a minute of typing saved today.</source>
-        <translation>Kurang daripada seminit menaip dijimatkan hari ini.</translation>
+        <translation>Kurang daripada seminit masa menaip dijimatkan hari ini.</translation>
     </message>
     <message>
         <source>About %1 of typing saved today.</source>
-        <translation>Kira-kira %1 menaip dijimatkan hari ini.</translation>
+        <translation>Kira-kira %1 masa menaip dijimatkan hari ini.</translation>
     </message>
     <message numerus="yes">
         <source>Step %1 of %Ln</source>
@@ -2493,7 +2493,7 @@
         <source>%Ln after</source>
         <comment>characters after the caret</comment>
         <translation>
-            <numerusform>%Ln selepas</numerusform>
+            <numerusform>%Ln selepasnya</numerusform>
         </translation>
     </message>
     <message>
@@ -2518,13 +2518,13 @@
     <message numerus="yes">
         <source>Under a minute of typing saved today. %Ln words this week.</source>
         <translation>
-            <numerusform>Kurang daripada seminit menaip dijimatkan hari ini. %Ln perkataan minggu ini.</numerusform>
+            <numerusform>Kurang daripada seminit masa menaip dijimatkan hari ini. %Ln perkataan minggu ini.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %1 of typing saved today. %Ln words this week.</source>
         <translation>
-            <numerusform>Kira-kira %1 menaip dijimatkan hari ini. %Ln perkataan minggu ini.</numerusform>
+            <numerusform>Kira-kira %1 masa menaip dijimatkan hari ini. %Ln perkataan minggu ini.</numerusform>
         </translation>
     </message>
     <message>
@@ -2581,7 +2581,7 @@
     <message numerus="yes">
         <source>These apps answer the Tab key before %app can, so %app stays paused in your other apps until they quit.</source>
         <translation>
-            <numerusform>Apl ini menjawab kekunci Tab sebelum %app, jadi %app kekal dijeda dalam apl lain sehingga semuanya ditutup.</numerusform>
+            <numerusform>Apl-apl ini bertindak balas kepada kekunci Tab sebelum %app, jadi %app kekal dijeda dalam apl lain sehingga semuanya ditutup.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to the other app first. %app stays paused in your other apps until the other app quits.</source>
-        <translation>Kedua-dua apl menjawab kekunci Tab, dan sistem memberikannya kepada apl yang satu lagi dahulu. %app kekal dijeda dalam apl lain sehingga apl itu keluar.</translation>
+        <translation>Kedua-dua apl bertindak balas kepada kekunci Tab, dan sistem memberikannya kepada apl yang satu lagi dahulu. %app kekal dijeda dalam apl lain sehingga apl itu keluar.</translation>
     </message>
     <message>
         <source>The other app is still open</source>
