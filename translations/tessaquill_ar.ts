@@ -2827,5 +2827,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>تم إنهاء التطبيق الآخر. مفتاح Tab الآن لـ %app.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>أضف بريمج علبة النظام أو منطقة الحالة من إعدادات اللوحة.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>অন্য অ্যাপটি বন্ধ হয়েছে। Tab কী এখন %app-এর।</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>প্যানেলের সেটিংসে সিস্টেম ট্রে বা স্ট্যাটাস এরিয়া অ্যাপলেট যোগ করুন।</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>L&apos;altra app s&apos;ha tancat. %app té la tecla Tab.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Afegiu la miniaplicació de safata del sistema o d&apos;àrea d&apos;estat a la configuració del plafó.</translation>
+    </message>
 </context>
 </TS>

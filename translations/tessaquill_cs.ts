@@ -2722,5 +2722,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Ta druhá aplikace byla ukončena. %app má klávesu Tab.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Přidejte do panelu v jeho nastavení applet oznamovací oblasti nebo stavové oblasti.</translation>
+    </message>
 </context>
 </TS>

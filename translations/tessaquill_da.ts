@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Den anden app er afsluttet. %app har Tab-tasten.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Tilføj panelets applet til systembakke eller statusområde i dets indstillinger.</translation>
+    </message>
 </context>
 </TS>

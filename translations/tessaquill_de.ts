@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Die andere App wurde beendet. %app hat die Tab-Taste.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Füge in den Einstellungen des Panels das Applet für die Systemleiste oder den Statusbereich hinzu.</translation>
+    </message>
 </context>
 </TS>

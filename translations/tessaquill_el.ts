@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Η άλλη εφαρμογή τερματίστηκε. Το %app έχει το πλήκτρο Tab.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Προσθέστε τη μικροεφαρμογή πλαισίου συστήματος ή περιοχής κατάστασης στις ρυθμίσεις του πίνακα.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>La otra app se cerró. %app tiene la tecla Tab.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Añade el applet de bandeja del sistema o de área de estado en los ajustes del panel.</translation>
+    </message>
 </context>
 </TS>

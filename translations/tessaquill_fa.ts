@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>برنامهٔ دیگر بسته شد. کلید Tab در اختیار %app است.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>ابزارک سینی سیستم یا ناحیهٔ وضعیت را در تنظیمات پنل اضافه کنید.</translation>
+    </message>
 </context>
 </TS>

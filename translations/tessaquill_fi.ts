@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Toinen sovellus sulkeutui. %app sai Tab-näppäimen.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Lisää paneelin asetuksista ilmoitusalue- tai tila-alue-sovelma.</translation>
+    </message>
 </context>
 </TS>

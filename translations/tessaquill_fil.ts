@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Nagsara ang ibang app. Nasa %app na ang Tab key.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Idagdag ang system tray o status area applet ng panel sa mga setting nito.</translation>
+    </message>
 </context>
 </TS>

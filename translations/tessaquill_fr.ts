@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>L&apos;autre app s&apos;est fermée. %app a la touche Tab.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Ajoutez l&apos;applet zone de notification ou zone d&apos;état dans les paramètres du panneau.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>બીજી ઍપ બંધ થઈ. Tab કી હવે %app પાસે છે.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>પેનલના સેટિંગમાં સિસ્ટમ ટ્રે અથવા સ્ટેટસ એરિયા ઍપ્લેટ ઉમેરો.</translation>
+    </message>
 </context>
 </TS>

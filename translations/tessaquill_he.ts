@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>האפליקציה האחרת נסגרה. המקש Tab אצל %app.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>יש להוסיף את היישומון של מגש המערכת או אזור המצב בהגדרות הלוח.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>दूसरा ऐप बंद हो गया। Tab कुंजी अब %app के पास है।</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>पैनल की सेटिंग में सिस्टम ट्रे या स्टेटस एरिया ऐपलेट जोड़ें।</translation>
+    </message>
 </context>
 </TS>

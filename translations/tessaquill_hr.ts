@@ -2722,5 +2722,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Druga aplikacija je zatvorena. %app ima tipku Tab.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>U postavkama ploče dodajte aplet područja obavijesti ili statusnog područja.</translation>
+    </message>
 </context>
 </TS>

@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>A másik alkalmazás kilépett. A Tab billentyű a %app programé.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Adja hozzá a panel beállításaiban a rendszertálca vagy az állapotterület kisalkalmazást.</translation>
+    </message>
 </context>
 </TS>

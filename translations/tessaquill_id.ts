@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Aplikasi lain itu sudah keluar. Tombol Tab kini milik %app.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Tambahkan applet baki sistem atau area status di pengaturan panel.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>L&apos;altra app si è chiusa. %app ha il tasto Tab.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Aggiungi l&apos;applet area di notifica o area di stato nelle impostazioni del pannello.</translation>
+    </message>
 </context>
 </TS>

@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>もう一方のアプリが終了しました。Tabキーは%appが使えます。</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>パネルの設定でシステムトレイまたはステータス領域のアプレットを追加してください。</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>ಇನ್ನೊಂದು ಆ್ಯಪ್ ಮುಚ್ಚಿದೆ. Tab ಕೀ ಈಗ %app ಬಳಿ ಇದೆ.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>ಪ್ಯಾನೆಲ್‌ನ ಸೆಟ್ಟಿಂಗ್‌ಗಳಲ್ಲಿ ಸಿಸ್ಟಂ ಟ್ರೇ ಅಥವಾ ಸ್ಥಿತಿ ಪ್ರದೇಶ ಆ್ಯಪ್ಲೆಟ್ ಸೇರಿಸಿ.</translation>
+    </message>
 </context>
 </TS>

@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>다른 앱이 종료되었습니다. 이제 %app이(가) Tab 키를 사용합니다.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>패널 설정에서 시스템 트레이 또는 상태 영역 애플릿을 추가하십시오.</translation>
+    </message>
 </context>
 </TS>

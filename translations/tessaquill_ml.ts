@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>മറ്റേ ആപ്പ് അടച്ചു. Tab കീ ഇപ്പോൾ %app-നാണ്.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>പാനലിന്റെ ക്രമീകരണത്തിൽ സിസ്റ്റം ട്രേ അല്ലെങ്കിൽ സ്റ്റാറ്റസ് ഏരിയ ആപ്‌ലെറ്റ് ചേർക്കുക.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>दुसरे ॲप बंद झाले. Tab की आता %app कडे आहे.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>पॅनेलच्या सेटिंग्जमध्ये सिस्टम ट्रे किंवा स्टेटस एरिया ॲपलेट जोडा.</translation>
+    </message>
 </context>
 </TS>

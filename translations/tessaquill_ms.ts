@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Apl yang satu lagi sudah keluar. Kekunci Tab kini milik %app.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Tambah aplet dulang sistem atau kawasan status dalam tetapan panel.</translation>
+    </message>
 </context>
 </TS>

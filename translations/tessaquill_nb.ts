@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Den andre appen avsluttet. %app har Tab-tasten.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Legg til panelets miniprogram for systemkurv eller statusområde i innstillingene.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>De andere app is afgesloten. %app heeft de Tab-toets.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Voeg de applet voor systeemvak of statusgebied toe in de paneelinstellingen.</translation>
+    </message>
 </context>
 </TS>

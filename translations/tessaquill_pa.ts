@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>ਦੂਜੀ ਐਪ ਬੰਦ ਹੋ ਗਈ। Tab ਕੁੰਜੀ ਹੁਣ %app ਕੋਲ ਹੈ।</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>ਪੈਨਲ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਸਿਸਟਮ ਟ੍ਰੇ ਜਾਂ ਸਥਿਤੀ ਖੇਤਰ ਐਪਲੈੱਟ ਸ਼ਾਮਲ ਕਰੋ।</translation>
+    </message>
 </context>
 </TS>

@@ -2722,5 +2722,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Zamknięto drugą aplikację. %app ma klawisz Tab.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Dodaj aplet zasobnika systemowego lub obszaru stanu w ustawieniach panelu.</translation>
+    </message>
 </context>
 </TS>

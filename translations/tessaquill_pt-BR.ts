@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>O outro app fechou. O %app está com a tecla Tab.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Adicione o applet de bandeja do sistema ou área de status nas configurações do painel.</translation>
+    </message>
 </context>
 </TS>

@@ -2722,5 +2722,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Cealaltă aplicație s-a închis. %app are tasta Tab.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Adăugați appletul zonă de notificare sau zonă de stare din setările panoului.</translation>
+    </message>
 </context>
 </TS>

@@ -2722,5 +2722,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Другое приложение закрыто. Клавиша Tab снова у %app.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Добавьте на панель апплет системного трея или области состояния в её настройках.</translation>
+    </message>
 </context>
 </TS>

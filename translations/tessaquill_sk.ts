@@ -2722,5 +2722,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Tá druhá aplikácia sa ukončila. %app má kláves Tab.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Pridajte do panela v jeho nastaveniach aplet oblasti oznámení alebo stavovej oblasti.</translation>
+    </message>
 </context>
 </TS>

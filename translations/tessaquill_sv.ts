@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Den andra appen avslutades. %app har Tab-tangenten.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Lägg till panelens miniprogram för systemfält eller statusområde i dess inställningar.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Programu nyingine imefungwa. %app ina kitufe cha Tab.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Ongeza applet ya trei ya mfumo au eneo la hali katika mipangilio ya paneli.</translation>
+    </message>
 </context>
 </TS>

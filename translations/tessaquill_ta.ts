@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>மற்ற ஆப் மூடப்பட்டது. Tab விசை இப்போது %app-இடம்.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>பேனலின் அமைப்புகளில் சிஸ்டம் ட்ரே அல்லது நிலைப் பகுதி ஆப்லெட்டைச் சேர்க்கவும்.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>ఇతర యాప్ మూసివేయబడింది. Tab కీ ఇప్పుడు %app దగ్గర ఉంది.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>ప్యానెల్ సెట్టింగ్‌లలో సిస్టమ్ ట్రే లేదా స్టేటస్ ఏరియా ఆప్లెట్‌ను జోడించండి.</translation>
+    </message>
 </context>
 </TS>

@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>แอปอีกตัวปิดแล้ว ปุ่ม Tab เป็นของ %app แล้ว</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>เพิ่มแอปเพล็ตถาดระบบหรือพื้นที่สถานะในการตั้งค่าของแผง</translation>
+    </message>
 </context>
 </TS>

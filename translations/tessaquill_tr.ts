@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Diğer uygulama kapandı. Tab tuşu artık %app uygulamasında.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Panelin ayarlarından sistem tepsisi veya durum alanı uygulamacığını ekleyin.</translation>
+    </message>
 </context>
 </TS>

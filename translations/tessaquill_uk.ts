@@ -2722,5 +2722,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Інший застосунок закрито. Клавіша Tab у %app.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Додайте на панель аплет системного лотка чи області стану в її налаштуваннях.</translation>
+    </message>
 </context>
 </TS>

@@ -2687,5 +2687,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>دوسری ایپ بند ہو گئی۔ کلید Tab اب %app کے پاس ہے۔</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>پینل کی ترتیبات میں سسٹم ٹرے یا اسٹیٹس ایریا ایپلٹ شامل کریں۔</translation>
+    </message>
 </context>
 </TS>

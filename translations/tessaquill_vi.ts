@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>Ứng dụng kia đã thoát. Phím Tab giờ thuộc về %app.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Hãy thêm applet khay hệ thống hoặc vùng trạng thái trong cài đặt của bảng điều khiển.</translation>
+    </message>
 </context>
 </TS>

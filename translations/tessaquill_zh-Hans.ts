@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>另一个应用已退出。%app 已接管 Tab 键。</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>请在面板设置中添加系统托盘或状态区域小程序。</translation>
+    </message>
 </context>
 </TS>

@@ -2652,5 +2652,9 @@
         <source>The other app quit. %app has the Tab key.</source>
         <translation>另一個應用程式已結束。Tab 鍵已交給 %app。</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>請在面板設定中新增系統匣或狀態區域小程式。</translation>
+    </message>
 </context>
 </TS>
