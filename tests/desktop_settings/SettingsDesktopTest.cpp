@@ -604,8 +604,9 @@ TEST_F(SettingsWindowDesktop, AScreenReaderHearsTheOverview)
         << lines.join('\n').toStdString();
     QTest::qWait(600);
     screenshot(window, "settings-overview-best-day.png");
-    // The text column is one element, the pill's words in it.
-    EXPECT_EQ(countMatching(lines, "^ *label: .*128 words saved today.*Best day yet!"), 1) << lines.join('\n').toStdString();
+    // The text column is one element, the speed and the pill's words in it.
+    EXPECT_EQ(countMatching(lines, "^ *label: On\\. .*410 ms typical wait\\. 128 words saved today.*Best day yet!"), 1)
+        << lines.join('\n').toStdString();
     EXPECT_EQ(countMatching(lines, "^ *label: .*day streak"), 1) << lines.join('\n').toStdString();
 }
 

@@ -283,6 +283,10 @@ TEST_F(OnboardingViewTest, EngineStepChoosesAndShowsTheDownloadCardForTheBuiltIn
     QTRY_VERIFY(hub->status(EngineKind::apple) != ProviderStatus::unknown()
                 && hub->status(EngineKind::apple) != ProviderStatus::checking());
     EXPECT_EQ(step->card(EngineKind::apple)->statusLine()->status(), statusView(hub->status(EngineKind::apple)));
+    // The status is part of the card's description.
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(step->card(EngineKind::apple))
+                    ->text(QAccessible::Description)
+                    .contains(hub->status(EngineKind::apple).label()));
 }
 
 TEST_F(OnboardingViewTest, EnginesAreAskedOneAfterTheOther)
