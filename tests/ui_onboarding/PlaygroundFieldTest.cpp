@@ -282,6 +282,8 @@ TEST_F(PlaygroundFieldTest, TextKeepsItsInsetWhileTheFieldScrollsAndResizes)
         const bool rtl = r.direction == Qt::RightToLeft;
         const double inset = rtl ? s->fieldFrame->right() - *s->lineStartX : *s->lineStartX - s->fieldFrame->left();
         EXPECT_NEAR(inset, PlaygroundField::kInset, 3) << (rtl ? "right to left" : "left to right");
+        if (const QString dir = qEnvironmentVariable("TQ_ARTIFACTS"); !dir.isEmpty())
+            window.grab().save(dir + (rtl ? QStringLiteral("/practice-field-arabic-resized.png") : QStringLiteral("/practice-field-resized.png")));
     }
 }
 
