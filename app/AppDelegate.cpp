@@ -40,6 +40,7 @@ AppDelegate::AppDelegate(AppModel& model, SingleInstance& instance, SessionEnd& 
         return std::nullopt;
     };
     callbacks.restartHint = [this] { return model_.axSource().restartHint(); };
+    callbacks.textlessApp = [this] { return model_.axSource().textlessApp(); };
     callbacks.engineSilent = [this]() -> std::optional<menu::EngineSilence> {
         const std::optional<QString> reason = model_.hub().silentReason();
         if (!reason)

@@ -19,6 +19,12 @@
 
 namespace tq {
 
+namespace {
+// Set on a window that a fresh one of its kind replaces.
+constexpr const char* kReplaced = "tqReplaced";
+} // namespace
+
+
 WindowManager::Traits WindowManager::traits(Kind kind)
 {
     switch (kind) {
@@ -157,13 +163,16 @@ void WindowManager::showFresh(Kind kind, QPointer<QWidget>& field, std::function
 {
     if (!model_)
         return;
+    // A replaced window's action never runs, also when its view finishes as it is closed.
+    if (field)
+        field->setProperty(kReplaced, true);
     closeAndForget(field);
     auto window = std::make_shared<QPointer<QWidget>>();
     auto ran = std::make_shared<bool>(false);
     field = make(kind, [window, ran, afterClose] {
         // Once per window; a view that finishes while its window is being closed (an intro
-        // closed during its leaving fade) still runs the action, a replaced window's never does.
-        if (*ran || !*window)
+        // closed during its leaving fade) still runs the action.
+        if (*ran || !*window || (*window)->property(kReplaced).toBool())
             return;
         *ran = true;
         if (*window && (*window)->isVisible())

@@ -2,6 +2,7 @@
 #include "field/AXFieldSource.h"
 
 #include "platform/Log.h"
+#include "platform/WebRuntime.h"
 
 #include <QCoreApplication>
 
@@ -158,13 +159,28 @@ void AXFieldSource::enableWebAccessibility()
     }
 }
 
-void AXFieldSource::setRestartHint(std::optional<RestartHint> hint)
+void AXFieldSource::setRestartHint(std::optional<RestartHint> hint, std::optional<QString> textless)
 {
-    if (hint == restartHint_)
+    if (hint == restartHint_ && textless == textlessApp_)
         return;
     restartHint_ = std::move(hint);
+    textlessApp_ = std::move(textless);
     if (onRestartHintChanged)
         onRestartHintChanged();
+}
+
+bool AXFieldSource::restartMayHelp()
+{
+    if (!app_)
+        return false;
+    if (app_->webRuntime != WebRuntime::none)
+        return true;
+    if (!restartHelps_ || restartHelps_->first != app_->pid) {
+        const QStringList libraries = webruntime::readProcess(app_->pid, QString(), true).libraries;
+        // A process whose libraries cannot be read keeps the advice.
+        restartHelps_ = {app_->pid, libraries.isEmpty() || hasAccessibleToolkit(libraries)};
+    }
+    return restartHelps_->second;
 }
 
 void AXFieldSource::startRetry()

@@ -84,7 +84,7 @@ public:
     ~AXFieldSource() override;
 
     std::function<void(Change)> onChange;
-    // The restart hint changed.
+    // The restart hint or the program without an accessibility tree changed.
     std::function<void()> onRestartHintChanged;
 
     void setInjector(TextInjecting* injector) { injector_ = injector; }
@@ -100,6 +100,9 @@ public:
     std::optional<QString> whyNoField() const override { return whyNoField_; }
     // Set while the last snapshot found a program built on Chromium sharing no text.
     const std::optional<RestartHint>& restartHint() const { return restartHint_; }
+    // Set while the last snapshot found the attached program showing no accessibility tree:
+    // its name.
+    const std::optional<QString>& textlessApp() const { return textlessApp_; }
 
     // State, for the application model and tests.
     const std::optional<RunningApplication>& app() const { return app_; }
@@ -175,7 +178,9 @@ private:
     void detach();
     void refreshWatch();
     void enableWebAccessibility();
-    void setRestartHint(std::optional<RestartHint> hint);
+    void setRestartHint(std::optional<RestartHint> hint, std::optional<QString> textless);
+    // Whether a restart could give the attached program an accessibility tree.
+    bool restartMayHelp();
     void startRetry();
     void retryLook(qint64 pid, int index);
     void scheduleNextLook(qint64 pid, int index);
@@ -201,6 +206,8 @@ private:
     QSet<qint64> webAccessibilityEnabled_;
     std::optional<QString> whyNoField_;
     std::optional<RestartHint> restartHint_;
+    std::optional<QString> textlessApp_;
+    std::optional<std::pair<qint64, bool>> restartHelps_; // by process id
     Timer retry_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     struct RememberedFont {

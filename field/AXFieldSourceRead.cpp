@@ -161,7 +161,8 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
     // Programs built on Chromium that show no focused element keep their web content to
     // themselves: the user is told how to start them.
     std::optional<RestartHint> hint;
-    const auto publish = qScopeGuard([&] { setRestartHint(hint); });
+    std::optional<QString> textless;
+    const auto publish = qScopeGuard([&] { setRestartHint(hint, textless); });
     const auto hintForApp = [this, &lbl] {
         QString command = app_->launchCommand;
         if (!command.isEmpty())
@@ -176,10 +177,13 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
     }
     if (app_ && !appElement_ && accessibility_.isProcessTrusted() && app_->pid != QCoreApplication::applicationPid()) {
         // The application shows no accessibility tree: toolkits that read the accessibility
-        // switch only when they start need a restart.
+        // switch only when they start need a restart; a program without one has none to show.
         const QString name = app_->localizedName.isEmpty() ? lbl : app_->localizedName;
+        textless = name;
         whyNoField_ = lbl + QStringLiteral(": ") + name
-            + QStringLiteral(" shares no text; if it was started before accessibility was switched on, restart it");
+            + (restartMayHelp()
+                   ? QStringLiteral(" shares no text; if it was started before accessibility was switched on, restart it")
+                   : QStringLiteral(" shares no text: it is built without accessibility support"));
         if (app_->webRuntime != WebRuntime::none)
             hint = hintForApp();
         return std::nullopt;

@@ -3,6 +3,7 @@
 // accessibility interface only when started with the switch below.
 
 #include <QString>
+#include <QStringList>
 
 namespace tq {
 
@@ -16,5 +17,10 @@ struct RestartHint {
     QString sentence() const;
     friend bool operator==(const RestartHint&, const RestartHint&) = default;
 };
+
+// Whether a program that maps these shared objects (file names) is built with a toolkit that
+// shows an accessibility tree when accessibility is on as it starts; a program without one
+// never shows any, restarted or not.
+bool hasAccessibleToolkit(const QStringList& libraries);
 
 } // namespace tq

@@ -36,7 +36,11 @@ QString trayHelpText(TrayHelp help)
 
 QString noTrayText(TrayHelp help)
 {
-    return text("No system tray runs on this desktop, so the icon cannot show. %1").arg(trayHelpText(help));
+    // With no tray at all, room in it is beside the point: only how to add one.
+    const QString how = help == TrayHelp::panelApplet
+                            ? text("Add the panel's system tray or status area applet in its settings.")
+                            : trayHelpText(help);
+    return text("No system tray runs on this desktop, so the icon cannot show. %1").arg(how);
 }
 
 

@@ -368,17 +368,27 @@ RuleDecision AppRules::decision(const QString& bundleID, const std::optional<QSt
         return off(text("Paused in %1").arg(displayName(appKey)));
     if (site && siteStored != rules_.constEnd() && siteRule.mode != RuleMode::inherit)
         return siteRule.mode == RuleMode::on ? on() : off(text("Off on %1").arg(*site));
-    if (appRule.mode == RuleMode::on)
-        return on();
-    if (appRule.mode == RuleMode::off)
-        return off(text("Off in %1").arg(displayName(appKey)));
+    if (auto reason = appOffReason(bundleID, enabledByDefault, codeEditorsEnabled))
+        return off(std::move(*reason));
+    return on();
+}
+
+std::optional<QString> AppRules::appOffReason(const QString& bundleID, bool enabledByDefault,
+                                              bool codeEditorsEnabled) const
+{
+    const QString appKey = AppRules::appKey(bundleID);
+    const RuleMode mode = rule(appKey).mode;
+    if (mode == RuleMode::on)
+        return std::nullopt;
+    if (mode == RuleMode::off)
+        return text("Off in %1").arg(displayName(appKey));
     if (auto it = offByDefaultIndex().constFind(bundleID); it != offByDefaultIndex().constEnd())
-        return off(text("Off in %1 by default").arg(*it));
+        return text("Off in %1 by default").arg(*it);
     if (!codeEditorsEnabled && isCodeEditor(bundleID))
-        return off(text("Off in code editors"));
+        return text("Off in code editors");
     if (enabledByDefault)
-        return on();
-    return off(text("Off unless turned on per app"));
+        return std::nullopt;
+    return text("Off unless turned on per app");
 }
 
 // ---- Persistence

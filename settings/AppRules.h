@@ -99,6 +99,9 @@ public:
     // May suggestions run in this application (and site), and with which overrides.
     RuleDecision decision(const QString& bundleID, const std::optional<QString>& site, bool enabledByDefault,
                           bool codeEditorsEnabled, const QDateTime& now) const;
+    // Why the application's own rule or the built-in tables keep suggestions out of it, pauses
+    // and sites aside; none when they allow them.
+    std::optional<QString> appOffReason(const QString& bundleID, bool enabledByDefault, bool codeEditorsEnabled) const;
 
     // Writes 0.4 s after the last of a burst of changes.
     void scheduleSave();

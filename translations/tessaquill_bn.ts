@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>কিরিং থেকে API কী এখনও আসেনি, তাই সেটি ছাড়াই আপনার সার্ভারে অনুরোধ পাঠানো হচ্ছে। কিরিং কী-টি দেওয়ামাত্র সেটি ব্যবহার করা হবে।</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>প্যানেলের সেটিংসে সিস্টেম ট্রে বা স্ট্যাটাস এরিয়া অ্যাপলেট যোগ করুন।</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>La clau d&apos;API encara no ha arribat del clauer, de manera que es consulta el servidor sense la clau. S&apos;utilitzarà tan bon punt el clauer la lliuri.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Afegiu la miniaplicació de safata del sistema o d&apos;àrea d&apos;estat a la configuració del plafó.</translation>
+    </message>
 </context>
 </TS>

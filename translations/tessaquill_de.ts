@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Der API-Schlüssel ist noch nicht aus dem Schlüsselbund gekommen, daher wird dein Server ohne ihn gefragt. Er wird verwendet, sobald der Schlüsselbund ihn herausgibt.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Füge in den Einstellungen des Panels das Applet für die Systemleiste oder den Statusbereich hinzu.</translation>
+    </message>
 </context>
 </TS>

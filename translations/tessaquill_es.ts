@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>La clave de API aún no ha llegado del llavero, así que se consulta a tu servidor sin ella. Se usará en cuanto el llavero la entregue.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Añade el applet de bandeja del sistema o de área de estado en los ajustes del panel.</translation>
+    </message>
 </context>
 </TS>

@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>کلید API هنوز از جاکلیدی نرسیده است، پس از سرور شما بدون آن پرسیده می‌شود. به‌محض اینکه جاکلیدی آن را بدهد، به کار می‌رود.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>ابزارک سینی سیستم یا ناحیهٔ وضعیت را در تنظیمات پنل اضافه کنید.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Hindi pa dumarating ang API key mula sa keyring, kaya ipinapadala ang request sa server mo nang wala ito. Gagamitin ito sa sandaling ibigay ito ng keyring.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Idagdag ang system tray o status area applet ng panel sa mga setting nito.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>La clé d&apos;API n&apos;est pas encore arrivée du trousseau&#xa0;: votre serveur est donc interrogé sans elle. Elle sera utilisée dès que le trousseau la fournira.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Ajoutez l&apos;applet zone de notification ou zone d&apos;état dans les paramètres du panneau.</translation>
+    </message>
 </context>
 </TS>

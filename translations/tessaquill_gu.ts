@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>કીરિંગમાંથી API કી હજી આવી નથી, તેથી તમારા સર્વરને તેના વિના પૂછવામાં આવે છે. કીરિંગ તે આપે કે તરત જ તેનો ઉપયોગ થશે.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>પેનલના સેટિંગમાં સિસ્ટમ ટ્રે અથવા સ્ટેટસ એરિયા ઍપ્લેટ ઉમેરો.</translation>
+    </message>
 </context>
 </TS>

@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Kunci API belum datang dari ring kunci, jadi permintaan dikirim ke server Anda tanpanya. Kunci akan dipakai begitu ring kunci menyerahkannya.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Tambahkan applet baki sistem atau area status di pengaturan panel.</translation>
+    </message>
 </context>
 </TS>

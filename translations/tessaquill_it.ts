@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>La chiave API non è ancora arrivata dal portachiavi, quindi il server viene interrogato senza. Verrà usata appena il portachiavi la fornisce.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Aggiungi l&apos;applet area di notifica o area di stato nelle impostazioni del pannello.</translation>
+    </message>
 </context>
 </TS>

@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>キーリングからAPIキーがまだ届いていないため、キーなしでサーバーに問い合わせています。キーリングがキーを渡しだい使用します。</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>パネルの設定でシステムトレイまたはステータス領域のアプレットを追加してください。</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>ಕೀರಿಂಗ್‌ನಿಂದ API ಕೀ ಇನ್ನೂ ಬಂದಿಲ್ಲ, ಆದ್ದರಿಂದ ನಿಮ್ಮ ಸರ್ವರ್ ಅನ್ನು ಅದಿಲ್ಲದೆ ಕೇಳಲಾಗುತ್ತಿದೆ. ಕೀರಿಂಗ್ ಅದನ್ನು ನೀಡಿದ ತಕ್ಷಣ ಅದನ್ನು ಬಳಸಲಾಗುತ್ತದೆ.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>ಪ್ಯಾನೆಲ್‌ನ ಸೆಟ್ಟಿಂಗ್‌ಗಳಲ್ಲಿ ಸಿಸ್ಟಂ ಟ್ರೇ ಅಥವಾ ಸ್ಥಿತಿ ಪ್ರದೇಶ ಆ್ಯಪ್ಲೆಟ್ ಸೇರಿಸಿ.</translation>
+    </message>
 </context>
 </TS>

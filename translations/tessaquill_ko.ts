@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>키링에서 API 키를 아직 받지 못해 키 없이 서버에 요청합니다. 키링이 키를 넘겨주는 즉시 사용합니다.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>패널 설정에서 시스템 트레이 또는 상태 영역 애플릿을 추가하십시오.</translation>
+    </message>
 </context>
 </TS>

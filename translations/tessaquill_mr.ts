@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>कीरिंगकडून API की अजून आलेली नाही, म्हणून तुमच्या सर्व्हरला तिच्याशिवाय विचारले जात आहे. कीरिंगने ती देताच ती वापरली जाईल.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>पॅनेलच्या सेटिंग्जमध्ये सिस्टम ट्रे किंवा स्टेटस एरिया ॲपलेट जोडा.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>API-nøkkelen har ikke kommet fra nøkkelringen ennå, så serveren din spørres uten den. Den brukes så snart nøkkelringen gir den fra seg.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Legg til panelets miniprogram for systemkurv eller statusområde i innstillingene.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>De API-sleutel is nog niet uit de sleutelbos gekomen, dus je server wordt zonder sleutel benaderd. Hij wordt gebruikt zodra de sleutelbos hem afgeeft.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Voeg de applet voor systeemvak of statusgebied toe in de paneelinstellingen.</translation>
+    </message>
 </context>
 </TS>

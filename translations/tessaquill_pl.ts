@@ -2736,5 +2736,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Klucz API nie dotarł jeszcze z magazynu kluczy, więc serwer jest odpytywany bez niego. Zostanie użyty, gdy tylko magazyn kluczy go wyda.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Dodaj aplet zasobnika systemowego lub obszaru stanu w ustawieniach panelu.</translation>
+    </message>
 </context>
 </TS>

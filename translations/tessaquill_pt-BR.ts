@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>A chave de API ainda não chegou do chaveiro, então seu servidor é consultado sem ela. Ela será usada assim que o chaveiro a entregar.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Adicione o applet de bandeja do sistema ou área de status nas configurações do painel.</translation>
+    </message>
 </context>
 </TS>

@@ -2736,5 +2736,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Cheia API nu a sosit încă din portchei, așa că serverul este întrebat fără ea. Va fi folosită imediat ce portcheiul o predă.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Adăugați appletul zonă de notificare sau zonă de stare din setările panoului.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>API-nyckeln har inte kommit från nyckelringen än, så servern anropas utan den. Den används så snart nyckelringen lämnar ut den.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>Lägg till panelens miniprogram för systemfält eller statusområde i dess inställningar.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>కీరింగ్ నుంచి API కీ ఇంకా రాలేదు, కాబట్టి మీ సర్వర్‌ను అది లేకుండా అడుగుతున్నాం. కీరింగ్ దాన్ని అందించిన వెంటనే అది వాడబడుతుంది.</translation>
     </message>
+    <message>
+        <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
+        <translation>ప్యానెల్ సెట్టింగ్‌లలో సిస్టమ్ ట్రే లేదా స్టేటస్ ఏరియా ఆప్లెట్‌ను జోడించండి.</translation>
+    </message>
 </context>
 </TS>

@@ -1,10 +1,13 @@
 #include "AppFixture.h"
 
+#include "app/IntroWindow.h"
 #include "settings/Preferences.h"
+#include "ui/onboarding/IntroView.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
+#include <QtTest/QTest>
 
 namespace tq {
 
@@ -80,6 +83,39 @@ TEST_F(AppFixture, IntroIsReplacedAndOnlyTheFinishingOneRunsItsAction)
     secondClose();
     EXPECT_EQ(secondDone, 1);
     EXPECT_EQ(w.introWindow(), nullptr);
+}
+
+// The real intro, left with Escape: closed by the window manager during its leaving fade it
+// still runs what follows it, once; replaced during that fade it never runs its own.
+TEST_F(AppFixture, AnIntroClosedWhileLeavingFinishesAndAReplacedOneDoesNot)
+{
+    AppModel& m = build();
+    m.start();
+    installIntroWindow(m);
+    WindowManager& w = m.windows();
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "closed");
+        int firstDone = 0, secondDone = 0;
+        w.showIntro([&] { ++firstDone; });
+        QPointer<QWidget> first = w.introWindow();
+        ASSERT_NE(first, nullptr);
+        QTest::keyClick(first->findChild<IntroView*>(), Qt::Key_Escape);
+        advance(std::chrono::milliseconds(100));
+        ASSERT_TRUE(first->isVisible()) << "still fading out";
+        if (replaced)
+            w.showIntro([&] { ++secondDone; });
+        else
+            first->close();
+        EXPECT_EQ(firstDone, replaced ? 0 : 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(first.isNull());
+        advance(std::chrono::seconds(2));
+        EXPECT_EQ(firstDone, replaced ? 0 : 1);
+        EXPECT_EQ(secondDone, 0);
+        if (w.introWindow())
+            w.introWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(AppFixture, OnboardingFinishMarksItDone)

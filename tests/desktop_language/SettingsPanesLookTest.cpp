@@ -1,5 +1,6 @@
-// The language sheet and the insights pane on the desktop, left to right and right to left,
-// kept as screenshots for looking at.
+// The language sheet and the insights pane on the desktop, left to right and right to left:
+// hover, press and a let-go outside on a language row, the insights' columns, growing bars and
+// rolling figures; each state kept as a screenshot for looking at.
 
 #include "platform/Clock.h"
 #include "platform/fakes/FakeDefaults.h"
@@ -25,8 +26,13 @@ namespace {
 class NoRelaunch final : public Relauncher {
 public:
     void flushStores() override {}
-    bool startNewInstance(const QStringList&, QString*) override { return false; }
+    bool startNewInstance(const QStringList&, QString*) override
+    {
+        ++starts;
+        return false;
+    }
     void quit() override {}
+    int starts = 0;
 };
 
 void keep(QWidget& w, const QString& name)
@@ -81,18 +87,25 @@ TEST_P(Look, LanguageSheet)
     keep(*sheet, QStringLiteral("language-sheet-search") + suffix());
     // A row under the pointer, then pressed: a moment into each ease and at its end.
     LanguageChoiceRow* choice = sheet->rows()[1];
+    const QImage still = choice->grab().toImage();
     const QPoint inside(40, 20);
     QTest::mouseMove(choice, inside);
     clock.advance(Millis(40));
     keep(*choice, QStringLiteral("language-row-hover-mid") + suffix());
     clock.advance(Millis(300));
     keep(*choice, QStringLiteral("language-row-hover") + suffix());
+    const QImage hovered = choice->grab().toImage();
+    EXPECT_NE(hovered, still) << "the row lights under the pointer";
     QTest::mousePress(choice, Qt::LeftButton, {}, inside);
     clock.advance(Millis(30));
     keep(*choice, QStringLiteral("language-row-press-mid") + suffix());
     clock.advance(Millis(400));
     keep(*choice, QStringLiteral("language-row-press") + suffix());
+    EXPECT_NE(choice->grab().toImage(), hovered) << "a pressed row looks pressed";
     QTest::mouseRelease(choice, Qt::LeftButton, {}, QPoint(-20, -20)); // let go outside: no choice
+    EXPECT_EQ(relauncher.starts, 0);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(choice->isSelected());
     sheet->close();
 }
 
@@ -120,20 +133,29 @@ TEST_P(Look, InsightsPane)
     pane.resize(760, 900);
     pane.show();
     keep(pane, QStringLiteral("insights-wide") + suffix());
+    EXPECT_EQ(pane.columns(), 3);
     pane.resize(520, 1000);
     keep(pane, QStringLiteral("insights-narrow") + suffix());
+    EXPECT_EQ(pane.columns(), 2) << "narrow, the tiles take two columns";
     reduce.set(false);
     pane.setRange(14);
     clock.advance(std::chrono::milliseconds(400));
     keep(pane, QStringLiteral("insights-growing") + suffix());
+    EXPECT_GT(pane.chart()->grow(), 0.1);
+    EXPECT_LT(pane.chart()->grow(), 0.9) << "the bars are still growing";
     // A new word rebuilds the tiles: their figures count up from zero on the spring.
     stats.recordAccepted(QStringLiteral("one"), keys[0], clock.now());
     int elapsed = 0;
+    QList<QStringList> shown;
     for (const int ms : {0, 200, 350, 600, 1500}) {
         clock.advance(std::chrono::milliseconds(ms - elapsed));
         elapsed = ms;
         keep(pane, QStringLiteral("insights-count-%1ms").arg(ms) + suffix());
+        shown << pane.shownValues();
     }
+    clock.advance(std::chrono::seconds(3));
+    EXPECT_NE(shown.first(), pane.shownValues()) << "the figures start from zero";
+    EXPECT_EQ(shown.last(), pane.shownValues()) << "and have settled after a second and a half";
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, Look, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft));

@@ -280,6 +280,41 @@ TEST_F(MenuBarDesktop, TrayPanelPauseAndResume)
 // With a compositing manager the panel's corners blend instead of being cut out.
 // What a screen reader hears in the panel on an XEmbed tray (no labels): the switch as a check
 // box with its value, the count line once, the switch's note, and no unnamed decoration.
+// xterm in front: it shows nothing over accessibility and the rules keep terminals out, so the
+// panel says so instead of "Ready", and the log gives no restart advice that cannot help.
+TEST_F(MenuBarDesktop, ATerminalInFrontIsNotCalledReady)
+{
+    if (QStandardPaths::findExecutable("xterm").isEmpty())
+        GTEST_SKIP() << "xterm is not installed";
+    startTrayer();
+    writeSettings(false);
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return appLog().contains("system-wide start: tap running 1"); }, testwait::kPatience)) << appLog().toStdString();
+    QString icon;
+    ASSERT_TRUE(waitFor([&] { return !(icon = iconWindow()).isEmpty(); }, testwait::kPatience)) << "the icon never docked";
+    QProcess xterm;
+    xterm.start("xterm", {"-title", "Terminal road"});
+    ASSERT_TRUE(xterm.waitForStarted(5000));
+    QString terminal;
+    ASSERT_TRUE(waitFor([&] { return !(terminal = run("xdotool", {"search", "--name", "Terminal road"}).trimmed()).isEmpty(); }, testwait::kPatience));
+    ASSERT_TRUE(focus(terminal.split('\n').first()));
+    const QRegularExpression why(QStringLiteral("no field in \\S+: .+ shares no text: it is built without accessibility support"));
+    EXPECT_TRUE(waitFor([&] { return appLog().contains(why); }, testwait::kPatience)) << appLog().toStdString();
+    EXPECT_FALSE(appLog().contains("restart it")) << appLog().toStdString();
+
+    click(windowGeometry(icon).center());
+    ASSERT_TRUE(waitFor([&] { return !panelWindow().isEmpty(); }, testwait::kPatience)) << appLog().toStdString();
+    std::optional<Control> status;
+    EXPECT_TRUE(waitFor([&] {
+        return (status = control([](const Control& c) { return c.title.startsWith("Off in ") && c.title.endsWith(" by default"); })).has_value();
+    }, testwait::kPatience)) << appLog().toStdString();
+    screenshot("menubar-xterm.png");
+    EXPECT_FALSE(control([](const Control& c) { return c.title == "Ready"; }));
+    run("xdotool", {"key", "Escape"});
+    xterm.kill();
+    xterm.waitForFinished(3000);
+}
+
 TEST_F(MenuBarDesktop, PanelAsAScreenReaderHearsIt)
 {
     atspi_init();

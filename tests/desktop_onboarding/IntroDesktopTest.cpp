@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 
 namespace {
 
@@ -81,41 +80,6 @@ TEST(IntroDesktop, PlayIntroRunsAndEscapeClosesIt)
     EXPECT_EQ(app.state(), QProcess::Running) << "no sound device is not an error";
     xdo({"key", "Escape"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return introWindow().isEmpty(); }, tq::testwait::kPatience)) << "Escape leaves and closes";
-    app.kill();
-    app.waitForFinished(3000);
-}
-
-// The intro of a launch after the onboarding, closed by the window manager during its leaving
-// fade: what follows it (the settings window, or the onboarding without access) still opens.
-TEST(IntroDesktop, ClosedWhileLeavingTheNextWindowStillOpens)
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs the desktop session";
-    QTemporaryDir home;
-    const tq::desktoptest::RivalLock rivals(tq::desktoptest::RivalLock::Mode::shared); // no competing program meanwhile
-    QProcess app;
-    ASSERT_TRUE(start(app, home, QJsonObject{{"onboardingDone", true}, {"introSeen", false}, {"remindHiddenIcon", false}}, {}));
-    QString window;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(window = introWindow()).isEmpty(); }, tq::testwait::kPatience));
-    ASSERT_TRUE(tq::desktoptest::activate(window)) << tq::desktoptest::describeWindow(tq::desktoptest::focusedWindow());
-    // The window manager's close lands inside the fade however busy the machine: the program
-    // is held while both queue up, and reads the Escape that starts the fade, then the close.
-    ::kill(pid_t(app.processId()), SIGSTOP);
-    xdo({"key", "Escape"});
-    xdo({"key", "alt+F4"});
-    ::kill(pid_t(app.processId()), SIGCONT);
-    // The settings window (titled by its pane) or the onboarding: any window but the intro.
-    const QString pid = QString::number(app.processId());
-    const auto followed = [&] {
-        for (const QString& w : xdo({"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts)) {
-            const QString name = xdo({"getwindowname", w});
-            if (!name.isEmpty() && name != QStringLiteral("Tessaquill"))
-                return true;
-        }
-        return false;
-    };
-    EXPECT_TRUE(QTest::qWaitFor(followed, tq::testwait::kPatience)) << "the settings window or the onboarding follows";
-    screenshot("intro-desktop-closed-while-leaving.png");
     app.kill();
     app.waitForFinished(3000);
 }

@@ -243,6 +243,77 @@ TEST_F(Onboarding, FirstRunWalksToPracticeWhereTabTakesAWordAndStartWritingEnds)
     EXPECT_FALSE(appLog().contains("Hello")) << appLog().toStdString();
 }
 
+// Screen readers' events of the session, by kind and source name, while alive.
+class HeardEvents {
+public:
+    explicit HeardEvents(const char* kind)
+    {
+        events().clear();
+        listener_ = atspi_event_listener_new_simple(
+            [](const AtspiEvent* e) {
+                events() << QString::fromUtf8(e->type) + QStringLiteral(" ") + QString::number(e->detail1) + QStringLiteral(" ")
+                                + (e->source ? nameOf(e->source) : QString());
+            },
+            nullptr);
+        atspi_event_listener_register(listener_, kind, nullptr);
+        kind_ = kind;
+    }
+    ~HeardEvents()
+    {
+        atspi_event_listener_deregister(listener_, kind_.constData(), nullptr);
+        g_object_unref(listener_);
+    }
+    static QStringList& events()
+    {
+        static QStringList all;
+        return all;
+    }
+
+private:
+    AtspiEventListener* listener_;
+    QByteArray kind_;
+};
+
+// The engine step as a screen reader hears it: each card once with its status, the chosen one
+// selected and heard becoming so; the built-in model's download, failed for want of a network,
+// heard as its sentence and its button with no unnamed picture beside them.
+TEST_F(Onboarding, TheEngineStepAndAFailedDownloadAreHeard)
+{
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return !onboardingWindow().isEmpty(); }, testwait::kPatience)) << appLog().toStdString();
+    ASSERT_TRUE(desktoptest::activate(onboardingWindow()));
+    ASSERT_TRUE(skipIntro()) << appLog().toStdString();
+    ASSERT_TRUE(onStep("Finish your sentences in any app."));
+    ASSERT_TRUE(press(control("Continue", ATSPI_ROLE_PUSH_BUTTON).p));
+    ASSERT_TRUE(onStep("Let Tessaquill see what you type."));
+    ASSERT_TRUE(press(control("Continue", ATSPI_ROLE_PUSH_BUTTON).p));
+    ASSERT_TRUE(onStep("Pick what writes your suggestions."));
+
+    HeardEvents heard("object:state-changed:selected");
+    const Node card = control("Tessaquill model", ATSPI_ROLE_PUSH_BUTTON);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(press(card.p));
+    EXPECT_TRUE(waitFor([&] { return HeardEvents::events().contains("object:state-changed:selected 1 Tessaquill model"); },
+                        testwait::kPatience))
+        << HeardEvents::events().join('\n').toStdString();
+    QStringList lines;
+    ASSERT_TRUE(waitFor([&] { return countMatching(lines = heardLines(program.pid(), "onboarding-3-engine-heard.txt"), "Download") >= 1; },
+                        testwait::kPatience))
+        << lines.join('\n').toStdString();
+    screenshot("onboarding-3-engine-chosen.png");
+    EXPECT_EQ(countMatching(lines, "^ *push button: Tessaquill model — Runs on this computer.*\\[selected\\]$"), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(countMatching(lines, "^ *push button: On-device model — .+"), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(countMatching(lines, "\\[selected\\]"), 1) << lines.join('\n').toStdString();
+
+    // No network in the session: the download stops at once and says so.
+    ASSERT_TRUE(press(control("Download", ATSPI_ROLE_PUSH_BUTTON).p));
+    ASSERT_TRUE(control("Try Again", ATSPI_ROLE_PUSH_BUTTON)) << appLog().toStdString();
+    lines = heardLines(program.pid(), "onboarding-3-download-failed-heard.txt");
+    screenshot("onboarding-3-download-failed.png");
+    EXPECT_EQ(countMatching(lines, "^ *label: The download stopped"), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(countMatching(lines, "^ *(label|image|icon): *$"), 0) << "no unnamed picture\n" << lines.join('\n').toStdString();
+}
+
 // The same ghost over our own window with a compositing manager running.
 TEST_F(Onboarding, GhostOverThePracticeFieldWithACompositor)
 {

@@ -599,13 +599,14 @@ TEST_F(SettingsWindowDesktop, AScreenReaderHearsTheOverview)
     startApp({"--open-settings", "overview"});
     QString window;
     ASSERT_TRUE(waitFor([&] { return !(window = settingsWindow("Overview")).isEmpty(); }, testwait::kPatience)) << appLog().toStdString();
+    // The text column is one element, the speed (once access is known) and the pill's words in it.
     QStringList lines;
-    ASSERT_TRUE(waitFor([&] { return countMatching(lines = heardLines(program.pid(), "heard-overview.txt"), "128 words saved today") == 1; }, testwait::kPatience))
-        << lines.join('\n').toStdString();
+    EXPECT_TRUE(waitFor([&] {
+        lines = heardLines(program.pid(), "heard-overview.txt");
+        return countMatching(lines, "^ *label: On\\. .*410 ms typical wait\\. 128 words saved today.*Best day yet!") == 1;
+    }, testwait::kPatience)) << lines.join('\n').toStdString();
     QTest::qWait(600);
     screenshot(window, "settings-overview-best-day.png");
-    // The text column is one element, the pill's words in it.
-    EXPECT_EQ(countMatching(lines, "^ *label: .*128 words saved today.*Best day yet!"), 1) << lines.join('\n').toStdString();
     EXPECT_EQ(countMatching(lines, "^ *label: .*day streak"), 1) << lines.join('\n').toStdString();
 }
 

@@ -1,5 +1,7 @@
 #include "FieldFixture.h"
 
+#include <QProcess>
+
 using namespace tq;
 using namespace tq::testing;
 
@@ -171,13 +173,61 @@ TEST_F(Snapshot, ReasonsWhyThereIsNoField)
     EXPECT_EQ(source->whyNoField(), QStringLiteral("no app: nothing focused"));
 }
 
-TEST_F(Snapshot, AnApplicationWithoutTreeNeedsARestart)
+TEST_F(Snapshot, AnApplicationWithoutTreeIsToldToRestartOnlyWhenItsToolkitCouldJoin)
 {
-    ax.apps.erase(kPid);
-    source->attach(kPid);
-    EXPECT_FALSE(source->snapshot());
-    EXPECT_EQ(source->whyNoField(),
-              QStringLiteral("org.example.Editor: Editor shares no text; if it was started before accessibility was switched on, restart it"));
+    // A process built without any accessible toolkit, as xterm is.
+    QProcess plain;
+    plain.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(plain.waitForStarted());
+    const QString restart = QStringLiteral(" shares no text; if it was started before accessibility was switched on, restart it");
+    const QString never = QStringLiteral(" shares no text: it is built without accessibility support");
+    const struct {
+        const char* name;
+        qint64 pid;
+        QString why;
+    } rows[] = {
+        {"libraries unknown", kPid, restart},
+        {"no toolkit", plain.processId(), never},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        workspace.add(r.pid, QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
+        ax.apps.erase(r.pid);
+        source->attach(r.pid);
+        int published = 0;
+        source->onRestartHintChanged = [&] { ++published; };
+        EXPECT_FALSE(source->snapshot());
+        EXPECT_EQ(source->whyNoField(), QStringLiteral("org.example.Editor: Editor") + r.why);
+        EXPECT_EQ(source->textlessApp(), QStringLiteral("Editor"));
+        EXPECT_FALSE(source->restartHint());
+        source->attach(std::nullopt);
+        source->snapshot();
+        EXPECT_FALSE(source->textlessApp());
+        EXPECT_EQ(published, 2) << "the program's name is published as it comes and goes";
+        source->onRestartHintChanged = nullptr;
+    }
+    plain.kill();
+    plain.waitForFinished();
+}
+
+TEST(AccessibleToolkit, IsToldByTheLibrariesAProgramMaps)
+{
+    const struct {
+        QStringList libraries;
+        bool accessible;
+    } rows[] = {
+        {{"libXaw.so.7.0.0", "libXt.so.6.0.0", "libX11.so.6.4.0", "libc.so.6"}, false}, // xterm
+        {{}, false},
+        {{"libgtk-3.so.0.2406.32", "libc.so.6"}, true},
+        {{"libQt5Gui.so.5.15.8"}, true},
+        {{"libQt6Gui.so.6.4.2"}, true},
+        {{"libxul.so"}, true},
+        {{"libjvm.so"}, true},
+        {{"libgtk-4.so.1.800.3"}, true},
+        {{"libgtkmm-3.0.so.1"}, false},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(hasAccessibleToolkit(r.libraries), r.accessible) << r.libraries.join(' ').toStdString();
 }
 
 TEST_F(Snapshot, FontIsRememberedPerField)
@@ -293,6 +343,7 @@ TEST_F(Snapshot, ChromiumProgramsSharingNoTextGetARestartHint)
     int changes = 0;
     int expectedChanges = 0;
     bool hinted = false;
+    bool textless = false;
     source->onRestartHintChanged = [&] { ++changes; };
     for (const auto& c : cases) {
         workspace.running[kPid] = {kPid, QStringLiteral("Chromium"), QStringLiteral("Chromium"), c.runtime,
@@ -309,8 +360,10 @@ TEST_F(Snapshot, ChromiumProgramsSharingNoTextGetARestartHint)
             EXPECT_EQ(source->restartHint(), (RestartHint{QStringLiteral("Chromium"), command})) << c.toolkit;
         else
             EXPECT_FALSE(source->restartHint()) << c.toolkit << " focused " << c.focused;
-        expectedChanges += c.hint != hinted;
+        EXPECT_EQ(source->textlessApp().has_value(), !c.registered) << c.toolkit;
+        expectedChanges += c.hint != hinted || !c.registered != textless;
         hinted = c.hint;
+        textless = !c.registered;
     }
     EXPECT_EQ(changes, expectedChanges);
 }

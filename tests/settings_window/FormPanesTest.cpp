@@ -22,6 +22,7 @@
 #include "ui/settings/AppsPane.h"
 #include "ui/settings/PersonalPane.h"
 #include "ui/settings/SettingsRoot.h"
+#include "ui/settings/SettingsSidebar.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -335,11 +336,11 @@ TEST_F(FormPanesTest, AboutResetsOnlyWhenConfirmedAndKeepsStatisticsAndMemory)
     EXPECT_EQ(onboardingShown, 1);
 }
 
-TEST_F(FormPanesTest, PicturesOfThePanesInTheWindow)
+// Each pane in the window at a usual and a narrow width: the sidebar keeps its width, and no
+// text of the pane reaches past the window's edge. Pictures go to TQ_ARTIFACTS when it is set.
+TEST_F(FormPanesTest, PanesFitTheWindowBesideASidebarOfFixedWidth)
 {
     const QString dir = qEnvironmentVariable("TQ_ARTIFACTS");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "pictures go to TQ_ARTIFACTS";
     capture.allowed = false; // shows the capture row a system with the permission would show
     context();
     prefs().setTriggerKey(KeyCombo{keycode::kTab, {}});
@@ -348,22 +349,35 @@ TEST_F(FormPanesTest, PicturesOfThePanesInTheWindow)
     model->memory().setEntries({entry(QStringLiteral("A first remembered passage of text."))});
     auto* root = new SettingsRoot(context());
     pane = root;
+    const auto keep = [&](const QString& name) {
+        if (!dir.isEmpty())
+            EXPECT_TRUE(root->grab().save(QDir(dir).filePath(name)));
+    };
     for (auto [p, width] : {std::pair{SettingsPane::general, 900}, {SettingsPane::context, 900}, {SettingsPane::personal, 900}, {SettingsPane::keys, 900},
-                            {SettingsPane::emoji, 900}, {SettingsPane::about, 900}, {SettingsPane::about, 640}}) {
+                            {SettingsPane::emoji, 900}, {SettingsPane::about, 1200}, {SettingsPane::about, 640}}) {
         root->resize(width, 640);
         root->show();
         model->windows().router().setPane(p);
         for (int i = 0; i < 60; ++i)
             advance(std::chrono::milliseconds(16));
         EXPECT_EQ(root->leavingPane(), nullptr) << settingsPaneName(p).toStdString();
-        const QString name = QStringLiteral("form-pane-%1-%2.png").arg(settingsPaneName(p)).arg(width);
-        EXPECT_TRUE(root->grab().save(QDir(dir).filePath(name)));
+        const QWidget* column = root->sidebar()->parentWidget()->parentWidget(); // the scroll area
+        EXPECT_EQ(column->width(), width >= 900 ? 210 : std::min(column->width(), 210)) << width;
+        const int paneLeft = column->geometry().right();
+        for (const QLabel* label : root->currentPane()->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const QRect at(label->mapTo(root, QPoint(0, 0)), label->size());
+            EXPECT_TRUE(at.left() > paneLeft && at.right() < root->width())
+                << settingsPaneName(p).toStdString() << " " << width << ": " << label->text().toStdString();
+        }
+        keep(QStringLiteral("form-pane-%1-%2.png").arg(settingsPaneName(p)).arg(width));
         if (p == SettingsPane::general) { // and its sliders further down
             for (QSlider* s : root->findChildren<QSlider*>())
                 if (s->accessibleName() == QStringLiteral("Text size") && s->isVisible())
                     if (auto* area = qobject_cast<QScrollArea*>(s->window()->findChild<GeneralPane*>()->findChild<QScrollArea*>()))
                         area->ensureWidgetVisible(s, 0, 200);
-            EXPECT_TRUE(root->grab().save(QDir(dir).filePath(QStringLiteral("form-pane-general-look-900.png"))));
+            keep(QStringLiteral("form-pane-general-look-900.png"));
         }
     }
     // A rule whose name takes two lines and whose identifier is cut in the middle.
@@ -376,7 +390,7 @@ TEST_F(FormPanesTest, PicturesOfThePanesInTheWindow)
     ASSERT_NE(apps, nullptr);
     apps->select(key);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(root->grab().save(QDir(dir).filePath(QStringLiteral("form-pane-apps-rule.png"))));
+    keep(QStringLiteral("form-pane-apps-rule.png"));
 }
 
 } // namespace tq

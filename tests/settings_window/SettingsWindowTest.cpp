@@ -436,6 +436,7 @@ TEST_F(SettingsWindowTest, TheNoTrayNoteAndARefusedKeysNoteStayWhileTheyApply)
     ASSERT_NE(general, nullptr);
     QLabel* trayDetail = general->trayIconToggle()->detailLabel();
     EXPECT_TRUE(trayDetail->text().startsWith(QStringLiteral("No system tray runs"))) << trayDetail->text().toStdString();
+    EXPECT_FALSE(trayDetail->text().contains(QStringLiteral("no room"))) << trayDetail->text().toStdString();
     model->prefs().setShowMenuBarIcon(false);
     EXPECT_TRUE(trayDetail->text().startsWith(QStringLiteral("Pause or open Settings"))) << trayDetail->text().toStdString();
 

@@ -276,7 +276,7 @@ TEST_F(StatsStoreTest, CountsOutOfRangeAreClampedOnLoadAndSaturate)
     StatsStore again(path, clock);
     again.load();
     EXPECT_EQ(again.day(now()).words, kMaxCount);
-    EXPECT_GE(again.totalWords(), 0);
+    EXPECT_EQ(again.totalWords(), kMaxCount) << "saturates, never wraps";
 }
 
 TEST_F(StatsStoreTest, MissingFileLeavesTheStoreEmptyAndMovesNothing)

@@ -180,6 +180,29 @@ TEST(PrimaryButton, PressMovesOnlyWhenEnabledAndSpringsOnlyWithMotion)
     EXPECT_EQ(b.pressAmount(), 0.0);
 }
 
+// A choice card lights and takes clicks over its drawn face only: not in the corner its
+// continuous shape leaves out.
+TEST(ChoiceCard, HoversAndClicksOnlyOverItsShape)
+{
+    Motion m;
+    ChoiceCard card(m.context);
+    card.resize(240, 80);
+    card.show();
+    int clicks = 0;
+    QObject::connect(&card, &QAbstractButton::clicked, [&] { ++clicks; });
+    const struct {
+        QPoint at;
+        bool inside;
+    } rows[] = {{QPoint(1, 1), false}, {QPoint(238, 78), false}, {QPoint(120, 40), true}, {QPoint(14, 2), true}};
+    for (const auto& r : rows) {
+        QTest::mouseMove(&card, r.at);
+        EXPECT_EQ(card.isHovering(), r.inside) << r.at.x() << "," << r.at.y();
+        const int before = clicks;
+        QTest::mouseClick(&card, Qt::LeftButton, {}, r.at);
+        EXPECT_EQ(clicks - before, r.inside ? 1 : 0) << r.at.x() << "," << r.at.y();
+    }
+}
+
 // Long titles and names give way in their middle, never at both ends of one word: whole words
 // first, then letters as the reader sees them.
 TEST(Text, ANamePartGivesWayByWholeWordsThenByGraphemes)

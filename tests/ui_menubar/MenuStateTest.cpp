@@ -49,6 +49,12 @@ TEST(MenuStatus, PrecedenceAndGlyph)
          StatusKind::engineSilent, "Your engine isn't ready", StatusColour::orange, GlyphVariant::active},
         {"downloading", {true, {}, false, std::nullopt, true, kNow, {}, kDownloading}, StatusKind::engineSilent,
          "Downloading the model", StatusColour::orange, GlyphVariant::active},
+        {"front program off by the rules", {true, {}, false, std::nullopt, true, kNow, kChromium, {}, "Off in Terminal by default", "Terminal"},
+         StatusKind::appOff, "Off in Terminal by default", StatusColour::dim, GlyphVariant::active},
+        {"engine before the front program", {true, {}, false, std::nullopt, true, kNow, {}, kNoModel, "Off in Terminal by default"},
+         StatusKind::engineSilent, "Your engine isn't ready", StatusColour::orange, GlyphVariant::active},
+        {"front program without any tree", {true, {}, false, std::nullopt, true, kNow, {}, {}, {}, "XTerm"},
+         StatusKind::appTextless, "XTerm shares no text", StatusColour::dim, GlyphVariant::active},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -107,6 +113,10 @@ TEST(MenuStatus, AttentionCardNamesEveryRivalOnceWithTheRightVerb)
     EXPECT_EQ(card.text, kDownloading.sentence);
     EXPECT_EQ(card.button, "Open Engine");
     s = State{true, {}, false, std::nullopt, true, kNow};
+    EXPECT_EQ(attentionText(s, kEnglish).kind, AttentionKind::none);
+    // A program that is off, or has nothing to share whatever the user does, needs no card.
+    s.frontAppOff = "Off in XTerm by default";
+    s.textlessApp = "XTerm";
     EXPECT_EQ(attentionText(s, kEnglish).kind, AttentionKind::none);
 }
 

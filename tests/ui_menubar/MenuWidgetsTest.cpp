@@ -62,6 +62,7 @@ protected:
         cb.openSettings = [this] { opened << "settings"; };
         cb.quit = [this] { opened << "quit"; };
         cb.restartHint = [this] { return hint; };
+        cb.textlessApp = [this] { return textless; };
         cb.copyText = [this](const QString& text) { copied << text; };
         cb.engineSilent = [this] { return silence; };
         cb.watchEngines = [this](QObject*, std::function<void()> changed) { enginesChanged = std::move(changed); };
@@ -92,6 +93,7 @@ protected:
     MotionContext motion{clock, reduceMotion};
     std::optional<MenuFrontApp> front;
     std::optional<RestartHint> hint;
+    std::optional<QString> textless;
     std::optional<EngineSilence> silence;
     std::function<void()> enginesChanged;
     int engineReads = 0;
@@ -235,6 +237,42 @@ TEST_F(MenuFixture, CardsSwitchAndRows)
     EXPECT_EQ(opened, (QStringList{"playground", "settings", "quit"}));
     EXPECT_EQ(c->settingsRow()->accessibleDescription(), QStringLiteral("Ctrl+,"));
     EXPECT_EQ(c->quitRow()->accessibleDescription(), QStringLiteral("Ctrl+Q"));
+}
+
+// A terminal or a program without any accessibility is never called ready; the line follows
+// the rules as they change, and a pause of the front program alone leaves it.
+TEST_F(MenuFixture, StatusLineTellsWhenTheFrontProgramCannotGetSuggestions)
+{
+    auto c = content();
+    const struct {
+        const char* name;
+        QString bundleID, appName;
+        std::optional<QString> textless;
+        QString status;
+    } rows[] = {
+        {"gnome-terminal", "org.gnome.Terminal", "Terminal", std::nullopt, "Off in Terminal by default"},
+        {"xterm", "XTerm", "XTerm", QStringLiteral("XTerm"), "Off in XTerm by default"},
+        {"a program with no tree", "xclock", "xclock", QStringLiteral("xclock"), "xclock shares no text"},
+        {"an editor", "org.gnome.gedit", "gedit", std::nullopt, "Ready"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        front = MenuFrontApp{r.bundleID, r.appName};
+        textless = r.textless;
+        c->frontAppChanged();
+        EXPECT_EQ(c->statusLabel()->accessibleName(), r.status);
+        EXPECT_TRUE(c->attentionCard()->isHidden());
+    }
+    rules.pause(AppRules::appKey("org.gnome.gedit"), std::nullopt, clock.now());
+    EXPECT_EQ(c->statusLabel()->accessibleName(), QStringLiteral("Ready"));
+    rules.rememberName(QStringLiteral("gedit"), AppRules::appKey("org.gnome.gedit"));
+    rules.setRule(AppRule{RuleMode::off}, AppRules::appKey("org.gnome.gedit"));
+    EXPECT_EQ(c->statusLabel()->accessibleName(), QStringLiteral("Off in gedit"));
+    front = MenuFrontApp{"XTerm", "XTerm"};
+    textless = QStringLiteral("XTerm");
+    rules.setRule(AppRule{RuleMode::on}, AppRules::appKey("XTerm"));
+    c->frontAppChanged();
+    EXPECT_EQ(c->statusLabel()->accessibleName(), QStringLiteral("XTerm shares no text"));
 }
 
 // While the panel is open the status and the card follow the download to its end.

@@ -284,6 +284,10 @@ TEST_F(OnboardingViewTest, EngineStepChoosesAndShowsTheDownloadCardForTheBuiltIn
     QTRY_VERIFY(hub->status(EngineKind::apple) != ProviderStatus::unknown()
                 && hub->status(EngineKind::apple) != ProviderStatus::checking());
     EXPECT_EQ(step->card(EngineKind::apple)->statusLine()->status(), statusView(hub->status(EngineKind::apple)));
+    // The status is part of the card's description.
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(step->card(EngineKind::apple))
+                    ->text(QAccessible::Description)
+                    .contains(hub->status(EngineKind::apple).label()));
 }
 
 TEST_F(OnboardingViewTest, EnginesAreAskedOneAfterTheOther)
@@ -462,9 +466,10 @@ TEST_F(OnboardingViewTest, PracticeStepNotesAMissingTray)
     ASSERT_TRUE(step.noTrayNote());
     EXPECT_TRUE(step.noTrayNote()->isVisible());
     const auto labels = step.noTrayNote()->findChildren<QLabel*>();
+    // One claim: no tray runs, so no word of room in it.
     EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel* l) {
-        return l->text().startsWith(QStringLiteral("No system tray runs on this desktop, so the icon cannot show. "
-                                                   "There's no room for it"));
+        return l->text() == QStringLiteral("No system tray runs on this desktop, so the icon cannot show. Add the panel's "
+                                           "system tray or status area applet in its settings.");
     }));
     const QString dir = qEnvironmentVariable("TQ_ARTIFACTS", QDir::tempPath());
     QDir().mkpath(dir);

@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTest>
 #include <QVBoxLayout>
@@ -253,6 +254,37 @@ TEST_F(PlaygroundFieldTest, TypingFeedsTheEngineAndTabTakesAWordThatUndoTakesBac
     settle();
     EXPECT_EQ(text(), QStringLiteral("Thanks for the "));
     EXPECT_EQ(ghostText(), QStringLiteral("quick reply today"));
+}
+
+// The text keeps its inset from the field's edge on its own side once the field scrolls and is
+// resized, also where the scroll bar stands on the left (a right-to-left window).
+TEST_F(PlaygroundFieldTest, TextKeepsItsInsetWhileTheFieldScrollsAndResizes)
+{
+    const struct {
+        Qt::LayoutDirection direction;
+        QString line;
+    } rows[] = {
+        {Qt::LeftToRight, QStringLiteral("Hello there")},
+        {Qt::RightToLeft, QStringLiteral("شكرا لك")},
+    };
+    for (const auto& r : rows) {
+        window.setLayoutDirection(r.direction);
+        playground->clear();
+        focusField();
+        for (int i = 0; i < 30; ++i)
+            playground->insertPlainText(r.line + QLatin1Char('\n'));
+        playground->insertPlainText(r.line);
+        window.resize(window.width() + 60, window.height() + 10);
+        settle();
+        ASSERT_TRUE(playground->verticalScrollBar()->isVisible());
+        const auto s = playground->snapshot();
+        ASSERT_TRUE(s && s->lineStartX && s->fieldFrame);
+        const bool rtl = r.direction == Qt::RightToLeft;
+        const double inset = rtl ? s->fieldFrame->right() - *s->lineStartX : *s->lineStartX - s->fieldFrame->left();
+        EXPECT_NEAR(inset, PlaygroundField::kInset, 3) << (rtl ? "right to left" : "left to right");
+        if (const QString dir = qEnvironmentVariable("TQ_ARTIFACTS"); !dir.isEmpty())
+            window.grab().save(dir + (rtl ? QStringLiteral("/practice-field-arabic-resized.png") : QStringLiteral("/practice-field-resized.png")));
+    }
 }
 
 // The ghost runs on in the paragraph's direction, taken from its first strong character: an

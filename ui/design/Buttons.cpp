@@ -7,6 +7,7 @@
 #include "ui/design/Text.h"
 
 #include <QEnterEvent>
+#include <QMouseEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -45,20 +46,44 @@ PaintedButton::PaintedButton(MotionContext& motion, QWidget* parent)
     connect(this, &QAbstractButton::released, this, &PaintedButton::refreshPress);
 }
 
+bool PaintedButton::overShape(const QPointF& pos) const
+{
+    const QPainterPath shape = hitShape();
+    return shape.isEmpty() ? QRectF(rect()).contains(pos) : shape.contains(pos);
+}
+
+bool PaintedButton::hitButton(const QPoint& pos) const
+{
+    // The pixel's centre.
+    return hitShape().isEmpty() ? QAbstractButton::hitButton(pos) : overShape(QPointF(pos) + QPointF(0.5, 0.5));
+}
+
+void PaintedButton::setHovering(bool hovering)
+{
+    if (hovering == hovering_)
+        return;
+    hovering_ = hovering;
+    hover_.animateTo(hovering ? 1 : 0, buttonHoverFade());
+    animate();
+}
+
 void PaintedButton::enterEvent(QEnterEvent* event)
 {
-    hovering_ = true;
-    hover_.animateTo(1, buttonHoverFade());
-    animate();
+    setHovering(overShape(event->position()));
     QAbstractButton::enterEvent(event);
 }
 
 void PaintedButton::leaveEvent(QEvent* event)
 {
-    hovering_ = false;
-    hover_.animateTo(0, buttonHoverFade());
-    animate();
+    setHovering(false);
     QAbstractButton::leaveEvent(event);
+}
+
+void PaintedButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!hitShape().isEmpty())
+        setHovering(overShape(event->position()));
+    QAbstractButton::mouseMoveEvent(event);
 }
 
 void PaintedButton::changeEvent(QEvent* event)
@@ -241,6 +266,7 @@ void PrimaryButton::paintEvent(QPaintEvent*)
 ChoiceCard::ChoiceCard(MotionContext& motion, QWidget* parent) : PaintedButton(motion, parent)
 {
     setCheckable(false);
+    setMouseTracking(true); // the hover follows the drawn corners
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 3);
     layout_->setSpacing(0);
@@ -258,6 +284,12 @@ void ChoiceCard::addContent(QWidget* widget)
 {
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout_->addWidget(widget);
+}
+
+QPainterPath ChoiceCard::hitShape() const
+{
+    // The face and its ledge, as paintChoiceCard draws them.
+    return continuousRect(QRectF(rect()), 12);
 }
 
 Animation ChoiceCard::pressAnimation() const

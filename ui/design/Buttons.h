@@ -5,6 +5,7 @@
 #include "ui/design/Animation.h"
 
 #include <QAbstractButton>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QWidget>
 
@@ -36,14 +37,20 @@ protected:
     virtual Animation pressAnimation() const = 0;
     virtual bool pressAnimatesUnderReduceMotion() const { return false; }
     virtual bool showsPress() const { return isDown(); }
+    // The drawn shape: the pointer hovers and presses only over it. Empty: the whole rectangle.
+    virtual QPainterPath hitShape() const { return {}; }
+    bool hitButton(const QPoint& pos) const override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     MotionContext& motion() const { return motion_; }
     void refreshPress();
 
 private:
     void animate();
+    void setHovering(bool hovering);
+    bool overShape(const QPointF& pos) const;
     MotionContext& motion_;
     AnimatedValue hover_;
     AnimatedValue press_;
@@ -105,6 +112,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     Animation pressAnimation() const override;
     bool event(QEvent* event) override;
+    QPainterPath hitShape() const override;
 
 private:
     QVBoxLayout* layout_;

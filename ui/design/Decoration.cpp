@@ -136,12 +136,15 @@ void markSelectable(QAbstractButton* button, QAccessible::Role role)
 
 void selectionChanged(QAbstractButton* button)
 {
-    QAccessible::State changed;
-    if (button->property(kSelectable).toInt() == int(QAccessible::RadioButton))
+    if (button->property(kSelectable).toInt() == int(QAccessible::RadioButton)) {
+        QAccessible::State changed;
         changed.checked = true;
-    else
-        changed.selected = true;
-    QAccessibleStateChangeEvent event(button, changed);
+        QAccessibleStateChangeEvent event(button, changed);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    // The bridge tells a change of the selected state from a selection event only.
+    QAccessibleEvent event(button, button->isChecked() ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -52,7 +52,17 @@ protected:
             return;
         QPainter p(this);
         p.setOpacity(seal_->opacity());
-        paintSeal(p, QRectF(centre_ - QPointF(size_ / 2, size_ / 2), QSizeF(size_, size_)), size_, seal_->phase(),
+        // Lying over the seal, the ring leaves out the disc, which the seal draws above it.
+        const SealPhase phase = seal_->phase();
+        if (phase.fill > 0) {
+            const double disc = size_ * phase.disc;
+            QPainterPath outside;
+            outside.addRect(QRectF(rect()));
+            QPainterPath inside;
+            inside.addEllipse(centre_, disc / 2, disc / 2);
+            p.setClipPath(outside.subtracted(inside));
+        }
+        paintSeal(p, QRectF(centre_ - QPointF(size_ / 2, size_ / 2), QSizeF(size_, size_)), size_, phase,
                   SealParts::ring);
     }
 

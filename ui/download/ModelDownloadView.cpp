@@ -8,6 +8,7 @@
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "ui/design/Confirmation.h"
+#include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
 #include "look/Palette.h"
 #include "ui/design/Symbols.h"
@@ -62,6 +63,7 @@ ModelDownloadView::ModelDownloadView(ModelStore& store, ProviderHub& hub, Motion
     auto* failed = bareRow(failedRow_, 6);
     auto* triangle = new QLabel(failedRow_);
     triangle->setPixmap(symbols::pixmap(QStringLiteral("exclamationmark.triangle.fill"), 14, palette::orange(), devicePixelRatioF()));
+    markDecorative(triangle); // the sentence beside it says what went wrong
     failed->addWidget(triangle, 0, Qt::AlignTop);
     failedText_ = makeLabel(QString(), Role::callout, palette::orange(), true, failedRow_);
     failed->addWidget(failedText_, 1);

@@ -194,6 +194,7 @@ MenuContent::MenuContent(MenuServices services, MenuCallbacks callbacks, QWidget
     connect(&s_.rivals, &RivalWatcher::quitStateChanged, this, again);
     connect(&s_.rules, &AppRules::globalPauseUntilChanged, this, again);
     connect(&s_.rules, &AppRules::pausesChanged, this, again);
+    connect(&s_.rules, &AppRules::rulesChanged, this, again);
     // The download's progress ticks often: only a change of what the panel says re-reads it.
     if (cb_.watchEngines) {
         cb_.watchEngines(this, [this] {
@@ -228,6 +229,10 @@ State readState(const MenuServices& s, const MenuCallbacks& cb)
         st.restartHint = cb.restartHint();
     if (cb.engineSilent)
         st.engineSilent = cb.engineSilent();
+    if (cb.textlessApp)
+        st.textlessApp = cb.textlessApp();
+    if (const auto app = cb.frontApp ? cb.frontApp() : std::nullopt; app && !app->bundleID.isEmpty())
+        st.frontAppOff = s.rules.appOffReason(app->bundleID, s.prefs.enabledByDefault(), s.prefs.codeEditorsEnabled());
     return st;
 }
 

@@ -49,6 +49,8 @@ struct MenuCallbacks {
     std::function<void(std::optional<double>)> pauseFrontApp;
     // Set while the front program is built on Chromium and shares no text.
     std::function<std::optional<RestartHint>()> restartHint;
+    // Set while the front program shows no accessibility tree: its name.
+    std::function<std::optional<QString>()> textlessApp;
     // Why no engine can answer now; none when one can.
     std::function<std::optional<menu::EngineSilence>()> engineSilent;
     // Calls `changed` (while `receiver` lives) whenever the engines or the model download may

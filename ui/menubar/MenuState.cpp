@@ -55,8 +55,12 @@ StatusKind statusKind(const State& state)
         return StatusKind::off;
     if (state.engineSilent)
         return StatusKind::engineSilent;
+    if (state.frontAppOff)
+        return StatusKind::appOff;
     if (state.restartHint)
         return StatusKind::appSharesNoText;
+    if (state.textlessApp)
+        return StatusKind::appTextless;
     return StatusKind::ready;
 }
 
@@ -87,8 +91,13 @@ StatusLine statusLine(const State& state, const QLocale& locale)
             break;
         }
         return {kind, text("Your engine isn't ready"), StatusColour::orange};
+    case StatusKind::appOff:
+        return {kind, *state.frontAppOff, StatusColour::dim};
     case StatusKind::appSharesNoText:
         return {kind, text("%1 shares no text").arg(state.restartHint->appName), StatusColour::orange};
+    case StatusKind::appTextless:
+        // Nothing to do about it: said, not flagged.
+        return {kind, text("%1 shares no text").arg(*state.textlessApp), StatusColour::dim};
     case StatusKind::ready:
         break;
     }

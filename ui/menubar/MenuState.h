@@ -38,6 +38,11 @@ struct State {
     std::optional<RestartHint> restartHint;
     // Why no engine can answer (no model yet and nothing to fill in); none when one can.
     std::optional<EngineSilence> engineSilent;
+    // Why the rules keep suggestions out of the front program ("Off in Terminal by default");
+    // none when they allow them.
+    std::optional<QString> frontAppOff;
+    // The front program shows no accessibility tree: its name.
+    std::optional<QString> textlessApp;
 };
 
 GlyphVariant glyphVariant(const State& state);
@@ -45,7 +50,18 @@ GlyphVariant glyphVariant(const State& state);
 // A global pause that lasts beyond `now`.
 bool globallyPaused(const State& state);
 
-enum class StatusKind { needsAccess, rivalOpen, pausedUntilResumed, pausedUntil, off, engineSilent, appSharesNoText, ready };
+enum class StatusKind {
+    needsAccess,
+    rivalOpen,
+    pausedUntilResumed,
+    pausedUntil,
+    off,
+    engineSilent,
+    appOff,
+    appSharesNoText,
+    appTextless,
+    ready
+};
 enum class StatusColour { orange, gold, dim, green };
 
 struct StatusLine {

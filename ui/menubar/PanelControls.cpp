@@ -98,9 +98,12 @@ PillButton::PillButton(const QString& symbol, const QString& title, bool lit, Mo
     setText(title);
     setFont(fonts::font(fonts::Role::callout, QFont::Medium));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMouseTracking(true); // the hover follows the capsule
     if (!lit_)
         connect(this, &QAbstractButton::clicked, this, &PillButton::openMenu);
 }
+
+QPainterPath PillButton::hitShape() const { return continuousCapsule(QRectF(rect())); }
 
 int PillButton::fullWidth() const { return 10 + 14 + 6 + fontMetrics().horizontalAdvance(text()) + 10 + 2; }
 

@@ -67,6 +67,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    QPainterPath hitShape() const override;
 
 private:
     void openMenu();

@@ -22,6 +22,7 @@
 #include "ui/onboarding/OnboardingFlow.h"
 #include "ui/design/Formatters.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -280,14 +281,21 @@ EngineCard::EngineCard(EngineKind kind, MotionContext& motion, QWidget* parent) 
     setSelected(false);
 }
 
-void EngineCard::setStatus(const ProviderStatus& status) { status_->setStatus(status); }
+void EngineCard::setStatus(const ProviderStatus& status)
+{
+    status_->setStatus(status);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged); // the status is part of it
+    QAccessible::updateAccessibility(&changed);
+}
 
 void EngineCard::setSelected(bool selected)
 {
-    if (selected != isChecked()) {
-        setChecked(selected);
+    // A click checks the card before the choice reaches here: the event follows the choice.
+    const bool changed = selected != selected_;
+    selected_ = selected;
+    setChecked(selected);
+    if (changed)
         selectionChanged(this);
-    }
     const QColor tint = selected ? palette::gold() : palette::paperDim();
     const QString symbol = kind_ == EngineKind::builtIn ? QStringLiteral("cpu")
                            : kind_ == EngineKind::apple  ? QStringLiteral("apple.intelligence")

@@ -97,6 +97,7 @@ private:
     QLabel* symbol_ = nullptr;
     QLabel* check_ = nullptr;
     StatusLine* status_ = nullptr;
+    bool selected_ = false;
 };
 
 class EngineStep final : public QWidget {

@@ -163,9 +163,12 @@ bool PlaygroundField::event(QEvent* e)
         return true;
     }
     const bool handled = QTextEdit::event(e);
-    // The text sits kInset in from the field's edge, whatever frame a style sheet gives it.
+    // The text sits kInset in from the field's edge, whatever frame a style sheet gives it; the
+    // frame is read where no scroll bar stands (on the left of a right-to-left field).
     if (e->type() == QEvent::Resize || e->type() == QEvent::StyleChange || e->type() == QEvent::Polish) {
-        const int margin = std::max(0, kInset - viewport()->geometry().left());
+        const QRect area = viewport()->geometry();
+        const int frame = std::min({area.left(), area.top(), width() - 1 - area.right()});
+        const int margin = std::max(0, kInset - frame);
         if (document()->documentMargin() != margin)
             document()->setDocumentMargin(margin);
     }

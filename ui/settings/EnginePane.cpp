@@ -132,14 +132,15 @@ EngineChoiceRow::EngineChoiceRow(EngineKind kind, MotionContext& motion, QWidget
 
 void EngineChoiceRow::setSelected(bool selected)
 {
+    // A click checks the row before the choice reaches here: the event follows the choice.
+    const bool changed = selected != selected_;
     selected_ = selected;
     symbol_->setSymbol(symbolFor(kind_), selected ? palette::gold() : palette::paperDim());
     mark_->setSymbol(selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
                      selected ? palette::gold() : palette::withOpacity(palette::paperDim(), 0.6));
-    if (selected != isChecked()) {
-        setChecked(selected);
+    setChecked(selected);
+    if (changed)
         selectionChanged(this);
-    }
 }
 
 void EngineChoiceRow::setStatus(const ProviderStatus& status)

@@ -423,7 +423,7 @@ void OverviewPane::refreshHero()
     bestPill_->setPresent(c_.stats.isBestDayYet(),
                           c_.motion.pick(Animation::springy(0.45, 0.55), Animation::timing(motion::easeOut(150))));
     caption_->setText(heroCaption(today, weekWords));
-    heroText_->setAccessibleName(spokenParts({s.text, wordsSavedText(today),
+    heroText_->setAccessibleName(spokenParts({s.text, s.speed, wordsSavedText(today),
                                               c_.stats.isBestDayYet() ? text("Best day yet!") : QString(), caption_->text()}));
 
     const int streak = c_.stats.streak();

@@ -60,6 +60,16 @@ PaneTransitionFrame paneTransitionAt(double t, bool reduceMotion)
     return f;
 }
 
+namespace {
+// The sidebar's column, 210 wide when there is room.
+class SidebarScroll final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return {kIdealWidth, QScrollArea::sizeHint().height()}; }
+    static constexpr int kIdealWidth = 210;
+};
+} // namespace
+
 SettingsRoot::SettingsRoot(SettingsContext context, QWidget* parent)
     : QWidget(parent), context_(std::move(context)), driver_(context_.motion.frames(), this)
 {
@@ -68,15 +78,17 @@ SettingsRoot::SettingsRoot(SettingsContext context, QWidget* parent)
     auto* row = bareRow(this);
 
     sidebar_ = new SettingsSidebar(context_.router, context_.motion, [this](SettingsPane p) { return badge(p); });
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new SidebarScroll(this);
     scroll->setWidget(sidebar_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumWidth(190);
     scroll->setMaximumWidth(260);
+    // Its ideal width whatever the window's: a wider window widens the pane.
+    scroll->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     scroll->setFocusProxy(sidebar_);
-    row->addWidget(scroll, 210);
+    row->addWidget(scroll, 0);
 
     detail_ = new InkBackdrop(this);
     detail_->setMinimumWidth(480);
@@ -88,7 +100,7 @@ SettingsRoot::SettingsRoot(SettingsContext context, QWidget* parent)
     stage_ = new QWidget(detail_);
     stage_->installEventFilter(this);
     column->addWidget(stage_, 1);
-    row->addWidget(detail_, 690);
+    row->addWidget(detail_, 1);
     shade_ = new TitleShade(detail_);
     shade_->setTop(0);
     header_->raise();

@@ -149,7 +149,7 @@ void SidebarRow::paintEvent(QPaintEvent*)
     if (hover > 0.001) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromRgbF(1, 1, 1, float(0.05 * hover)));
-        p.drawRoundedRect(r, 8, 8);
+        p.drawPath(continuousRect(r, 8));
     }
 
     // Laid out left to right, then mirrored right to left (the text aligns itself).
@@ -180,7 +180,7 @@ void SidebarRow::paintEvent(QPaintEvent*)
         }
         p.setPen(Qt::NoPen);
         p.setBrush(palette::gold());
-        p.drawRoundedRect(pill, 8, 8);
+        p.drawPath(continuousCapsule(pill));
         p.setFont(f);
         p.setPen(palette::ink());
         p.drawText(pill, Qt::AlignCenter, n);
@@ -327,7 +327,7 @@ void SettingsSidebar::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(palette::inkHighlight());
-    p.drawRoundedRect(QRectF(r->geometry().left(), top_.value(), r->width(), height_.value()), 8, 8);
+    p.drawPath(continuousRect(QRectF(r->geometry().left(), top_.value(), r->width(), height_.value()), 8));
 }
 
 void SettingsSidebar::keyPressEvent(QKeyEvent* event)

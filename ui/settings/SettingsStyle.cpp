@@ -6,6 +6,7 @@
 #include "ui/design/Fonts.h"
 #include "look/Palette.h"
 #include "ui/design/SettingsRows.h"
+#include "ui/design/Shapes.h"
 #include "ui/design/Symbols.h"
 #include "ui/design/Text.h"
 #include "ui/design/WheelGuard.h"
@@ -93,7 +94,7 @@ void GradientCard::paintEvent(QPaintEvent*)
     g.setColorAt(1, bottom_);
     p.setPen(QPen(palette::hairline(), 1));
     p.setBrush(g);
-    p.drawRoundedRect(r, radius_, radius_);
+    p.drawPath(continuousRect(r, radius_));
 }
 
 } // namespace tq
