@@ -41,7 +41,9 @@ struct ScreenRead {
 class ScreenText {
 public:
     // ---- Reading (main thread; `done` is called once, on the main thread). The walks run on
-    // the accessibility's own thread when it has one.
+    // the accessibility's own thread when it has one. A read whose walk has not begun when a
+    // newer one of its kind is asked for is dropped and never answered; one whose walk ran
+    // is answered without recognition.
     // The focused window of the application and, when `nearby`, up to two windows beside the
     // field. The field frame is in screen space (y up), as a snapshot holds it.
     static void read(Platform& platform, const QString& bundleID, const std::optional<QRectF>& fieldFrame, bool nearby,

@@ -14,6 +14,8 @@
 #include <QSizeF>
 #include <QTimer>
 
+#include <atomic>
+
 namespace tq {
 
 namespace {
@@ -65,51 +67,39 @@ QVector<AXElement> elements(const QVariant& v, const ScreenGeometry& screen)
     return out;
 }
 
-// The last kMaxElementText units of an element's text, asked for as a range so that a long
-// document is never read whole; nothing when the element answers no ranges.
-std::optional<QString> textTail(const AXElement& e)
-{
-    const std::optional<qint64> n = e.integer(QString::fromLatin1(ax::kNumberOfCharacters));
-    if (!n || *n < 0)
-        return std::nullopt;
-    if (*n == 0)
-        return QString();
-    const qint64 length = std::min<qint64>(*n, kMaxElementText);
-    return e.string(AXRange{*n - length, length});
-}
-
 // The text an element shows when it is one of the text-bearing kinds; nothing otherwise.
-// `descend` tells whether its children are walked too.
+// `descend` tells whether its children are walked too. Only the last kMaxElementText units
+// are asked for, as a range; the whole text is never asked for, since an element that does
+// not give a range in time would be slower still to give all of it.
 std::optional<QString> elementText(const AXElement& e, const QString& role, bool& descend)
 {
+    const bool heading = role == QLatin1String("AXHeading");
+    const bool group = role == QLatin1String(ax::kGroup);
     descend = true;
-    if (role == QLatin1String(ax::kStaticText) || role == QLatin1String(ax::kTextArea)) {
-        descend = false;
-    } else if (role == QLatin1String("AXHeading")) {
-        // Headings show their text and may hold links.
-    } else if (role == QLatin1String(ax::kGroup)) {
-        // A paragraph, heading or caption that cannot be edited, with a text interface.
-        const std::optional<qint64> n = e.integer(QString::fromLatin1(ax::kNumberOfCharacters));
-        if (!n || *n <= 0)
-            return std::nullopt;
-        descend = false;
-    } else {
+    if (!heading && !group && role != QLatin1String(ax::kStaticText) && role != QLatin1String(ax::kTextArea))
         return std::nullopt;
+    const std::optional<qint64> n = e.integer(QString::fromLatin1(ax::kNumberOfCharacters));
+    // A group counts only as a paragraph, heading or caption that cannot be edited, with a
+    // text interface.
+    if (group && (!n || *n <= 0))
+        return std::nullopt;
+    // Headings may hold links.
+    descend = heading;
+    QString text;
+    if (!n) {
+        // No text of its own to count: what it is called.
+        text = e.string(QString::fromLatin1(ax::kTitle)).value_or(QString());
+    } else if (*n > 0) {
+        const qint64 length = std::min<qint64>(*n, kMaxElementText);
+        const std::optional<QString> tail = e.string(AXRange{*n - length, length});
+        if (!tail)
+            return QString();
+        text = *tail;
     }
-    std::optional<QString> text = textTail(e);
-    if (!text || text->isEmpty()) {
-        const QVariant value = e.attribute(QString::fromLatin1(ax::kValue));
-        if (value.metaType() == QMetaType::fromType<QString>())
-            text = value.toString();
-        else
-            text = e.string(QString::fromLatin1(ax::kTitle));
-    }
-    if (!text)
-        text = QString();
     // Embedded children (links, nested paragraphs) hold text of their own.
-    if (text->contains(QChar(0xFFFC)))
+    if (text.contains(QChar(0xFFFC)))
         descend = true;
-    return withoutObjectMarks(*text);
+    return withoutObjectMarks(text);
 }
 
 QString appName(ActiveApp& apps, qint64 pid, QString* bundleID)
@@ -138,14 +128,22 @@ private:
     QRectF frame_;
 };
 
+// The newest read of each kind asked for. An older one still waiting for its walk is dropped
+// unanswered; one whose walk ran is answered without recognition.
+std::atomic<quint64> latestRead{0};
+std::atomic<quint64> latestGlance{0};
+
 // Runs `walk` on the accessibility's own thread when it has one (a large window's tree takes
-// long to walk), else here, and hands its result to `then` on the main thread.
+// long to walk), else here, and hands its result to `then` on the main thread. Nothing runs
+// once `latest` has moved past `generation`.
 template <typename Result>
-void walkThen(Platform& platform, std::function<Result(Accessibility&, const ScreenGeometry&)> walk,
-              std::function<void(Result)> then)
+void walkThen(Platform& platform, const std::atomic<quint64>& latest, quint64 generation,
+              std::function<Result(Accessibility&, const ScreenGeometry&)> walk, std::function<void(Result)> then)
 {
     const FixedScreen screen(platform.screenGeometry().primaryFrame());
-    auto job = [walk, then, screen](Accessibility& accessibility) {
+    auto job = [&latest, generation, walk, then, screen](Accessibility& accessibility) {
+        if (latest.load() != generation)
+            return;
         Result result = walk(accessibility, screen);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [then, result] { then(result); }, Qt::QueuedConnection);
@@ -207,7 +205,11 @@ std::optional<qint64> ScreenText::pidFor(Platform& platform, const QString& bund
 void ScreenText::read(Platform& platform, const QString& bundleID, const std::optional<QRectF>& fieldFrame, bool nearby,
                       std::function<bool(const QString&)> isAppAllowed, std::function<void(ScreenRead)> done)
 {
-    later([&platform, bundleID, fieldFrame, nearby, isAppAllowed = std::move(isAppAllowed), done = std::move(done)] {
+    const quint64 generation = ++latestRead;
+    later([&platform, generation, bundleID, fieldFrame, nearby, isAppAllowed = std::move(isAppAllowed),
+           done = std::move(done)] {
+        if (latestRead.load() != generation)
+            return;
         const std::optional<qint64> pid = pidFor(platform, bundleID);
         std::optional<QRectF> topLeftField;
         if (fieldFrame)
@@ -233,8 +235,8 @@ void ScreenText::read(Platform& platform, const QString& bundleID, const std::op
             }
             return read;
         };
-        auto finish = [&platform, bundleID, topLeftField, isAppAllowed, done](ScreenRead read) {
-            if (!needsOCR(read.lines) || !platform.screenCaptureAccess().preflight()) {
+        auto finish = [&platform, generation, bundleID, topLeftField, isAppAllowed, done](ScreenRead read) {
+            if (latestRead.load() != generation || !needsOCR(read.lines) || !platform.screenCaptureAccess().preflight()) {
                 done(std::move(read));
                 return;
             }
@@ -246,20 +248,23 @@ void ScreenText::read(Platform& platform, const QString& bundleID, const std::op
                      },
                      isAppAllowed);
         };
-        walkThen<ScreenRead>(platform, walk, finish);
+        walkThen<ScreenRead>(platform, latestRead, generation, walk, finish);
     });
 }
 
 void ScreenText::glanceRead(Platform& platform, const QString& bundleID, std::function<void(QVector<ScreenLine>)> done)
 {
-    later([&platform, bundleID, done = std::move(done)] {
+    const quint64 generation = ++latestGlance;
+    later([&platform, generation, bundleID, done = std::move(done)] {
+        if (latestGlance.load() != generation)
+            return;
         const std::optional<qint64> pid = pidFor(platform, bundleID);
         Clock& clock = platform.clock();
         auto walk = [pid, &clock](Accessibility& accessibility, const ScreenGeometry& screen) {
             const auto window = pid ? focusedWindow(accessibility, screen, *pid) : std::nullopt;
             return window ? axLines(clock, *window, kGlanceBudget.elements, kGlanceBudget.seconds) : QVector<ScreenLine>();
         };
-        walkThen<QVector<ScreenLine>>(platform, walk, done);
+        walkThen<QVector<ScreenLine>>(platform, latestGlance, generation, walk, done);
     });
 }
 

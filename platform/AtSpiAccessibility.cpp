@@ -1407,24 +1407,12 @@ void AtSpiAccessibility::Impl::forgetRecords()
     toolkits.clear();
 }
 
-namespace {
-// What a job that waited too long is run with: it answers at once, and with nothing.
-class NoAccessibility final : public Accessibility {
-public:
-    AccessibilityElement application(qint64) override { return {}; }
-    std::unique_ptr<AccessibilityObserver> createObserver(qint64, AXNotificationHandler) override { return nullptr; }
-    bool isProcessTrusted() override { return false; }
-    bool isSecureInputEnabled() override { return false; }
-};
-} // namespace
-
 // One thread that runs the jobs handed to readElsewhere() in order, with the bus reader made
 // on it and ended on it. While the reader has no connection, a job is handed back to the main
-// thread and run there with `owner`; a job that waited longer than kStale runs with nothing.
+// thread and run there with `owner`.
 class AtSpiAccessibility::ReadThread {
 public:
     using Work = std::function<void(Accessibility&)>;
-    static constexpr std::chrono::milliseconds kStale{2000};
 
     ReadThread(double devicePixelRatio, std::weak_ptr<Accessibility*> owner)
         : owner_(std::move(owner)), thread_([this, devicePixelRatio] { run(devicePixelRatio); })
@@ -1444,7 +1432,7 @@ public:
     {
         {
             std::lock_guard lock(lock_);
-            jobs_.push_back({std::move(work), std::chrono::steady_clock::now()});
+            jobs_.push_back(std::move(work));
         }
         wake_.notify_one();
     }
@@ -1452,16 +1440,11 @@ public:
     bool connected() const { return connected_.load(); }
 
 private:
-    struct Job {
-        Work work;
-        std::chrono::steady_clock::time_point queued;
-    };
-
     void run(double devicePixelRatio)
     {
         const std::unique_ptr<AtSpiBusReader> reader = makeAtSpiBusReader(devicePixelRatio);
         for (;;) {
-            std::optional<Job> job;
+            Work job;
             {
                 std::unique_lock lock(lock_);
                 const auto due = [this] { return stopping_ || !jobs_.empty(); };
@@ -1480,15 +1463,12 @@ private:
             connected_.store(up);
             if (!job)
                 continue;
-            if (std::chrono::steady_clock::now() - job->queued > kStale) {
-                NoAccessibility none;
-                job->work(none);
-            } else if (up) {
-                job->work(*reader);
+            if (up) {
+                job(*reader);
             } else {
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(),
-                    [owner = owner_, work = std::move(job->work)] {
+                    [owner = owner_, work = std::move(job)] {
                         if (const auto self = owner.lock())
                             work(**self);
                     },
@@ -1500,7 +1480,7 @@ private:
     std::weak_ptr<Accessibility*> owner_;
     std::mutex lock_;
     std::condition_variable wake_;
-    std::deque<Job> jobs_;
+    std::deque<Work> jobs_;
     bool stopping_ = false;
     std::atomic<bool> connected_{true};
     std::thread thread_; // last: starts once the rest is in place

@@ -48,6 +48,7 @@ QRectF FakeElement::gridBox(qint64 position, bool empty) const
 QVariant FakeElement::attribute(const QString& name)
 {
     ++messages;
+    asked << name;
     auto it = attributes.constFind(name);
     if (it != attributes.constEnd())
         return *it;
@@ -74,6 +75,7 @@ QVariant FakeElement::attribute(const QString& name)
 QVariant FakeElement::parameterizedAttribute(const QString& name, const QVariant& parameter)
 {
     ++messages;
+    asked << name;
     auto it = parameterized.find(name);
     if (it != parameterized.end())
         return it->second(parameter);

@@ -6,6 +6,7 @@
 #include "platform/Accessibility.h"
 
 #include <QSet>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -40,6 +41,7 @@ public:
     std::function<std::optional<QRectF>(AXRange)> boundsFor;
 
     int messages = 0;
+    QStringList asked; // attribute names, in the order read (parameterised ones too)
     double timeout = 0;
     qint64 pid;
     qint64 hashValue;

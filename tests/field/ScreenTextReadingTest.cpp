@@ -6,7 +6,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,36 @@ TEST_F(ScreenTextWalk, ElementBudgetIsBreadthFirstLongTextIsReadByItsEndAndTheFo
     const auto lines = ScreenText::axLines(platform.clock(), AXElement(w2->element(), platform.screenGeometry()), 10, 1.0);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].text, QString(1200, QLatin1Char('z')));
+}
+
+TEST_F(ScreenTextWalk, AnElementIsNeverAskedForAllItsText)
+{
+    const QString value = QString::fromLatin1(ax::kValue);
+    const QString title = QString::fromLatin1(ax::kTitle);
+    const struct {
+        const char* what;
+        bool answersCount;
+        bool answersRange;
+        QStringList lines;
+        bool titleAsked;
+    } cases[] = {
+        {"the end read as a range", true, true, {QStringLiteral("the whole long text")}, false},
+        {"a range read that fails: nothing more is asked", true, false, {}, false},
+        {"no count: only its name", false, false, {QStringLiteral("Notes")}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Element e = textElement(QString::fromLatin1(ax::kTextArea), QStringLiteral("the whole long text"), QRectF(10, 10, 300, 60));
+        e->attributes.insert(title, QStringLiteral("Notes"));
+        e->answersRanges = c.answersCount;
+        if (!c.answersRange)
+            e->parameterized[QString::fromLatin1(ax::kStringForRange)] = [](const QVariant&) { return QVariant(); };
+        Element w = makeFakeElement(kPid, QString::fromLatin1(ax::kWindow));
+        w->addChild(e);
+        EXPECT_EQ(texts(ScreenText::axLines(platform.clock(), AXElement(w->element(), platform.screenGeometry()), 10, 1.0)), c.lines);
+        EXPECT_FALSE(e->asked.contains(value));
+        EXPECT_EQ(e->asked.contains(title), c.titleAsked);
+    }
 }
 
 TEST_F(ScreenTextWalk, WindowMatchingAllowsLessThanEightPoints)
@@ -281,6 +314,58 @@ TEST_F(ScreenTextNearby, OcrOfAScreenReadWaitsWhileAnExcludedWindowLiesOver)
         ASSERT_TRUE(got);
         EXPECT_EQ(got->size(), c.recognised ? 1 : 0);
         EXPECT_EQ(recognition.images.size(), c.recognised ? 1 : 0);
+    }
+}
+
+// Reads and glances whose walks wait on the accessibility's thread. Steps: 'R' asks for a read,
+// 'G' for a glance, 'E' runs the event loop, 'J' runs the walks waiting.
+TEST_F(ScreenTextNearby, ASupersededReadIsDroppedAndNeverRecognised)
+{
+    list.list = {win(1, QRectF(100, 50, 800, 600))};
+    platform.screenCaptureAccess().allowed = true;
+    FakeTextRecognition& recognition = platform.textRecognition();
+    recognition.result = QVector<RecognizedText>{{QStringLiteral("Hello"), QRectF(0.1, 0.8, 0.5, 0.05)}};
+    std::vector<std::function<void(Accessibility&)>> waiting;
+    platform.accessibility().elsewhere = [&](std::function<void(Accessibility&)> work) {
+        waiting.push_back(std::move(work));
+        return true;
+    };
+    const struct {
+        const char* steps;
+        QVector<int> answered; // the requests answered, in the order asked
+        int recognised;
+    } cases[] = {
+        {"RREJE", {1}, 1},
+        {"REREJE", {1}, 1},        // the older walk waits behind the newer read: dropped
+        {"GEGEJE", {1}, 0},
+        {"RGEJE", {0, 1}, 1},      // a glance does not supersede a read
+        {"REJREJE", {0, 1}, 1},    // walked before the newer read: answered, not recognised
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        recognition.images.clear();
+        QVector<int> answered;
+        int asked = 0;
+        for (const char step : std::string_view(c.steps)) {
+            const int n = asked;
+            if (step == 'R') {
+                ++asked;
+                ScreenText::read(platform, QStringLiteral("field.app"), std::nullopt, false, [](const QString&) { return true; },
+                                 [&answered, n](ScreenRead) { answered << n; });
+            } else if (step == 'G') {
+                ++asked;
+                ScreenText::glanceRead(platform, QStringLiteral("field.app"), [&answered, n](QVector<ScreenLine>) { answered << n; });
+            } else if (step == 'E') {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            } else {
+                for (auto jobs = std::exchange(waiting, {}); auto& job : jobs)
+                    job(platform.accessibility());
+            }
+        }
+        EXPECT_TRUE(waiting.empty());
+        EXPECT_EQ(answered, c.answered);
+        EXPECT_EQ(recognition.images.size(), c.recognised);
     }
 }
 
