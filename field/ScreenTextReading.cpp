@@ -236,7 +236,8 @@ void ScreenText::read(Platform& platform, const QString& bundleID, const std::op
             return read;
         };
         auto finish = [&platform, generation, bundleID, topLeftField, isAppAllowed, done](ScreenRead read) {
-            if (latestRead.load() != generation || !needsOCR(read.lines) || !platform.screenCaptureAccess().preflight()) {
+            const bool superseded = latestRead.load() != generation;
+            if (superseded || !needsOCR(read.lines) || !platform.screenCaptureAccess().preflight()) {
                 done(std::move(read));
                 return;
             }

@@ -125,14 +125,16 @@ TEST_F(ScreenTextWalk, AnElementIsNeverAskedForAllItsText)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Element e = textElement(QString::fromLatin1(ax::kTextArea), QStringLiteral("the whole long text"), QRectF(10, 10, 300, 60));
+        Element e = textElement(QString::fromLatin1(ax::kTextArea), QStringLiteral("the whole long text"),
+                                QRectF(10, 10, 300, 60));
         e->attributes.insert(title, QStringLiteral("Notes"));
         e->answersRanges = c.answersCount;
         if (!c.answersRange)
             e->parameterized[QString::fromLatin1(ax::kStringForRange)] = [](const QVariant&) { return QVariant(); };
         Element w = makeFakeElement(kPid, QString::fromLatin1(ax::kWindow));
         w->addChild(e);
-        EXPECT_EQ(texts(ScreenText::axLines(platform.clock(), AXElement(w->element(), platform.screenGeometry()), 10, 1.0)), c.lines);
+        const AXElement read(w->element(), platform.screenGeometry());
+        EXPECT_EQ(texts(ScreenText::axLines(platform.clock(), read, 10, 1.0)), c.lines);
         EXPECT_FALSE(e->asked.contains(value));
         EXPECT_EQ(e->asked.contains(title), c.titleAsked);
     }
@@ -321,6 +323,7 @@ TEST_F(ScreenTextNearby, OcrOfAScreenReadWaitsWhileAnExcludedWindowLiesOver)
 // 'G' for a glance, 'E' runs the event loop, 'J' runs the walks waiting.
 TEST_F(ScreenTextNearby, ASupersededReadIsDroppedAndNeverRecognised)
 {
+    const QString app = QStringLiteral("field.app");
     list.list = {win(1, QRectF(100, 50, 800, 600))};
     platform.screenCaptureAccess().allowed = true;
     FakeTextRecognition& recognition = platform.textRecognition();
@@ -350,11 +353,11 @@ TEST_F(ScreenTextNearby, ASupersededReadIsDroppedAndNeverRecognised)
             const int n = asked;
             if (step == 'R') {
                 ++asked;
-                ScreenText::read(platform, QStringLiteral("field.app"), std::nullopt, false, [](const QString&) { return true; },
+                ScreenText::read(platform, app, std::nullopt, false, [](const QString&) { return true; },
                                  [&answered, n](ScreenRead) { answered << n; });
             } else if (step == 'G') {
                 ++asked;
-                ScreenText::glanceRead(platform, QStringLiteral("field.app"), [&answered, n](QVector<ScreenLine>) { answered << n; });
+                ScreenText::glanceRead(platform, app, [&answered, n](QVector<ScreenLine>) { answered << n; });
             } else if (step == 'E') {
                 QCoreApplication::sendPostedEvents();
                 QCoreApplication::processEvents();
