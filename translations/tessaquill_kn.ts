@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>%app skips password fields and anything else the system marks as secure.</source>
-        <translation>ಪಾಸ್‌ವರ್ಡ್ ಫೀಲ್ಡ್‌ಗಳನ್ನು ಮತ್ತು ಸಿಸ್ಟಂ ಸುರಕ್ಷಿತ ಎಂದು ಗುರುತಿಸುವ ಯಾವುದನ್ನೂ %app ಬಿಟ್ಟುಬಿಡುತ್ತದೆ.</translation>
+        <translation>ಪಾಸ್‌ವರ್ಡ್ ಫೀಲ್ಡ್‌ಗಳನ್ನು ಮತ್ತು ಸಿಸ್ಟಂ ಸುರಕ್ಷಿತ ಇನ್‌ಪುಟ್ ಎಂದು ಗುರುತಿಸುವ ಯಾವುದನ್ನೂ %app ಬಿಟ್ಟುಬಿಡುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Each one can have its own rules. Anything you don&apos;t change follows General.</source>
-        <translation>ಪ್ರತಿಯೊಂದಕ್ಕೂ ತನ್ನದೇ ನಿಯಮಗಳಿರಬಹುದು. ನೀವು ಬದಲಾಯಿಸದಿರುವುದು ಸಾಮಾನ್ಯ ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಅನುಸರಿಸುತ್ತದೆ.</translation>
+        <translation>ಪ್ರತಿಯೊಂದಕ್ಕೂ ತನ್ನದೇ ನಿಯಮಗಳಿರಬಹುದು. ನೀವು ಬದಲಾಯಿಸದಿರುವುದು “ಸಾಮಾನ್ಯ” ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಅನುಸರಿಸುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Words saved here</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Thanks for sending the draft over. I had a look and</source>
-        <translation>ಡ್ರಾಫ್ಟ್ ಕಳುಹಿಸಿದ್ದಕ್ಕೆ ಧನ್ಯವಾದಗಳು. ನಾನು ನೋಡಿದೆ ಮತ್ತು</translation>
+        <translation>ಡ್ರಾಫ್ಟ್ ಕಳುಹಿಸಿದ್ದಕ್ಕೆ ಧನ್ಯವಾದಗಳು. ನಾನು ಒಮ್ಮೆ ನೋಡಿದೆ,</translation>
     </message>
     <message>
         <source>next word</source>
@@ -1023,7 +1023,7 @@
     </message>
     <message>
         <source>The engine answered in %1 but had nothing useful to add.</source>
-        <translation>ಎಂಜಿನ್ %1 ರಲ್ಲಿ ಉತ್ತರಿಸಿತು, ಆದರೆ ಸೇರಿಸಲು ಉಪಯುಕ್ತವಾದದ್ದೇನೂ ಇರಲಿಲ್ಲ.</translation>
+        <translation>ಎಂಜಿನ್ ಉತ್ತರಿಸಲು %1 ತೆಗೆದುಕೊಂಡಿತು, ಆದರೆ ಸೇರಿಸಲು ಉಪಯುಕ್ತವಾದದ್ದೇನೂ ಇರಲಿಲ್ಲ.</translation>
     </message>
     <message>
         <source>That didn&apos;t work: %1</source>
@@ -1055,7 +1055,7 @@
     </message>
     <message>
         <source>By default %app waits until the caret is at the end of a line.</source>
-        <translation>ಡೀಫಾಲ್ಟ್ ಆಗಿ, ಕರ್ಸರ್ ಸಾಲಿನ ಕೊನೆಯಲ್ಲಿ ಇರುವವರೆಗೆ %app ಕಾಯುತ್ತದೆ.</translation>
+        <translation>ಡೀಫಾಲ್ಟ್ ಆಗಿ, ಕರ್ಸರ್ ಸಾಲಿನ ಕೊನೆಗೆ ಬರುವವರೆಗೆ %app ಕಾಯುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Without this, %app skips search bars and one-word boxes.</source>
@@ -1292,7 +1292,7 @@
     </message>
     <message>
         <source>Include punctuation right after a word</source>
-        <translation>ಪದದ ತಕ್ಷಣದ ವಿರಾಮಚಿಹ್ನೆಯನ್ನು ಸೇರಿಸಿ</translation>
+        <translation>ಪದದ ನಂತರ ತಕ್ಷಣ ಬರುವ ವಿರಾಮಚಿಹ್ನೆಯನ್ನು ಸೇರಿಸಿ</translation>
     </message>
     <message>
         <source>When you press Escape</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>ಉದಾಹರಣೆಗೆ: ನಾನು ಬರ್ಲಿನ್‌ನಲ್ಲಿ ಪ್ರಾಡಕ್ಟ್ ಡಿಸೈನರ್. ನಾನು ಬ್ರಿಟಿಷ್ ಇಂಗ್ಲಿಷ್‌ನಲ್ಲಿ ಚಿಕ್ಕ, ಸ್ನೇಹಪರ ಇಮೇಲ್‌ಗಳನ್ನು ಬರೆಯುತ್ತೇನೆ ಮತ್ತು Cheers ಎಂದು ಮುಗಿಸುತ್ತೇನೆ.</translation>
+        <translation>ಉದಾಹರಣೆಗೆ: ನಾನು ಬರ್ಲಿನ್‌ನಲ್ಲಿ ಪ್ರಾಡಕ್ಟ್ ಡಿಸೈನರ್. ನಾನು ಬ್ರಿಟಿಷ್ ಇಂಗ್ಲಿಷ್‌ನಲ್ಲಿ ಚಿಕ್ಕ, ಸ್ನೇಹಪರ ಇಮೇಲ್‌ಗಳನ್ನು ಬರೆಯುತ್ತೇನೆ ಮತ್ತು “Cheers” ಎಂದು ಮುಗಿಸುತ್ತೇನೆ.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1516,7 +1516,7 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>ನೀವು ಬಿಟ್ಟು ಬಂದ ವಿಂಡೋಗಳ ಕೆಲವು ನಿಮಿಷಗಳ ಪಠ್ಯವನ್ನು ಇರಿಸುತ್ತದೆ, ಉದಾ. ಉತ್ತರಿಸುವ ಮೊದಲು ನೀವು ಓದಿದ ಪುಟ. ಅದು ನಿಮ್ಮ ಕಂಪ್ಯೂಟರ್‌ನಲ್ಲೇ ಇರುತ್ತದೆ ಮತ್ತು ನೀವು ಆಫ್ ಮಾಡಿದ ಆ್ಯಪ್‌ಗಳನ್ನು ಬಿಟ್ಟುಬಿಡುತ್ತದೆ.</translation>
+        <translation>ನೀವು ಬಿಟ್ಟು ಬಂದ ವಿಂಡೋಗಳ ಕೆಲವು ನಿಮಿಷಗಳ ಪಠ್ಯವನ್ನು ಇರಿಸುತ್ತದೆ, ಉದಾ. ಉತ್ತರಿಸುವ ಮೊದಲು ನೀವು ಓದಿದ ಪುಟ. ಈ ಪಠ್ಯ ನಿಮ್ಮ ಕಂಪ್ಯೂಟರ್‌ನಲ್ಲೇ ಇರುತ್ತದೆ, ಮತ್ತು ನೀವು ಆಫ್ ಮಾಡಿದ ಆ್ಯಪ್‌ಗಳನ್ನು ಬಿಟ್ಟುಬಿಡಲಾಗುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>ಎಲ್ಲಾ ಸಮಯ</translation>
+        <translation>ಇದುವರೆಗೆ</translation>
     </message>
     <message>
         <source>Typing saved</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Accepted</source>
-        <translation>ಸ್ವೀಕರಿಸಲಾಗಿದೆ</translation>
+        <translation>ಸ್ವೀಕರಿಸಿದವು</translation>
     </message>
     <message>
         <source>of suggestions shown</source>
@@ -1626,7 +1626,7 @@
     </message>
     <message>
         <source>9 in 10 under %1</source>
-        <translation>10 ರಲ್ಲಿ 9 ಬಾರಿ %1 ಕ್ಕಿಂತ ಕಡಿಮೆ</translation>
+        <translation>10 ರಲ್ಲಿ 9 ಬಾರಿ ಗರಿಷ್ಠ %1</translation>
     </message>
     <message>
         <source>no requests yet</source>
@@ -1818,7 +1818,7 @@
     </message>
     <message>
         <source>0 min</source>
-        <translation>0 ನಿಮಿ</translation>
+        <translation>0 ನಿಮಿಷ</translation>
     </message>
     <message>
         <source>under a minute</source>
@@ -1826,7 +1826,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 ಸೆ</translation>
+        <translation>%1 ಸೆಕೆಂಡುಗಳು</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -1950,7 +1950,7 @@
     </message>
     <message>
         <source>Open Extensions</source>
-        <translation>“ವಿಸ್ತರಣೆಗಳು” ತೆರೆಯಿರಿ</translation>
+        <translation>“ವಿಸ್ತರಣೆಗಳು” ಆ್ಯಪ್ ತೆರೆಯಿರಿ</translation>
     </message>
     <message>
         <source>Show Count in Tray</source>
@@ -2058,8 +2058,8 @@
     <message numerus="yes">
         <source>%Ln min</source>
         <translation>
-            <numerusform>%Ln ನಿಮಿ</numerusform>
-            <numerusform>%Ln ನಿಮಿ</numerusform>
+            <numerusform>%Ln ನಿಮಿಷ</numerusform>
+            <numerusform>%Ln ನಿಮಿಷಗಳು</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2396,20 +2396,20 @@
     <message>
         <source>%1 h</source>
         <comment>hours with one decimal, such as 1.5</comment>
-        <translation>%1 ಗಂ</translation>
+        <translation>%1 ಗಂಟೆಗಳು</translation>
     </message>
     <message numerus="yes">
         <source>%Ln h</source>
         <translation>
-            <numerusform>%Ln ಗಂ</numerusform>
-            <numerusform>%Ln ಗಂ</numerusform>
+            <numerusform>%Ln ಗಂಟೆ</numerusform>
+            <numerusform>%Ln ಗಂಟೆಗಳು</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln ಮಿ.ಸೆ</numerusform>
-            <numerusform>%Ln ಮಿ.ಸೆ</numerusform>
+            <numerusform>%Ln ಮಿಲಿಸೆಕೆಂಡ್</numerusform>
+            <numerusform>%Ln ಮಿಲಿಸೆಕೆಂಡುಗಳು</numerusform>
         </translation>
     </message>
     <message>
@@ -2440,7 +2440,7 @@
     </message>
     <message>
         <source>About %1 of typing saved today.</source>
-        <translation>ಇಂದು ಸುಮಾರು %1 ಟೈಪಿಂಗ್ ಉಳಿತಾಯವಾಗಿದೆ.</translation>
+        <translation>ಇಂದು ಟೈಪಿಂಗ್‌ನಲ್ಲಿ ಸುಮಾರು %1 ಉಳಿತಾಯವಾಗಿದೆ.</translation>
     </message>
     <message numerus="yes">
         <source>Step %1 of %Ln</source>
@@ -2503,7 +2503,7 @@
     </message>
     <message>
         <source>Default follows General: %1, %2 suggestions.</source>
-        <translation>ಡೀಫಾಲ್ಟ್ ಸಾಮಾನ್ಯ ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಅನುಸರಿಸುತ್ತದೆ: %1, %2 ಸಲಹೆಗಳು.</translation>
+        <translation>ಡೀಫಾಲ್ಟ್ “ಸಾಮಾನ್ಯ” ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಅನುಸರಿಸುತ್ತದೆ: %1, %2 ಸಲಹೆಗಳು.</translation>
     </message>
     <message>
         <source>Yes, at %1, %2 on screen, %3 pt tall, %4 and %5</source>
@@ -2554,8 +2554,8 @@
     <message numerus="yes">
         <source>About %1 of typing saved today. %Ln words this week.</source>
         <translation>
-            <numerusform>ಇಂದು ಸುಮಾರು %1 ಟೈಪಿಂಗ್ ಉಳಿತಾಯವಾಗಿದೆ. ಈ ವಾರ %Ln ಪದ.</numerusform>
-            <numerusform>ಇಂದು ಸುಮಾರು %1 ಟೈಪಿಂಗ್ ಉಳಿತಾಯವಾಗಿದೆ. ಈ ವಾರ %Ln ಪದಗಳು.</numerusform>
+            <numerusform>ಇಂದು ಟೈಪಿಂಗ್‌ನಲ್ಲಿ ಸುಮಾರು %1 ಉಳಿತಾಯವಾಗಿದೆ. ಈ ವಾರ %Ln ಪದ.</numerusform>
+            <numerusform>ಇಂದು ಟೈಪಿಂಗ್‌ನಲ್ಲಿ ಸುಮಾರು %1 ಉಳಿತಾಯವಾಗಿದೆ. ಈ ವಾರ %Ln ಪದಗಳು.</numerusform>
         </translation>
     </message>
     <message>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Waiting for a pause</source>
-        <translation>இடைவெளிக்காகக் காத்திருக்கிறது</translation>
+        <translation>நீங்கள் நிறுத்துவதற்காகக் காத்திருக்கிறது</translation>
     </message>
     <message>
         <source>Thinking</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Quit %app</source>
-        <translation>%app-இலிருந்து வெளியேறு</translation>
+        <translation>%app-ஐ மூடு</translation>
     </message>
     <message>
         <source>Needs Accessibility access</source>
@@ -449,11 +449,11 @@
     </message>
     <message>
         <source>%app reads your text when you pause and forgets it after one suggestion, unless you turn on writing memory.</source>
-        <translation>நீங்கள் நிறுத்தும்போது %app உங்கள் உரையைப் படித்து, ஒரு பரிந்துரைக்குப் பின் அதை மறந்துவிடும், நீங்கள் எழுத்து நினைவகத்தை இயக்காவிட்டால்.</translation>
+        <translation>எழுத்து நினைவகத்தை நீங்கள் இயக்காவிட்டால், நீங்கள் நிறுத்தும்போது %app உங்கள் உரையைப் படித்து, ஒரு பரிந்துரைக்குப் பின் அதை மறந்துவிடும்.</translation>
     </message>
     <message>
         <source>%app skips password fields and anything else the system marks as secure.</source>
-        <translation>கடவுச்சொல் புலங்களையும், சிஸ்டம் பாதுகாப்பானது எனக் குறிக்கும் எதையும் %app தவிர்க்கும்.</translation>
+        <translation>கடவுச்சொல் புலங்களையும், சிஸ்டம் பாதுகாப்பான உள்ளீடாகக் குறிக்கும் எதையும் %app தவிர்க்கும்.</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <source>Focused</source>
-        <translation>கவனம்</translation>
+        <translation>கட்டுக்கோப்பு</translation>
     </message>
     <message>
         <source>Creativity</source>
@@ -1055,7 +1055,7 @@
     </message>
     <message>
         <source>By default %app waits until the caret is at the end of a line.</source>
-        <translation>இயல்பாக, கேரட் வரியின் முடிவில் இருக்கும் வரை %app காத்திருக்கும்.</translation>
+        <translation>இயல்பாக, கேரட் வரியின் முடிவுக்கு வரும் வரை %app காத்திருக்கும்.</translation>
     </message>
     <message>
         <source>Without this, %app skips search bars and one-word boxes.</source>
@@ -1071,7 +1071,7 @@
     </message>
     <message>
         <source>Waits while the word you&apos;re typing looks misspelled, so %app doesn&apos;t build on a typo.</source>
-        <translation>நீங்கள் தட்டச்சு செய்யும் சொல் பிழையாகத் தோன்றும் வரை காத்திருக்கும், அதனால் %app தட்டச்சுப் பிழையின் மேல் கட்டமைக்காது.</translation>
+        <translation>நீங்கள் தட்டச்சு செய்யும் சொல் பிழையாகத் தெரிந்தால் காத்திருக்கும்; அதனால் %app தட்டச்சுப் பிழையின் மேல் பரிந்துரையை அமைக்காது.</translation>
     </message>
     <message>
         <source>After a misspelled word, shows a fix next to the caret. Press Tab to swap it in.</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>எடுத்துக்காட்டு: நான் பெர்லினில் ஒரு தயாரிப்பு வடிவமைப்பாளர். பிரிட்டிஷ் ஆங்கிலத்தில் சுருக்கமான, நட்பான மின்னஞ்சல்களை எழுதி, Cheers என்று முடிப்பேன்.</translation>
+        <translation>எடுத்துக்காட்டு: நான் பெர்லினில் ஒரு தயாரிப்பு வடிவமைப்பாளர். பிரிட்டிஷ் ஆங்கிலத்தில் சுருக்கமான, நட்பான மின்னஞ்சல்களை எழுதி, “Cheers” என்று முடிப்பேன்.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1516,7 +1516,7 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>நீங்கள் விட்டு நகர்ந்த சாளரங்களின் உரையைச் சில நிமிடங்கள் வைத்திருக்கும், எ.கா. பதிலளிக்கும் முன் நீங்கள் படித்த பக்கம். அது உங்கள் கணினியிலேயே இருக்கும், நீங்கள் முடக்கிய ஆப்ஸைத் தவிர்க்கும்.</translation>
+        <translation>நீங்கள் விட்டு நகர்ந்த சாளரங்களின் உரையைச் சில நிமிடங்கள் வைத்திருக்கும், எ.கா. பதிலளிக்கும் முன் நீங்கள் படித்த பக்கம். இந்த உரை உங்கள் கணினியிலேயே இருக்கும்; நீங்கள் முடக்கிய ஆப்ஸ் தவிர்க்கப்படும்.</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>எப்போதும்</translation>
+        <translation>இதுவரை</translation>
     </message>
     <message>
         <source>Typing saved</source>
@@ -1818,7 +1818,7 @@
     </message>
     <message>
         <source>0 min</source>
-        <translation>0 நிமி</translation>
+        <translation>0 நிமிடம்</translation>
     </message>
     <message>
         <source>under a minute</source>
@@ -1826,7 +1826,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 வி</translation>
+        <translation>%1 வினாடி</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -1950,7 +1950,7 @@
     </message>
     <message>
         <source>Open Extensions</source>
-        <translation>“நீட்டிப்புகள்” திற</translation>
+        <translation>“நீட்டிப்புகள்” ஆப்பைத் திற</translation>
     </message>
     <message>
         <source>Show Count in Tray</source>
@@ -2058,8 +2058,8 @@
     <message numerus="yes">
         <source>%Ln min</source>
         <translation>
-            <numerusform>%Ln நிமி</numerusform>
-            <numerusform>%Ln நிமி</numerusform>
+            <numerusform>%Ln நிமிடம்</numerusform>
+            <numerusform>%Ln நிமிடங்கள்</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2168,7 +2168,7 @@
     </message>
     <message>
         <source>Range: %1</source>
-        <translation>காலம்: %1</translation>
+        <translation>காலவரம்பு: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1, %Ln to do</source>
@@ -2386,7 +2386,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>நேரடியாகப் புலத்தில் எழுதுகிறது. GTK, Qt ஆப்ஸில் மிகச் சுத்தமாக.</translation>
+        <translation>நேரடியாகப் புலத்தில் எழுதுகிறது. GTK, Qt ஆப்ஸில் மிகச் சீராக வேலை செய்யும்.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2396,20 +2396,20 @@
     <message>
         <source>%1 h</source>
         <comment>hours with one decimal, such as 1.5</comment>
-        <translation>%1 மணி</translation>
+        <translation>%1 மணிநேரம்</translation>
     </message>
     <message numerus="yes">
         <source>%Ln h</source>
         <translation>
-            <numerusform>%Ln மணி</numerusform>
-            <numerusform>%Ln மணி</numerusform>
+            <numerusform>%Ln மணிநேரம்</numerusform>
+            <numerusform>%Ln மணிநேரம்</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln மி.வி</numerusform>
-            <numerusform>%Ln மி.வி</numerusform>
+            <numerusform>%Ln மில்லிவினாடி</numerusform>
+            <numerusform>%Ln மில்லிவினாடி</numerusform>
         </translation>
     </message>
     <message>
@@ -2588,7 +2588,7 @@
     </message>
     <message>
         <source>The network proxy couldn&apos;t be reached.</source>
-        <translation>பிணையத்தின் பதிலாள் சேவையகத்தை அணுக முடியவில்லை.</translation>
+        <translation>நெட்வொர்க் ப்ராக்ஸியை அணுக முடியவில்லை.</translation>
     </message>
     <message>
         <source>The server couldn&apos;t be reached.</source>
@@ -2596,7 +2596,7 @@
     </message>
     <message>
         <source>Waiting for the network…</source>
-        <translation>பிணையத்துக்காகக் காத்திருக்கிறது…</translation>
+        <translation>நெட்வொர்க்குக்காகக் காத்திருக்கிறது…</translation>
     </message>
     <message>
         <source>%1 is taken by another program.</source>

@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>%app skips password fields and anything else the system marks as secure.</source>
-        <translation>పాస్‌వర్డ్ ఫీల్డ్‌లను, సిస్టమ్ సురక్షితమైనవిగా గుర్తించే వాటిని %app దాటవేస్తుంది.</translation>
+        <translation>పాస్‌వర్డ్ ఫీల్డ్‌లను, సిస్టమ్ సురక్షిత ఇన్‌పుట్‌గా గుర్తించే వాటిని %app దాటవేస్తుంది.</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Each one can have its own rules. Anything you don&apos;t change follows General.</source>
-        <translation>ప్రతిదానికీ సొంత నియమాలు ఉండవచ్చు. మీరు మార్చనివి సాధారణ సెట్టింగ్‌లను అనుసరిస్తాయి.</translation>
+        <translation>ప్రతిదానికీ సొంత నియమాలు ఉండవచ్చు. మీరు మార్చనివి “సాధారణం” సెట్టింగ్‌లను అనుసరిస్తాయి.</translation>
     </message>
     <message>
         <source>Words saved here</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Thanks for sending the draft over. I had a look and</source>
-        <translation>డ్రాఫ్ట్ పంపినందుకు ధన్యవాదాలు. నేను చూశాను, మరియు</translation>
+        <translation>డ్రాఫ్ట్ పంపినందుకు ధన్యవాదాలు. నేను ఒకసారి చూశాను,</translation>
     </message>
     <message>
         <source>next word</source>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <source>Focused</source>
-        <translation>కేంద్రీకృతం</translation>
+        <translation>కచ్చితంగా</translation>
     </message>
     <message>
         <source>Creativity</source>
@@ -1292,7 +1292,7 @@
     </message>
     <message>
         <source>Include punctuation right after a word</source>
-        <translation>పదం వెంటనే వచ్చే విరామ చిహ్నాన్ని చేర్చు</translation>
+        <translation>పదం తర్వాత వెంటనే వచ్చే విరామ చిహ్నాన్ని చేర్చు</translation>
     </message>
     <message>
         <source>When you press Escape</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>ఉదాహరణకు: నేను బెర్లిన్‌లో ప్రోడక్ట్ డిజైనర్‌ని. నేను బ్రిటిష్ ఇంగ్లీష్‌లో చిన్న, స్నేహపూర్వక ఈమెయిల్‌లు రాస్తాను, చివర్లో Cheers అని ముగిస్తాను.</translation>
+        <translation>ఉదాహరణకు: నేను బెర్లిన్‌లో ప్రోడక్ట్ డిజైనర్‌ని. నేను బ్రిటిష్ ఇంగ్లీష్‌లో చిన్న, స్నేహపూర్వక ఈమెయిల్‌లు రాస్తాను, “Cheers” అని ముగిస్తాను.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1416,7 +1416,7 @@
     </message>
     <message>
         <source>The site&apos;s domain when you write in a browser.</source>
-        <translation>మీరు బ్రౌజర్‌లో రాస్తున్నప్పుడు సైట్ యొక్క డొమైన్.</translation>
+        <translation>మీరు బ్రౌజర్‌లో రాస్తున్నప్పుడు ఆ సైట్ డొమైన్.</translation>
     </message>
     <message>
         <source>Recently copied text</source>
@@ -1516,11 +1516,11 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>మీరు వేరే విండోకు మారినప్పుడు, ముందు విండోల నుండి కొన్ని నిమిషాల టెక్స్ట్‌ను ఉంచుతుంది, ఉదా. సమాధానం ఇచ్చే ముందు మీరు చదివిన పేజీ. అది మీ కంప్యూటర్‌లోనే ఉంటుంది, మీరు ఆఫ్ చేసిన యాప్‌లను దాటవేస్తుంది.</translation>
+        <translation>మీరు వేరే విండోకు మారినప్పుడు, ముందు విండోల నుండి కొన్ని నిమిషాల టెక్స్ట్‌ను ఉంచుతుంది, ఉదా. సమాధానం ఇచ్చే ముందు మీరు చదివిన పేజీ. ఈ టెక్స్ట్ మీ కంప్యూటర్‌లోనే ఉంటుంది; మీరు ఆఫ్ చేసిన యాప్‌లు దాటవేయబడతాయి.</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>రెండు యాప్‌లూ Tab కీకి స్పందిస్తాయి, సిస్టమ్ దాన్ని ముందుగా %1 కి ఇస్తుంది. %1 మూసే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</translation>
+        <translation>రెండు యాప్‌లూ Tab కీకి స్పందిస్తాయి, సిస్టమ్ దాన్ని ముందుగా %1 కి ఇస్తుంది. %1 మూసివేయబడే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>అన్ని సమయాలు</translation>
+        <translation>ఇప్పటివరకు</translation>
     </message>
     <message>
         <source>Typing saved</source>
@@ -1818,7 +1818,7 @@
     </message>
     <message>
         <source>0 min</source>
-        <translation>0 నిమి</translation>
+        <translation>0 నిమిషాలు</translation>
     </message>
     <message>
         <source>under a minute</source>
@@ -1826,7 +1826,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 సె</translation>
+        <translation>%1 సెకన్లు</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -1950,7 +1950,7 @@
     </message>
     <message>
         <source>Open Extensions</source>
-        <translation>“ఎక్స్‌టెన్షన్‌లు” తెరువు</translation>
+        <translation>“ఎక్స్‌టెన్షన్‌లు” యాప్‌ను తెరువు</translation>
     </message>
     <message>
         <source>Show Count in Tray</source>
@@ -2058,8 +2058,8 @@
     <message numerus="yes">
         <source>%Ln min</source>
         <translation>
-            <numerusform>%Ln నిమి</numerusform>
-            <numerusform>%Ln నిమి</numerusform>
+            <numerusform>%Ln నిమిషం</numerusform>
+            <numerusform>%Ln నిమిషాలు</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2386,7 +2386,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>నేరుగా ఫీల్డ్‌లో రాస్తుంది. GTK, Qt యాప్‌లలో అత్యంత శుభ్రంగా.</translation>
+        <translation>నేరుగా ఫీల్డ్‌లో రాస్తుంది. GTK, Qt యాప్‌లలో అత్యంత సజావుగా పనిచేస్తుంది.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2396,20 +2396,20 @@
     <message>
         <source>%1 h</source>
         <comment>hours with one decimal, such as 1.5</comment>
-        <translation>%1 గం</translation>
+        <translation>%1 గంటలు</translation>
     </message>
     <message numerus="yes">
         <source>%Ln h</source>
         <translation>
-            <numerusform>%Ln గం</numerusform>
-            <numerusform>%Ln గం</numerusform>
+            <numerusform>%Ln గంట</numerusform>
+            <numerusform>%Ln గంటలు</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln మి.సె</numerusform>
-            <numerusform>%Ln మి.సె</numerusform>
+            <numerusform>%Ln మిల్లీసెకను</numerusform>
+            <numerusform>%Ln మిల్లీసెకన్లు</numerusform>
         </translation>
     </message>
     <message>
@@ -2464,7 +2464,7 @@
     <message>
         <source>Pause</source>
         <comment>section header</comment>
-        <translation>విరామం</translation>
+        <translation>పాజ్</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -2613,8 +2613,8 @@
     <message numerus="yes">
         <source>These apps answer the Tab key before %app can, so %app stays paused in your other apps until they quit.</source>
         <translation>
-            <numerusform>ఈ యాప్‌లు %app కంటే ముందే Tab కీకి స్పందిస్తాయి, కాబట్టి అవి మూసే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</numerusform>
-            <numerusform>ఈ యాప్‌లు %app కంటే ముందే Tab కీకి స్పందిస్తాయి, కాబట్టి అవి మూసే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</numerusform>
+            <numerusform>ఈ యాప్‌లు %app కంటే ముందే Tab కీకి స్పందిస్తాయి, కాబట్టి అవి మూసివేయబడే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</numerusform>
+            <numerusform>ఈ యాప్‌లు %app కంటే ముందే Tab కీకి స్పందిస్తాయి, కాబట్టి అవి మూసివేయబడే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
