@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Secure input is on, so %app stays out</source>
-        <translation>সুরক্ষিত ইনপুট চালু, তাই %app কাজ করছে না</translation>
+        <translation>সুরক্ষিত ইনপুট চালু, তাই %app সরে থাকছে</translation>
     </message>
     <message>
         <source>Press %1 for a suggestion</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Quit %app</source>
-        <translation>%app থেকে প্রস্থান করুন</translation>
+        <translation>%app বন্ধ করুন</translation>
     </message>
     <message>
         <source>Needs Accessibility access</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Finish your sentences in any app.</source>
-        <translation>যেকোনো অ্যাপে আপনার বাক্য শেষ করুন।</translation>
+        <translation>যেকোনো অ্যাপে আপনার বাক্য শেষ করে দেয়।</translation>
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Pick what writes your suggestions.</source>
-        <translation>আপনার সাজেশন কে লিখবে, বেছে নিন।</translation>
+        <translation>কোন ইঞ্জিন আপনার সাজেশন লিখবে, বেছে নিন।</translation>
     </message>
     <message>
         <source>You can change this any time in Settings.</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>কোনো অ্যাপে সাজেশন গ্রহণ করলেই সেটি এখানে দেখা যায়, অথবা + দিয়ে একটি যোগ করুন।</translation>
+        <translation>কোনো অ্যাপে সাজেশন গ্রহণ করলেই সেটি এখানে দেখা যায়। + দিয়েও অ্যাপ যোগ করতে পারেন।</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <source>How long you pause before %app starts.</source>
-        <translation>%app শুরু করার আগে আপনি কতক্ষণ থামেন।</translation>
+        <translation>%app কাজ শুরু করার আগে আপনাকে কতক্ষণ থামতে হবে।</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 ও %2 একই কী ব্যবহার করে। শুধু প্রথমটি কাজ করবে।</translation>
+        <translation>“%1” ও “%2” শর্টকাট একই কী ব্যবহার করে। শুধু প্রথমটি কাজ করবে।</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>উদাহরণ: আমি বার্লিনে একজন প্রোডাক্ট ডিজাইনার। আমি ব্রিটিশ ইংরেজিতে ছোট, বন্ধুত্বপূর্ণ ইমেল লিখি এবং শেষে Cheers লিখি।</translation>
+        <translation>উদাহরণ: আমি বার্লিনে একজন প্রোডাক্ট ডিজাইনার। আমি ব্রিটিশ ইংরেজিতে ছোট, বন্ধুত্বপূর্ণ ইমেল লিখি এবং শেষে “Cheers” লিখি।</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1500,7 +1500,7 @@
     </message>
     <message>
         <source>Hold back on misspelled words</source>
-        <translation>ভুল বানানের শব্দে থামুন</translation>
+        <translation>ভুল বানানের শব্দে সাজেশন থামিয়ে রাখুন</translation>
     </message>
     <message>
         <source>Offer spelling fixes</source>
@@ -1516,7 +1516,7 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>যেসব উইন্ডো থেকে সরে গেছেন, সেগুলোর কয়েক মিনিটের টেক্সট রাখে, যেমন উত্তর দেওয়ার আগে পড়া কোনো পেজ। এটি আপনার কম্পিউটারেই থাকে এবং আপনার বন্ধ করা অ্যাপ এড়িয়ে যায়।</translation>
+        <translation>যেসব উইন্ডো থেকে সরে গেছেন, সেগুলোর কয়েক মিনিটের টেক্সট রাখে, যেমন উত্তর দেওয়ার আগে পড়া কোনো পেজ। এই টেক্সট আপনার কম্পিউটারেই থাকে, আর আপনার বন্ধ করা অ্যাপগুলো বাদ দেওয়া হয়।</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
@@ -1602,11 +1602,11 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>সব সময়</translation>
+        <translation>শুরু থেকে</translation>
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>বাঁচানো টাইপিং</translation>
+        <translation>বাঁচানো সময়</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -1626,7 +1626,7 @@
     </message>
     <message>
         <source>9 in 10 under %1</source>
-        <translation>১০ বারের মধ্যে ৯ বার %1 সময়ের কম</translation>
+        <translation>১০ বারে ৯ বার %1 সময়ের কম</translation>
     </message>
     <message>
         <source>no requests yet</source>
@@ -1650,7 +1650,7 @@
     </message>
     <message>
         <source>Where you write</source>
-        <translation>আপনি কোথায় লেখেন</translation>
+        <translation>আপনি যেখানে লেখেন</translation>
     </message>
     <message>
         <source>Reset Statistics…</source>
@@ -1826,7 +1826,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 সে.</translation>
+        <translation>%1 সেকেন্ড</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -1978,11 +1978,11 @@
     </message>
     <message>
         <source>%app has no account, no analytics and no servers of its own. The %app model and the on-device model keep your text on this computer. Other engines get it only if you set one up.</source>
-        <translation>%app-এর কোনো অ্যাকাউন্ট, অ্যানালিটিক্স বা নিজস্ব সার্ভার নেই। %app মডেল ও অন-ডিভাইস মডেল আপনার টেক্সট এই কম্পিউটারেই রাখে। অন্য ইঞ্জিন তা পায় শুধু যদি আপনি সেগুলোর একটি সেট আপ করেন।</translation>
+        <translation>%app-এর কোনো অ্যাকাউন্ট, অ্যানালিটিক্স বা নিজস্ব সার্ভার নেই। %app মডেল ও অন-ডিভাইস মডেল আপনার টেক্সট এই কম্পিউটারেই রাখে। অন্য কোনো ইঞ্জিন সেট আপ করলে শুধু সেটিই তা পায়।</translation>
     </message>
     <message>
         <source>%app has no account, no analytics and no servers of its own. The %app model keeps your text on this computer. Other engines get it only if you set one up.</source>
-        <translation>%app-এর কোনো অ্যাকাউন্ট, অ্যানালিটিক্স বা নিজস্ব সার্ভার নেই। %app মডেল আপনার টেক্সট এই কম্পিউটারেই রাখে। অন্য ইঞ্জিন তা পায় শুধু যদি আপনি সেগুলোর একটি সেট আপ করেন।</translation>
+        <translation>%app-এর কোনো অ্যাকাউন্ট, অ্যানালিটিক্স বা নিজস্ব সার্ভার নেই। %app মডেল আপনার টেক্সট এই কম্পিউটারেই রাখে। অন্য কোনো ইঞ্জিন সেট আপ করলে শুধু সেটিই তা পায়।</translation>
     </message>
     <message>
         <source>Installed applications</source>
@@ -2018,7 +2018,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>সিস্টেম ট্রে থেকে বিরতি দিন বা সেটিংস খুলুন। লুকানো? ফিরে আসতে অ্যাপ্লিকেশন মেনু থেকে %app খুলুন।</translation>
+        <translation>সিস্টেম ট্রে থেকে বিরতি দিন বা সেটিংস খুলুন। আইকন লুকানো? ফিরে আসতে অ্যাপ্লিকেশন মেনু থেকে %app খুলুন।</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2231,15 +2231,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>সার্ভার %1 উত্তর দিয়েছে।</translation>
+        <translation>সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে।</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>সার্ভার %1 উত্তর দিয়েছে: %2</translation>
+        <translation>সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>ডাউনলোড সার্ভার %1 উত্তর দিয়েছে। পরে আবার চেষ্টা করুন।</translation>
+        <translation>ডাউনলোড সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে। পরে আবার চেষ্টা করুন।</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2386,7 +2386,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>সরাসরি ফিল্ডে লেখে। GTK ও Qt অ্যাপে সবচেয়ে পরিচ্ছন্ন।</translation>
+        <translation>সরাসরি ফিল্ডে লেখে। GTK ও Qt অ্যাপে সবচেয়ে ভালো কাজ করে।</translation>
     </message>
     <message>
         <source>Typing</source>

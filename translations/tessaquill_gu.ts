@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Example: after typing %1, %2 suggests %3</source>
-        <translation>ઉદાહરણ: %1 ટાઇપ કર્યા પછી %2 સૂચવે છે: %3</translation>
+        <translation>ઉદાહરણ: “%1” ટાઇપ કર્યા પછી %2 સૂચવે છે: “%3”</translation>
     </message>
     <message>
         <source>takes the next word</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Finish your sentences in any app.</source>
-        <translation>કોઈ પણ ઍપમાં તમારાં વાક્યો પૂરાં કરો.</translation>
+        <translation>કોઈ પણ ઍપમાં તમારાં વાક્યો પૂરાં થાય છે.</translation>
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 અને %2 એક જ કી વાપરે છે. ફક્ત પહેલું કામ કરશે.</translation>
+        <translation>“%1” અને “%2” શૉર્ટકટ એક જ કી વાપરે છે. ફક્ત પહેલો શૉર્ટકટ કામ કરશે.</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1352,11 +1352,11 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>ઉદાહરણ: હું બર્લિનમાં પ્રોડક્ટ ડિઝાઇનર છું. હું બ્રિટિશ અંગ્રેજીમાં ટૂંકા, મૈત્રીભર્યા ઇમેઇલ લખું છું અને અંતે Cheers લખું છું.</translation>
+        <translation>ઉદાહરણ: હું બર્લિનમાં પ્રોડક્ટ ડિઝાઇનર છું. હું બ્રિટિશ અંગ્રેજીમાં ટૂંકા, મૈત્રીભર્યા ઇમેઇલ લખું છું અને અંતે “Cheers” લખું છું.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
-        <translation>તમારી ભૂમિકા, તમે જે ભાષાઓમાં લખો છો, તમે વારંવાર વાપરો છો તે નામો, તમે કેવા લાગવા માગો છો.</translation>
+        <translation>તમારી ભૂમિકા, તમે જે ભાષાઓમાં લખો છો, તમે વારંવાર વાપરો છો તે નામો, તમારું લખાણ કેવું લાગે તેવું તમે ઇચ્છો છો.</translation>
     </message>
     <message>
         <source>Writing memory</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Accepted</source>
-        <translation>સ્વીકારેલાં</translation>
+        <translation>સ્વીકૃતિ</translation>
     </message>
     <message>
         <source>of suggestions shown</source>
@@ -1826,7 +1826,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 સે.</translation>
+        <translation>%1 સેકન્ડ</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -2187,7 +2187,7 @@
     </message>
     <message>
         <source>The keyring could not be read, so your server is asked without an API key. Type the key again if your server needs one.</source>
-        <translation>કીરિંગ વાંચી શકાયું નહીં, તેથી તમારા સર્વરને API કી વિના પૂછવામાં આવે છે. તમારા સર્વરને કી જોઈતી હોય તો તે ફરી ટાઇપ કરો.</translation>
+        <translation>કીરિંગ વાંચી શકાઈ નહીં, તેથી તમારા સર્વરને API કી વિના પૂછવામાં આવે છે. તમારા સર્વરને કી જોઈતી હોય તો તે ફરી ટાઇપ કરો.</translation>
     </message>
     <message>
         <source>Your writing memory could not be opened, so it was set aside and %app started a new one.</source>
@@ -2231,15 +2231,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>સર્વરે %1 જવાબ આપ્યો.</translation>
+        <translation>સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>સર્વરે %1 જવાબ આપ્યો: %2</translation>
+        <translation>સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>ડાઉનલોડ સર્વરે %1 જવાબ આપ્યો. પછીથી ફરી પ્રયાસ કરો.</translation>
+        <translation>ડાઉનલોડ સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો. પછીથી ફરી પ્રયાસ કરો.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2386,7 +2386,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>સીધું ફીલ્ડમાં લખે છે. GTK અને Qt ઍપમાં સૌથી સ્વચ્છ.</translation>
+        <translation>સીધું ફીલ્ડમાં લખે છે. GTK અને Qt ઍપમાં સૌથી સારું કામ કરે છે.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2408,8 +2408,8 @@
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln મિ.સે.</numerusform>
-            <numerusform>%Ln મિ.સે.</numerusform>
+            <numerusform>%Ln મિલિસેકન્ડ</numerusform>
+            <numerusform>%Ln મિલિસેકન્ડ</numerusform>
         </translation>
     </message>
     <message>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>This computer needs %1 free for the download. Free up some space, then try again.</source>
-        <translation>ഡൗൺലോഡിനായി ഈ കമ്പ്യൂട്ടറിൽ %1 ഒഴിവുള്ള ഇടം വേണം. കുറച്ച് ഇടം ഒഴിവാക്കിയ ശേഷം വീണ്ടും ശ്രമിക്കുക.</translation>
+        <translation>ഡൗൺലോഡിനായി ഈ കമ്പ്യൂട്ടറിൽ %1 ഒഴിവുള്ള ഇടം വേണം. കുറച്ച് ഇടം സ്വതന്ത്രമാക്കിയ ശേഷം വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
     <message>
         <source>The download didn&apos;t match the expected file, so it was deleted. Try again.</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Pause in %1</source>
-        <translation>%1-ൽ താൽക്കാലികമായി നിർത്തുക</translation>
+        <translation>%1-ൽ നിർത്തിവയ്ക്കുക</translation>
     </message>
     <message>
         <source>Resume Everywhere</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Pause Everywhere</source>
-        <translation>എല്ലായിടത്തും താൽക്കാലികമായി നിർത്തുക</translation>
+        <translation>എല്ലായിടത്തും നിർത്തിവയ്ക്കുക</translation>
     </message>
     <message>
         <source>For 15 Minutes</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Example: after typing %1, %2 suggests %3</source>
-        <translation>ഉദാഹരണം: %1 എന്ന് ടൈപ്പ് ചെയ്ത ശേഷം, %2 നിർദ്ദേശിക്കുന്നത് %3</translation>
+        <translation>ഉദാഹരണം: “%1” എന്ന് ടൈപ്പ് ചെയ്ത ശേഷം, %2 നിർദ്ദേശിക്കുന്നത് “%3”</translation>
     </message>
     <message>
         <source>takes the next word</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Pick what writes your suggestions.</source>
-        <translation>നിങ്ങളുടെ നിർദ്ദേശങ്ങൾ എന്ത് എഴുതണമെന്ന് തിരഞ്ഞെടുക്കുക.</translation>
+        <translation>നിങ്ങളുടെ നിർദ്ദേശങ്ങൾ എഴുതേണ്ടത് ഏതെന്ന് തിരഞ്ഞെടുക്കുക.</translation>
     </message>
     <message>
         <source>You can change this any time in Settings.</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Apps &amp; Sites</source>
-        <translation>ആപ്പുകളും സൈറ്റുകളും</translation>
+        <translation>ആപ്പും സൈറ്റും</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>Writing memory is off in Your Voice.</source>
-        <translation>“നിങ്ങളുടെ ശൈലി”-യിൽ എഴുത്ത് ഓർമ്മ ഓഫാണ്.</translation>
+        <translation>“സ്വന്തം ശൈലി”-യിൽ എഴുത്ത് ഓർമ്മ ഓഫാണ്.</translation>
     </message>
     <message>
         <source>Erase…</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>Best day yet!</source>
-        <translation>ഇതുവരെയുള്ള ഏറ്റവും മികച്ച ദിവസം!</translation>
+        <translation>റെക്കോർഡ് ദിവസം!</translation>
     </message>
     <message>
         <source>Try it here</source>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>Start your streak today.</source>
-        <translation>നിങ്ങളുടെ തുടർച്ചയായ ദിവസങ്ങളുടെ റെക്കോർഡ് ഇന്നുതന്നെ തുടങ്ങുക.</translation>
+        <translation>ഇന്നുതന്നെ തുടർച്ച തുടങ്ങുക.</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>Your Voice</source>
-        <translation>നിങ്ങളുടെ ശൈലി</translation>
+        <translation>സ്വന്തം ശൈലി</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -753,11 +753,11 @@
     </message>
     <message>
         <source>Insights</source>
-        <translation>സ്ഥിതിവിവരക്കണക്കുകൾ</translation>
+        <translation>കണക്കുകൾ</translation>
     </message>
     <message>
         <source>Field Inspector</source>
-        <translation>ഫീൽഡ് ഇൻസ്പെക്ടർ</translation>
+        <translation>ഇൻസ്പെക്ടർ</translation>
     </message>
     <message>
         <source>About</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>Turn this off to use %app only in the apps you switch on under Apps &amp; Sites.</source>
-        <translation>“ആപ്പുകളും സൈറ്റുകളും” എന്നതിൽ നിങ്ങൾ ഓണാക്കുന്ന ആപ്പുകളിൽ മാത്രം %app ഉപയോഗിക്കാൻ ഇത് ഓഫാക്കുക.</translation>
+        <translation>“ആപ്പും സൈറ്റും” എന്നതിൽ നിങ്ങൾ ഓണാക്കുന്ന ആപ്പുകളിൽ മാത്രം %app ഉപയോഗിക്കാൻ ഇത് ഓഫാക്കുക.</translation>
     </message>
     <message>
         <source>By default %app waits until the caret is at the end of a line.</source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>After :-) or &lt;3, %app offers the matching emoji. Press Tab to swap it in.</source>
-        <translation>:-) അല്ലെങ്കിൽ &lt;3 ശേഷം, %app യോജിക്കുന്ന ഇമോജി നൽകുന്നു. അത് മാറ്റിച്ചേർക്കാൻ Tab അമർത്തുക.</translation>
+        <translation>:-) അല്ലെങ്കിൽ &lt;3 എന്ന് ടൈപ്പ് ചെയ്താൽ, %app യോജിക്കുന്ന ഇമോജി നൽകുന്നു. അത് മാറ്റിച്ചേർക്കാൻ Tab അമർത്തുക.</translation>
     </message>
     <message>
         <source>Skin tone</source>
@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1, %2 എന്നിവ ഒരേ കീകൾ ഉപയോഗിക്കുന്നു. ആദ്യത്തേത് മാത്രമേ പ്രവർത്തിക്കൂ.</translation>
+        <translation>“%1”, “%2” എന്നീ കുറുക്കുവഴികൾ ഒരേ കീകൾ ഉപയോഗിക്കുന്നു. ആദ്യത്തേത് മാത്രമേ പ്രവർത്തിക്കൂ.</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>ഉദാഹരണത്തിന്: ഞാൻ ബെർലിനിലെ ഒരു പ്രോഡക്റ്റ് ഡിസൈനറാണ്. ഞാൻ ബ്രിട്ടീഷ് ഇംഗ്ലീഷിൽ ചെറുതും സൗഹൃദപരവുമായ ഇമെയിലുകൾ എഴുതുന്നു, Cheers എന്ന് പറഞ്ഞ് അവസാനിപ്പിക്കുന്നു.</translation>
+        <translation>ഉദാഹരണത്തിന്: ഞാൻ ബെർലിനിലെ ഒരു പ്രോഡക്റ്റ് ഡിസൈനറാണ്. ഞാൻ ബ്രിട്ടീഷ് ഇംഗ്ലീഷിൽ ചെറുതും സൗഹൃദപരവുമായ ഇമെയിലുകൾ എഴുതുന്നു, “Cheers” എന്ന് പറഞ്ഞ് അവസാനിപ്പിക്കുന്നു.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1444,7 +1444,7 @@
     </message>
     <message>
         <source>Also reads up to two other windows on the same screen, like the document you&apos;re replying about. Skips password managers and apps you switched off.</source>
-        <translation>അതേ സ്ക്രീനിലെ മറ്റ് രണ്ട് വിൻഡോകൾ വരെയും വായിക്കുന്നു, ഉദാ. നിങ്ങൾ മറുപടി നൽകുന്ന ഡോക്യുമെന്റ്. പാസ്‌വേഡ് മാനേജറുകളും നിങ്ങൾ ഓഫാക്കിയ ആപ്പുകളും ഒഴിവാക്കുന്നു.</translation>
+        <translation>അതേ സ്ക്രീനിലെ മറ്റ് രണ്ട് വിൻഡോകൾ വരെയും വായിക്കുന്നു, ഉദാഹരണത്തിന് നിങ്ങൾ മറുപടി നൽകുന്ന ഡോക്യുമെന്റ്. പാസ്‌വേഡ് മാനേജറുകളും നിങ്ങൾ ഓഫാക്കിയ ആപ്പുകളും ഒഴിവാക്കുന്നു.</translation>
     </message>
     <message>
         <source>Off in this app</source>
@@ -1516,7 +1516,7 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>നിങ്ങൾ മാറിപ്പോന്ന വിൻഡോകളിലെ കുറച്ച് മിനിറ്റ് ടെക്സ്റ്റ് സൂക്ഷിക്കുന്നു, ഉദാ. മറുപടി നൽകുന്നതിന് മുമ്പ് നിങ്ങൾ വായിച്ച പേജ്. അത് നിങ്ങളുടെ കമ്പ്യൂട്ടറിൽ തന്നെ നിലനിൽക്കുകയും നിങ്ങൾ ഓഫാക്കിയ ആപ്പുകൾ ഒഴിവാക്കുകയും ചെയ്യുന്നു.</translation>
+        <translation>നിങ്ങൾ മാറിപ്പോന്ന വിൻഡോകളിലെ കുറച്ച് മിനിറ്റ് ടെക്സ്റ്റ് സൂക്ഷിക്കുന്നു, ഉദാഹരണത്തിന് മറുപടി നൽകുന്നതിന് മുമ്പ് നിങ്ങൾ വായിച്ച പേജ്. ഇത് നിങ്ങളുടെ കമ്പ്യൂട്ടറിൽ മാത്രം സൂക്ഷിക്കുന്നു, നിങ്ങൾ ഓഫാക്കിയ ആപ്പുകൾ ഒഴിവാക്കുന്നു.</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
@@ -1533,7 +1533,7 @@
     <message>
         <source>Light</source>
         <comment>skin tone</comment>
-        <translation>ഇളം</translation>
+        <translation>ഇളം നിറം</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1547,22 +1547,22 @@
     <message>
         <source>Medium light</source>
         <comment>skin tone</comment>
-        <translation>ഇടത്തരം ഇളം</translation>
+        <translation>ഇടത്തരം ഇളം നിറം</translation>
     </message>
     <message>
         <source>Medium</source>
         <comment>skin tone</comment>
-        <translation>ഇടത്തരം</translation>
+        <translation>ഇടത്തരം നിറം</translation>
     </message>
     <message>
         <source>Medium dark</source>
         <comment>skin tone</comment>
-        <translation>ഇടത്തരം ഇരുണ്ട</translation>
+        <translation>ഇടത്തരം ഇരുണ്ട നിറം</translation>
     </message>
     <message>
         <source>Dark</source>
         <comment>skin tone</comment>
-        <translation>ഇരുണ്ട</translation>
+        <translation>ഇരുണ്ട നിറം</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>എക്കാലത്തും</translation>
+        <translation>ഇതുവരെ ആകെ</translation>
     </message>
     <message>
         <source>Typing saved</source>
@@ -1818,7 +1818,7 @@
     </message>
     <message>
         <source>0 min</source>
-        <translation>0 മി.</translation>
+        <translation>0 മിനിറ്റ്</translation>
     </message>
     <message>
         <source>under a minute</source>
@@ -1826,7 +1826,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 സെ.</translation>
+        <translation>%1 സെക്കൻഡ്</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -1926,11 +1926,11 @@
     </message>
     <message>
         <source>This frees %1. The on-device model fills in until you download it again.</source>
-        <translation>ഇത് %1 ഒഴിവാക്കുന്നു. നിങ്ങൾ വീണ്ടും ഡൗൺലോഡ് ചെയ്യുന്നതുവരെ ഉപകരണത്തിലെ മോഡൽ പകരം പ്രവർത്തിക്കും.</translation>
+        <translation>ഇത് %1 ഇടം സ്വതന്ത്രമാക്കും. നിങ്ങൾ വീണ്ടും ഡൗൺലോഡ് ചെയ്യുന്നതുവരെ ഉപകരണത്തിലെ മോഡൽ പകരം പ്രവർത്തിക്കും.</translation>
     </message>
     <message>
         <source>This frees %1. The %app model can&apos;t suggest until you download it again.</source>
-        <translation>ഇത് %1 ഒഴിവാക്കുന്നു. നിങ്ങൾ വീണ്ടും ഡൗൺലോഡ് ചെയ്യുന്നതുവരെ %app മോഡലിന് നിർദ്ദേശിക്കാനാകില്ല.</translation>
+        <translation>ഇത് %1 ഇടം സ്വതന്ത്രമാക്കും. നിങ്ങൾ വീണ്ടും ഡൗൺലോഡ് ചെയ്യുന്നതുവരെ %app മോഡലിന് നിർദ്ദേശിക്കാനാകില്ല.</translation>
     </message>
     <message>
         <source>There&apos;s no room for it, or your panel has no system tray. Add the panel&apos;s system tray or status area applet in its settings.</source>
@@ -2010,7 +2010,7 @@
     </message>
     <message>
         <source>The keyring cannot keep this key, so it is used only until %app quits.</source>
-        <translation>കീറിംഗിന് ഈ കീ സൂക്ഷിക്കാനാകില്ല, അതിനാൽ %app പുറത്തുകടക്കുന്നതുവരെ മാത്രമേ ഇത് ഉപയോഗിക്കൂ.</translation>
+        <translation>കീറിംഗിന് ഈ കീ സൂക്ഷിക്കാനാകില്ല, അതിനാൽ %app അടയ്ക്കുന്നതുവരെ മാത്രമേ ഇത് ഉപയോഗിക്കൂ.</translation>
     </message>
     <message>
         <source>Show in the system tray</source>
@@ -2058,8 +2058,8 @@
     <message numerus="yes">
         <source>%Ln min</source>
         <translation>
-            <numerusform>%Ln മി.</numerusform>
-            <numerusform>%Ln മി.</numerusform>
+            <numerusform>%Ln മിനിറ്റ്</numerusform>
+            <numerusform>%Ln മിനിറ്റ്</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2094,7 +2094,7 @@
     <message numerus="yes">
         <source>Words saved per day over the last %Ln days</source>
         <translation>
-            <numerusform>കഴിഞ്ഞ %Ln ദിവസം ലാഭിച്ച വാക്കുകൾ</numerusform>
+            <numerusform>കഴിഞ്ഞ %Ln ദിവസം പ്രതിദിനം ലാഭിച്ച വാക്കുകൾ</numerusform>
             <numerusform>കഴിഞ്ഞ %Ln ദിവസങ്ങളിൽ പ്രതിദിനം ലാഭിച്ച വാക്കുകൾ</numerusform>
         </translation>
     </message>
@@ -2122,11 +2122,11 @@
     </message>
     <message>
         <source>Type a colon and a word, like :rocket, then press Tab or Enter to pick.</source>
-        <translation>ഒരു കോളണും ഒരു വാക്കും ടൈപ്പ് ചെയ്യുക, ഉദാ. :rocket, തുടർന്ന് തിരഞ്ഞെടുക്കാൻ Tab അല്ലെങ്കിൽ Enter അമർത്തുക.</translation>
+        <translation>ഒരു കോളണും ഒരു വാക്കും ടൈപ്പ് ചെയ്യുക, ഉദാഹരണത്തിന് :rocket, തുടർന്ന് തിരഞ്ഞെടുക്കാൻ Tab അല്ലെങ്കിൽ Enter അമർത്തുക.</translation>
     </message>
     <message>
         <source>You can switch memory off for single apps under Apps &amp; Sites. The key that unlocks it lives in your keyring.</source>
-        <translation>“ആപ്പുകളും സൈറ്റുകളും” എന്നതിൽ ഓരോ ആപ്പിനും ഓർമ്മ ഓഫാക്കാം. അത് അൺലോക്ക് ചെയ്യുന്ന കീ നിങ്ങളുടെ കീറിംഗിലാണ്.</translation>
+        <translation>“ആപ്പും സൈറ്റും” എന്നതിൽ ഓരോ ആപ്പിനും ഓർമ്മ ഓഫാക്കാം. അത് അൺലോക്ക് ചെയ്യുന്ന കീ നിങ്ങളുടെ കീറിംഗിലാണ്.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln emoji. %1 selected</source>
@@ -2231,15 +2231,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>സെർവർ %1 എന്ന് മറുപടി നൽകി.</translation>
+        <translation>സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>സെർവർ %1 എന്ന് മറുപടി നൽകി: %2</translation>
+        <translation>സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>ഡൗൺലോഡ് സെർവർ %1 എന്ന് മറുപടി നൽകി. പിന്നീട് വീണ്ടും ശ്രമിക്കുക.</translation>
+        <translation>ഡൗൺലോഡ് സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി. പിന്നീട് വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2386,7 +2386,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>നേരിട്ട് ഫീൽഡിലേക്ക് എഴുതുന്നു. GTK, Qt ആപ്പുകളിൽ ഏറ്റവും വൃത്തിയായി.</translation>
+        <translation>നേരിട്ട് ഫീൽഡിലേക്ക് എഴുതുന്നു. GTK, Qt ആപ്പുകളിൽ ഏറ്റവും നന്നായി പ്രവർത്തിക്കും.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2396,20 +2396,20 @@
     <message>
         <source>%1 h</source>
         <comment>hours with one decimal, such as 1.5</comment>
-        <translation>%1 മ.</translation>
+        <translation>%1 മണിക്കൂർ</translation>
     </message>
     <message numerus="yes">
         <source>%Ln h</source>
         <translation>
-            <numerusform>%Ln മ.</numerusform>
-            <numerusform>%Ln മ.</numerusform>
+            <numerusform>%Ln മണിക്കൂർ</numerusform>
+            <numerusform>%Ln മണിക്കൂർ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln മി.സെ.</numerusform>
-            <numerusform>%Ln മി.സെ.</numerusform>
+            <numerusform>%Ln മില്ലിസെക്കൻഡ്</numerusform>
+            <numerusform>%Ln മില്ലിസെക്കൻഡ്</numerusform>
         </translation>
     </message>
     <message>
@@ -2459,7 +2459,7 @@
     </message>
     <message>
         <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>ഇപ്പോഴും ഓഫാണോ? ചില ഡെസ്ക്ടോപ്പുകൾ ലോഗിൻ ചെയ്യുമ്പോൾ മാത്രമേ ഉപയോഗസഹായി സേവനം ആരംഭിക്കൂ. ലോഗൗട്ട് ചെയ്ത് വീണ്ടും ലോഗിൻ ചെയ്യുക, തുടർന്ന് വീണ്ടും ശ്രമിക്കുക.</translation>
+        <translation>ഇപ്പോഴും ഓഫാണോ? ചില ഡെസ്ക്ടോപ്പുകൾ ലോഗിൻ ചെയ്യുമ്പോൾ മാത്രമേ ഉപയോഗസഹായി സേവനം ആരംഭിക്കൂ. ലോഗ് ഔട്ട് ചെയ്ത് വീണ്ടും ലോഗിൻ ചെയ്യുക, തുടർന്ന് വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
     <message>
         <source>Pause</source>

@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Example: after typing %1, %2 suggests %3</source>
-        <translation>उदाहरण: %1 टाइप केल्यावर %2 सुचवते: %3</translation>
+        <translation>उदाहरण: “%1” टाइप केल्यावर %2 सुचवते: “%3”</translation>
     </message>
     <message>
         <source>takes the next word</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Finish your sentences in any app.</source>
-        <translation>कोणत्याही ॲपमध्ये तुमची वाक्ये पूर्ण करा.</translation>
+        <translation>कोणत्याही ॲपमध्ये तुमची वाक्ये पूर्ण होतात.</translation>
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>It reads the window you&apos;re typing in, like the chat you&apos;re answering, so suggestions fit. None of it goes online, to us or any server. It stays private on your computer.</source>
-        <translation>तुम्ही ज्या विंडोमध्ये टाइप करत आहात ती, उदा. तुम्ही उत्तर देत असलेली चॅट, ते वाचते, म्हणजे सूचना योग्य येतात. यातले काहीही ऑनलाइन जात नाही, ना आमच्याकडे ना कोणत्याही सर्व्हरवर. सर्व काही तुमच्या संगणकावर खाजगी राहते.</translation>
+        <translation>तुम्ही ज्या विंडोमध्ये टाइप करत आहात ती, उदाहरणार्थ तुम्ही उत्तर देत असलेली चॅट, ते वाचते, म्हणजे सूचना योग्य येतात. यातले काहीही ऑनलाइन जात नाही, ना आमच्याकडे ना कोणत्याही सर्व्हरवर. सर्व काही तुमच्या संगणकावर खाजगी राहते.</translation>
     </message>
     <message>
         <source>Accessibility is on</source>
@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 आणि %2 एकाच की वापरतात. फक्त पहिले काम करेल.</translation>
+        <translation>“%1” आणि “%2” हे शॉर्टकट एकाच की वापरतात. फक्त पहिला काम करेल.</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1352,11 +1352,11 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>उदाहरणार्थ: मी बर्लिनमध्ये प्रॉडक्ट डिझायनर आहे. मी ब्रिटिश इंग्रजीत लहान, मैत्रीपूर्ण ईमेल लिहितो आणि शेवटी Cheers लिहितो.</translation>
+        <translation>उदाहरणार्थ: मी बर्लिनमध्ये प्रॉडक्ट डिझायनर आहे. मी ब्रिटिश इंग्रजीत लहान, मैत्रीपूर्ण ईमेल लिहितो आणि शेवटी “Cheers” लिहितो.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
-        <translation>तुमची भूमिका, तुम्ही लिहिता त्या भाषा, तुम्ही नेहमी वापरता ती नावे, तुम्हाला कसे वाटायला हवे.</translation>
+        <translation>तुमची भूमिका, तुम्ही लिहिता त्या भाषा, तुम्ही नेहमी वापरता ती नावे, तुमच्या लेखनाचा सूर कसा असावा.</translation>
     </message>
     <message>
         <source>Writing memory</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Accepted</source>
-        <translation>स्वीकारलेल्या</translation>
+        <translation>स्वीकृती</translation>
     </message>
     <message>
         <source>of suggestions shown</source>
@@ -1826,7 +1826,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 से.</translation>
+        <translation>%1 सेकंद</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -2231,15 +2231,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>सर्व्हरने %1 उत्तर दिले.</translation>
+        <translation>सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>सर्व्हरने %1 उत्तर दिले: %2</translation>
+        <translation>सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>डाउनलोड सर्व्हरने %1 उत्तर दिले. नंतर पुन्हा प्रयत्न करा.</translation>
+        <translation>डाउनलोड सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले. नंतर पुन्हा प्रयत्न करा.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2386,7 +2386,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>थेट फील्डमध्ये लिहिते. GTK आणि Qt ॲप्समध्ये सर्वात स्वच्छ.</translation>
+        <translation>थेट फील्डमध्ये लिहिते. GTK आणि Qt ॲप्समध्ये सर्वात चांगले काम करते.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2408,8 +2408,8 @@
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln मि.से.</numerusform>
-            <numerusform>%Ln मि.से.</numerusform>
+            <numerusform>%Ln मिलिसेकंद</numerusform>
+            <numerusform>%Ln मिलिसेकंद</numerusform>
         </translation>
     </message>
     <message>

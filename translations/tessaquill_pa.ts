@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Example: after typing %1, %2 suggests %3</source>
-        <translation>ਉਦਾਹਰਨ: %1 ਟਾਈਪ ਕਰਨ ਮਗਰੋਂ %2 ਸੁਝਾਉਂਦਾ ਹੈ: %3</translation>
+        <translation>ਉਦਾਹਰਨ: “%1” ਟਾਈਪ ਕਰਨ ਮਗਰੋਂ %2 ਸੁਝਾਉਂਦਾ ਹੈ: “%3”</translation>
     </message>
     <message>
         <source>takes the next word</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Finish your sentences in any app.</source>
-        <translation>ਕਿਸੇ ਵੀ ਐਪ ਵਿੱਚ ਆਪਣੇ ਵਾਕ ਪੂਰੇ ਕਰੋ।</translation>
+        <translation>ਕਿਸੇ ਵੀ ਐਪ ਵਿੱਚ ਤੁਹਾਡੇ ਵਾਕ ਪੂਰੇ ਕਰਦਾ ਹੈ।</translation>
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>Help suggestions sound like you</source>
-        <translation>ਸੁਝਾਵਾਂ ਨੂੰ ਆਪਣੀ ਸ਼ੈਲੀ ਵਰਗਾ ਬਣਾਓ</translation>
+        <translation>ਸੁਝਾਵਾਂ ਨੂੰ ਆਪਣੀ ਸ਼ੈਲੀ ਵਰਗੇ ਬਣਾਓ</translation>
     </message>
     <message>
         <source>Accept, dismiss and summon suggestions</source>
@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 ਅਤੇ %2 ਇੱਕੋ ਕੁੰਜੀਆਂ ਵਰਤਦੇ ਹਨ। ਸਿਰਫ਼ ਪਹਿਲਾ ਕੰਮ ਕਰੇਗਾ।</translation>
+        <translation>“%1” ਅਤੇ “%2” ਸ਼ਾਰਟਕੱਟ ਇੱਕੋ ਕੁੰਜੀਆਂ ਵਰਤਦੇ ਹਨ। ਸਿਰਫ਼ ਪਹਿਲਾ ਕੰਮ ਕਰੇਗਾ।</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>ਉਦਾਹਰਨ ਲਈ: ਮੈਂ ਬਰਲਿਨ ਵਿੱਚ ਪ੍ਰੋਡਕਟ ਡਿਜ਼ਾਈਨਰ ਹਾਂ। ਮੈਂ ਬ੍ਰਿਟਿਸ਼ ਅੰਗਰੇਜ਼ੀ ਵਿੱਚ ਛੋਟੀਆਂ, ਦੋਸਤਾਨਾ ਈਮੇਲਾਂ ਲਿਖਦਾ ਹਾਂ ਅਤੇ ਅਖੀਰ ਵਿੱਚ Cheers ਲਿਖਦਾ ਹਾਂ।</translation>
+        <translation>ਉਦਾਹਰਨ ਲਈ: ਮੈਂ ਬਰਲਿਨ ਵਿੱਚ ਪ੍ਰੋਡਕਟ ਡਿਜ਼ਾਈਨਰ ਹਾਂ। ਮੈਂ ਬ੍ਰਿਟਿਸ਼ ਅੰਗਰੇਜ਼ੀ ਵਿੱਚ ਛੋਟੀਆਂ, ਦੋਸਤਾਨਾ ਈਮੇਲਾਂ ਲਿਖਦਾ ਹਾਂ ਅਤੇ ਅਖੀਰ ਵਿੱਚ “Cheers” ਲਿਖਦਾ ਹਾਂ।</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1826,7 +1826,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 ਸਕਿੰ.</translation>
+        <translation>%1 ਸਕਿੰਟ</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -2156,7 +2156,7 @@
     </message>
     <message>
         <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama %1 ’ਤੇ ਨਹੀਂ ਚੱਲ ਰਿਹਾ।</translation>
+        <translation>Ollama %1 ਉੱਤੇ ਨਹੀਂ ਚੱਲ ਰਿਹਾ।</translation>
     </message>
     <message>
         <source>No server answered.</source>
@@ -2164,7 +2164,7 @@
     </message>
     <message>
         <source>No server answered at %1.</source>
-        <translation>%1 ’ਤੇ ਕਿਸੇ ਸਰਵਰ ਨੇ ਜਵਾਬ ਨਹੀਂ ਦਿੱਤਾ।</translation>
+        <translation>%1 ਉੱਤੇ ਕਿਸੇ ਸਰਵਰ ਨੇ ਜਵਾਬ ਨਹੀਂ ਦਿੱਤਾ।</translation>
     </message>
     <message>
         <source>Range: %1</source>
@@ -2231,15 +2231,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>ਸਰਵਰ ਨੇ %1 ਜਵਾਬ ਦਿੱਤਾ।</translation>
+        <translation>ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ।</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>ਸਰਵਰ ਨੇ %1 ਜਵਾਬ ਦਿੱਤਾ: %2</translation>
+        <translation>ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>ਡਾਊਨਲੋਡ ਸਰਵਰ ਨੇ %1 ਜਵਾਬ ਦਿੱਤਾ। ਬਾਅਦ ਵਿੱਚ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+        <translation>ਡਾਊਨਲੋਡ ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ। ਬਾਅਦ ਵਿੱਚ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>Paused on %1</source>
-        <translation>%1 &apos;ਤੇ ਰੁਕਿਆ ਹੋਇਆ</translation>
+        <translation>%1 ਉੱਤੇ ਰੁਕਿਆ ਹੋਇਆ</translation>
     </message>
     <message>
         <source>Paused in %1</source>
@@ -2312,7 +2312,7 @@
     </message>
     <message>
         <source>Off on %1</source>
-        <translation>%1 &apos;ਤੇ ਬੰਦ</translation>
+        <translation>%1 ਉੱਤੇ ਬੰਦ</translation>
     </message>
     <message>
         <source>Off in %1</source>
@@ -2320,7 +2320,7 @@
     </message>
     <message>
         <source>Off in %1 by default</source>
-        <translation>%1 ਵਿੱਚ ਪੂਰਵ-ਨਿਰਧਾਰਤ ਤੌਰ &apos;ਤੇ ਬੰਦ</translation>
+        <translation>%1 ਵਿੱਚ ਪੂਰਵ-ਨਿਰਧਾਰਤ ਤੌਰ ਉੱਤੇ ਬੰਦ</translation>
     </message>
     <message>
         <source>Off in code editors</source>
@@ -2386,7 +2386,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>ਸਿੱਧਾ ਖੇਤਰ ਵਿੱਚ ਲਿਖਦਾ ਹੈ। GTK ਅਤੇ Qt ਐਪਾਂ ਵਿੱਚ ਸਭ ਤੋਂ ਸਾਫ਼।</translation>
+        <translation>ਸਿੱਧਾ ਖੇਤਰ ਵਿੱਚ ਲਿਖਦਾ ਹੈ। GTK ਅਤੇ Qt ਐਪਾਂ ਵਿੱਚ ਸਭ ਤੋਂ ਵਧੀਆ ਕੰਮ ਕਰਦਾ ਹੈ।</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2401,15 +2401,15 @@
     <message numerus="yes">
         <source>%Ln h</source>
         <translation>
-            <numerusform>%Ln ਘੰਟੇ</numerusform>
+            <numerusform>%Ln ਘੰਟਾ</numerusform>
             <numerusform>%Ln ਘੰਟੇ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln ਮਿ.ਸ.</numerusform>
-            <numerusform>%Ln ਮਿ.ਸ.</numerusform>
+            <numerusform>%Ln ਮਿਲੀਸਕਿੰਟ</numerusform>
+            <numerusform>%Ln ਮਿਲੀਸਕਿੰਟ</numerusform>
         </translation>
     </message>
     <message>
@@ -2507,7 +2507,7 @@
     </message>
     <message>
         <source>Yes, at %1, %2 on screen, %3 pt tall, %4 and %5</source>
-        <translation>ਹਾਂ, ਸਕ੍ਰੀਨ &apos;ਤੇ ਸਥਿਤੀ %1, %2, %3 pt ਉੱਚਾ, %4 ਅਤੇ %5</translation>
+        <translation>ਹਾਂ, ਸਕ੍ਰੀਨ ਉੱਤੇ ਸਥਿਤੀ %1, %2, %3 pt ਉੱਚਾ, %4 ਅਤੇ %5</translation>
     </message>
     <message numerus="yes">
         <source>%Ln characters before it</source>
@@ -2526,7 +2526,7 @@
     </message>
     <message>
         <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>ਇਸ ਡੈਸਕਟਾਪ &apos;ਤੇ ਕੋਈ ਸਿਸਟਮ ਟ੍ਰੇ ਨਹੀਂ ਚੱਲ ਰਹੀ, ਇਸ ਲਈ ਆਈਕਨ ਨਹੀਂ ਦਿਖ ਸਕਦਾ। %1</translation>
+        <translation>ਇਸ ਡੈਸਕਟਾਪ ਉੱਤੇ ਕੋਈ ਸਿਸਟਮ ਟ੍ਰੇ ਨਹੀਂ ਚੱਲ ਰਹੀ, ਇਸ ਲਈ ਆਈਕਨ ਨਹੀਂ ਦਿਖ ਸਕਦਾ। %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 ਦੁਬਾਰਾ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ। ਤੁਹਾਡੀ ਚੋਣ ਅਗਲੀ ਵਾਰ ਇਸਨੂੰ ਸ਼ੁਰੂ ਕਰਨ &apos;ਤੇ ਲਾਗੂ ਹੋਵੇਗੀ।</translation>
+        <translation>%1 ਦੁਬਾਰਾ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ। ਤੁਹਾਡੀ ਚੋਣ ਅਗਲੀ ਵਾਰ ਇਸ ਨੂੰ ਸ਼ੁਰੂ ਕਰਨ ਉੱਤੇ ਲਾਗੂ ਹੋਵੇਗੀ।</translation>
     </message>
     <message>
         <source>Downloading the model</source>

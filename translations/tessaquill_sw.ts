@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>LM Studio, llama-server or any OpenAI-compatible endpoint.</source>
-        <translation>LM Studio, llama-server au endpoint yoyote inayooana na OpenAI.</translation>
+        <translation>LM Studio, llama-server au seva yoyote inayooana na OpenAI.</translation>
     </message>
     <message>
         <source>Sends the text as keystrokes. Works almost everywhere.</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>Programu zinaonekana hapa mara unapokubali pendekezo ndani yake, au ongeza moja kwa +.</translation>
+        <translation>Programu huonekana hapa mara unapokubali pendekezo ndani yake. Unaweza pia kuongeza moja kwa +.</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -1019,7 +1019,7 @@
     </message>
     <message>
         <source>Running…</source>
-        <translation>Inaendesha…</translation>
+        <translation>Inajaribu…</translation>
     </message>
     <message>
         <source>The engine answered in %1 but had nothing useful to add.</source>
@@ -1071,7 +1071,7 @@
     </message>
     <message>
         <source>Waits while the word you&apos;re typing looks misspelled, so %app doesn&apos;t build on a typo.</source>
-        <translation>Inasubiri wakati neno unaloandika linaonekana kuwa na kosa la tahajia, ili %app isijenge juu ya kosa.</translation>
+        <translation>Inasubiri wakati neno unaloandika linaonekana kuwa na kosa la tahajia, ili %app isiendeleze kosa.</translation>
     </message>
     <message>
         <source>After a misspelled word, shows a fix next to the caret. Press Tab to swap it in.</source>
@@ -1155,7 +1155,7 @@
     </message>
     <message>
         <source>Your next words, one Tab away.</source>
-        <translation>Maneno yako yanayofuata, umbali wa Tab moja.</translation>
+        <translation>Maneno yako yanayofuata, kwa Tab moja tu.</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 imefungwa, kwa hivyo mapendekezo yako yamerudi katika kila programu.</translation>
+        <translation>Baada ya %1 kufungwa, mapendekezo yako yamerudi katika kila programu.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 na %2 zinatumia vitufe vilevile. Ya kwanza pekee ndiyo itafanya kazi.</translation>
+        <translation>Njia za mkato “%1” na “%2” zinatumia vitufe vilevile. Ya kwanza pekee ndiyo itafanya kazi.</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>Kwa mfano: Mimi ni mbunifu wa bidhaa huko Berlin. Ninaandika barua pepe fupi na za kirafiki kwa Kiingereza cha Uingereza na kumalizia kwa Cheers.</translation>
+        <translation>Kwa mfano: Mimi ni mbunifu wa bidhaa huko Berlin. Ninaandika barua pepe fupi na za kirafiki kwa Kiingereza cha Uingereza na kumalizia kwa “Cheers”.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1368,7 +1368,7 @@
     </message>
     <message>
         <source>Also remember fields where I accept nothing</source>
-        <translation>Kumbuka pia sehemu ambazo sikubali chochote</translation>
+        <translation>Kumbuka pia sehemu ambamo sikubali chochote</translation>
     </message>
     <message>
         <source>%app learns your style sooner but keeps more of what you type.</source>
@@ -1432,7 +1432,7 @@
     </message>
     <message>
         <source>Reads the window you&apos;re writing in, so replies fit the conversation. It picks the lines closest to where you type.</source>
-        <translation>Inasoma dirisha unaloandikia, ili majibu yalingane na mazungumzo. Inachagua mistari iliyo karibu zaidi na unapoandika.</translation>
+        <translation>Inasoma dirisha unaloandikia, ili majibu yalingane na mazungumzo. Inachagua mistari iliyo karibu zaidi na mahali unapoandika.</translation>
     </message>
     <message>
         <source>What you just looked at</source>
@@ -1464,7 +1464,7 @@
     </message>
     <message>
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 imefungwa. %app ina kitufe cha Tab.</translation>
+        <translation>Baada ya %1 kufungwa, %app ina kitufe cha Tab sasa.</translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1528,7 +1528,7 @@
     </message>
     <message>
         <source>Keeps short passages from fields where you accepted a suggestion, encrypted on this computer, and shows them to the model as examples.</source>
-        <translation>Huhifadhi vifungu vifupi kutoka sehemu ulizokubali pendekezo, vikiwa vimesimbwa kwenye kompyuta hii, na kuvionyesha modeli kama mifano.</translation>
+        <translation>Huhifadhi vifungu vifupi kutoka sehemu ulimokubali pendekezo, vikiwa vimesimbwa kwenye kompyuta hii, na kuvionyesha modeli kama mifano.</translation>
     </message>
     <message>
         <source>Light</source>
@@ -1606,7 +1606,7 @@
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>Uandishi uliookolewa</translation>
+        <translation>Muda uliookolewa</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -1826,7 +1826,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>sek %1</translation>
+        <translation>sekunde %1</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -1882,11 +1882,11 @@
     </message>
     <message>
         <source>Downloading. The on-device model fills in until it&apos;s done.</source>
-        <translation>Inapakua. Modeli iliyojengewa ndani inashikilia nafasi hadi ikamilike.</translation>
+        <translation>Inapakua. Modeli iliyojengewa ndani inatumika kwa muda hadi upakuaji ukamilike.</translation>
     </message>
     <message>
         <source>The on-device model fills in until you download it.</source>
-        <translation>Modeli iliyojengewa ndani inashikilia nafasi hadi uipakue.</translation>
+        <translation>Modeli iliyojengewa ndani inatumika kwa muda hadi uipakue.</translation>
     </message>
     <message>
         <source>%1 shares no text. Quit it and start it with %2 to get suggestions in it.</source>
@@ -1910,7 +1910,7 @@
     </message>
     <message>
         <source>That is not a website name. Type one such as wikipedia.org.</source>
-        <translation>Hilo si jina la tovuti. Andika kama wikipedia.org.</translation>
+        <translation>Hilo si jina la tovuti. Andika jina kama wikipedia.org.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
@@ -1918,7 +1918,7 @@
     </message>
     <message>
         <source>The on-device model fills in until the download is done.</source>
-        <translation>Modeli iliyojengewa ndani inashikilia nafasi hadi upakuaji ukamilike.</translation>
+        <translation>Modeli iliyojengewa ndani inatumika kwa muda hadi upakuaji ukamilike.</translation>
     </message>
     <message>
         <source>Suggestions start once the download is done.</source>
@@ -1926,7 +1926,7 @@
     </message>
     <message>
         <source>This frees %1. The on-device model fills in until you download it again.</source>
-        <translation>Hii inaachilia %1. Modeli iliyojengewa ndani inashikilia nafasi hadi uipakue tena.</translation>
+        <translation>Hii inaachilia %1. Modeli iliyojengewa ndani inatumika kwa muda hadi uipakue tena.</translation>
     </message>
     <message>
         <source>This frees %1. The %app model can&apos;t suggest until you download it again.</source>
@@ -2018,7 +2018,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>Sitisha au fungua Mipangilio kutoka trei ya mfumo. Imefichwa? Fungua %app kutoka menyu ya programu ili urudi.</translation>
+        <translation>Sitisha au fungua Mipangilio kutoka trei ya mfumo. Aikoni imefichwa? Fungua %app kutoka menyu ya programu ili urudi.</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2231,15 +2231,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>Seva ilijibu %1.</translation>
+        <translation>Seva ilijibu kwa msimbo %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>Seva ilijibu %1: %2</translation>
+        <translation>Seva ilijibu kwa msimbo %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>Seva ya upakuaji ilijibu %1. Jaribu tena baadaye.</translation>
+        <translation>Seva ya upakuaji ilijibu kwa msimbo %1. Jaribu tena baadaye.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2436,11 +2436,11 @@
     </message>
     <message>
         <source>Under a minute of typing saved today.</source>
-        <translation>Chini ya dakika moja ya kuandika imeokolewa leo.</translation>
+        <translation>Muda wa kuandika uliookolewa leo: chini ya dakika moja.</translation>
     </message>
     <message>
         <source>About %1 of typing saved today.</source>
-        <translation>Takriban %1 ya kuandika imeokolewa leo.</translation>
+        <translation>Muda wa kuandika uliookolewa leo: takriban %1.</translation>
     </message>
     <message numerus="yes">
         <source>Step %1 of %Ln</source>
@@ -2526,7 +2526,7 @@
     </message>
     <message>
         <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Hakuna trei ya mfumo inayoendeshwa kwenye eneo-kazi hili, kwa hivyo ikoni haiwezi kuonekana. %1</translation>
+        <translation>Hakuna trei ya mfumo inayoendeshwa kwenye eneo-kazi hili, kwa hivyo aikoni haiwezi kuonekana. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2547,15 +2547,15 @@
     <message numerus="yes">
         <source>Under a minute of typing saved today. %Ln words this week.</source>
         <translation>
-            <numerusform>Chini ya dakika moja ya kuandika imeokolewa leo. Neno %Ln wiki hii.</numerusform>
-            <numerusform>Chini ya dakika moja ya kuandika imeokolewa leo. Maneno %Ln wiki hii.</numerusform>
+            <numerusform>Muda wa kuandika uliookolewa leo: chini ya dakika moja. Neno %Ln wiki hii.</numerusform>
+            <numerusform>Muda wa kuandika uliookolewa leo: chini ya dakika moja. Maneno %Ln wiki hii.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %1 of typing saved today. %Ln words this week.</source>
         <translation>
-            <numerusform>Takriban %1 ya kuandika imeokolewa leo. Neno %Ln wiki hii.</numerusform>
-            <numerusform>Takriban %1 ya kuandika imeokolewa leo. Maneno %Ln wiki hii.</numerusform>
+            <numerusform>Muda wa kuandika uliookolewa leo: takriban %1. Neno %Ln wiki hii.</numerusform>
+            <numerusform>Muda wa kuandika uliookolewa leo: takriban %1. Maneno %Ln wiki hii.</numerusform>
         </translation>
     </message>
     <message>
@@ -2620,8 +2620,8 @@
     <message numerus="yes">
         <source>It may be waiting on a dialog of its own. Force Quit closes it right away.</source>
         <translation>
-            <numerusform>Huenda inasubiri kidirisha chake yenyewe. “Lazimisha kufunga” huifunga mara moja.</numerusform>
-            <numerusform>Huenda zinasubiri vidirisha vyake zenyewe. “Lazimisha kufunga” huzifunga mara moja.</numerusform>
+            <numerusform>Huenda inasubiri kidirisha chake chenyewe. “Lazimisha kufunga” huifunga mara moja.</numerusform>
+            <numerusform>Huenda zinasubiri vidirisha vyao vyenyewe. “Lazimisha kufunga” huzifunga mara moja.</numerusform>
         </translation>
     </message>
     <message>

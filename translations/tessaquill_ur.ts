@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>LM Studio, llama-server or any OpenAI-compatible endpoint.</source>
-        <translation>سرور LM Studio، llama-server یا کوئی بھی OpenAI سے ہم آہنگ اینڈ پوائنٹ۔</translation>
+        <translation>سرور LM Studio،‏ llama-server یا کوئی بھی OpenAI سے ہم آہنگ اینڈ پوائنٹ۔</translation>
     </message>
     <message>
         <source>Sends the text as keystrokes. Works almost everywhere.</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Finish your sentences in any app.</source>
-        <translation>کسی بھی ایپ میں اپنے جملے مکمل کریں۔</translation>
+        <translation>کسی بھی ایپ میں آپ کے جملے مکمل کرتا ہے۔</translation>
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>کسی ایپ میں تجویز قبول کرتے ہی وہ یہاں ظاہر ہوتی ہے، یا + سے کوئی ایپ شامل کریں۔</translation>
+        <translation>کسی ایپ میں تجویز قبول کرتے ہی وہ یہاں ظاہر ہوتی ہے۔ آپ + سے بھی کوئی ایپ شامل کر سکتے ہیں۔</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -963,7 +963,7 @@
     </message>
     <message>
         <source>For people who already run Ollama, LM Studio or llama-server.</source>
-        <translation>ان کے لیے جو پہلے سے Ollama، LM Studio یا llama-server چلاتے ہیں۔</translation>
+        <translation>ان کے لیے جو پہلے سے Ollama،‏ LM Studio یا llama-server چلاتے ہیں۔</translation>
     </message>
     <message>
         <source>Use your own model</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>ایپ %1 بند ہو گئی، اس لیے آپ کی تجاویز ہر ایپ میں واپس آ گئیں۔</translation>
+        <translation>چونکہ %1 کو بند کر دیا گیا ہے، اس لیے آپ کی تجاویز ہر ایپ میں واپس آ گئی ہیں۔</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1216,11 +1216,11 @@
     </message>
     <message>
         <source>Reset all settings?</source>
-        <translation>تمام ترتیبات ری سیٹ کریں؟</translation>
+        <translation>کیا تمام ترتیبات ری سیٹ کریں؟</translation>
     </message>
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
-        <translation>اس سے ایپس اور سائٹس کے لیے آپ کے قواعد بھی مٹ جاتے ہیں۔ آپ کے اعداد و شمار اور تحریری میموری برقرار رہتی ہے۔</translation>
+        <translation>اس سے ایپس اور سائٹس کے لیے آپ کے قواعد بھی مٹ جاتے ہیں۔ آپ کے اعداد و شمار اور تحریری میموری برقرار رہتے ہیں۔</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>مثال کے طور پر: میں برلن میں پروڈکٹ ڈیزائنر ہوں۔ میں برطانوی انگریزی میں مختصر، دوستانہ ای میلز لکھتا ہوں اور آخر میں Cheers لکھتا ہوں۔</translation>
+        <translation>مثال کے طور پر: میں برلن میں پروڈکٹ ڈیزائنر ہوں۔ میں برطانوی انگریزی میں مختصر، دوستانہ ای میلز لکھتا ہوں اور آخر میں «Cheers» لکھتا ہوں۔</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1464,7 +1464,7 @@
     </message>
     <message>
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>ایپ %1 بند ہو گئی۔ کلید Tab اب %app کے پاس ہے۔</translation>
+        <translation>اب جبکہ %1 کو بند کر دیا گیا ہے، کلید Tab %app کے پاس ہے۔</translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1500,7 +1500,7 @@
     </message>
     <message>
         <source>Hold back on misspelled words</source>
-        <translation>غلط ہجے والے الفاظ پر رکیں</translation>
+        <translation>غلط ہجے والے الفاظ پر تجویز روکیں</translation>
     </message>
     <message>
         <source>Offer spelling fixes</source>
@@ -1606,7 +1606,7 @@
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>بچائی گئی ٹائپنگ</translation>
+        <translation>بچایا گیا وقت</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -1626,7 +1626,7 @@
     </message>
     <message>
         <source>9 in 10 under %1</source>
-        <translation>10 میں سے 9 بار %1 سے کم</translation>
+        <translation>10 میں 9 بار %1 سے کم</translation>
     </message>
     <message>
         <source>no requests yet</source>
@@ -1650,7 +1650,7 @@
     </message>
     <message>
         <source>Where you write</source>
-        <translation>آپ کہاں لکھتے ہیں</translation>
+        <translation>جہاں آپ لکھتے ہیں</translation>
     </message>
     <message>
         <source>Reset Statistics…</source>
@@ -1658,7 +1658,7 @@
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>تمام اعداد و شمار ری سیٹ کریں؟</translation>
+        <translation>کیا تمام اعداد و شمار ری سیٹ کریں؟</translation>
     </message>
     <message>
         <source>This clears words saved, acceptance and timing history.</source>
@@ -1838,7 +1838,7 @@
     </message>
     <message>
         <source>Add Ctrl, Alt or Super so normal typing still works.</source>
-        <translation>کلید Ctrl، Alt یا Super شامل کریں تاکہ عام ٹائپنگ کام کرتی رہے۔</translation>
+        <translation>کلید Ctrl،‏ Alt یا Super شامل کریں تاکہ عام ٹائپنگ کام کرتی رہے۔</translation>
     </message>
     <message>
         <source>Type a shortcut…</source>
@@ -1938,7 +1938,7 @@
     </message>
     <message>
         <source>GNOME shows tray icons only with the AppIndicator extension. Install the gnome-shell-extension-appindicator package, log out and in, then turn it on in Extensions.</source>
-        <translation>ڈیسک ٹاپ GNOME ٹرے آئیکن صرف AppIndicator ایکسٹینشن کے ساتھ دکھاتا ہے۔ gnome-shell-extension-appindicator پیکیج انسٹال کریں، لاگ آؤٹ کر کے دوبارہ لاگ ان کریں، پھر «ایکسٹینشنز» میں اسے آن کریں۔</translation>
+        <translation>ڈیسک ٹاپ GNOME ٹرے آئیکن صرف AppIndicator ایکسٹینشن کے ساتھ دکھاتا ہے۔ پیکیج gnome-shell-extension-appindicator انسٹال کریں، لاگ آؤٹ کر کے دوبارہ لاگ ان کریں، پھر «ایکسٹینشنز» میں اسے آن کریں۔</translation>
     </message>
     <message>
         <source>GNOME shows tray icons only with the AppIndicator extension. It is installed but off: turn it on in Extensions.</source>
@@ -2018,7 +2018,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>سسٹم ٹرے سے موقوف کریں یا ترتیبات کھولیں۔ چھپا ہوا ہے؟ واپس آنے کے لیے ایپلیکیشنز مینو سے %app کھولیں۔</translation>
+        <translation>سسٹم ٹرے سے موقوف کریں یا ترتیبات کھولیں۔ آئیکن چھپا ہوا ہے؟ واپس آنے کے لیے ایپلیکیشنز مینو سے %app کھولیں۔</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2026,7 +2026,7 @@
     </message>
     <message>
         <source>VS Code, VSCodium, Cursor, Zed, Kate, Sublime Text, JetBrains IDEs and similar apps.</source>
-        <translation>ایپس جیسے VS Code، VSCodium، Cursor، Zed، Kate، Sublime Text، JetBrains IDEs اور اسی طرح کی دوسری ایپس۔</translation>
+        <translation>ایپس جیسے VS Code،‏ VSCodium،‏ Cursor،‏ Zed،‏ Kate،‏ Sublime Text،‏ JetBrains IDEs اور اسی طرح کی دوسری ایپس۔</translation>
     </message>
     <message>
         <source>Your settings could not be read, so they were set aside and %app started over with its defaults.</source>
@@ -2195,7 +2195,7 @@
     </message>
     <message>
         <source>%1, converted for llama.cpp by %2</source>
-        <translation>ناشر: %1، llama.cpp کے لیے %2 نے تبدیل کیا</translation>
+        <translation>ناشر: %1،‏ llama.cpp کے لیے %2 نے تبدیل کیا</translation>
     </message>
     <message>
         <source>The data folder %1 could not be made. Check that the folder above it exists and that you may write there.</source>
@@ -2231,15 +2231,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>سرور نے %1 جواب دیا۔</translation>
+        <translation>سرور نے کوڈ %1 کے ساتھ جواب دیا۔</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>سرور نے %1 جواب دیا: %2</translation>
+        <translation>سرور نے کوڈ %1 کے ساتھ جواب دیا: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>ڈاؤن لوڈ سرور نے %1 جواب دیا۔ بعد میں دوبارہ کوشش کریں۔</translation>
+        <translation>ڈاؤن لوڈ سرور نے کوڈ %1 کے ساتھ جواب دیا۔ بعد میں دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2386,7 +2386,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>سیدھا فیلڈ میں لکھتا ہے۔ GTK اور Qt ایپس میں سب سے صاف۔</translation>
+        <translation>سیدھا فیلڈ میں لکھتا ہے۔ GTK اور Qt ایپس میں سب سے بہتر کام کرتا ہے۔</translation>
     </message>
     <message>
         <source>Typing</source>
