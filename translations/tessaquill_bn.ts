@@ -144,14 +144,6 @@
         <translation>Ollama চলছে, কিন্তু এতে কোনো মডেল নেই</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>কোনো D-Bus সেশন বাস নেই, তাই %1 টেক্সট ফিল্ডে পৌঁছাতে পারে না।</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>ডেস্কটপের অ্যাক্সেসিবিলিটি বাস চলছে না, তাই %1 টেক্সট ফিল্ডে পৌঁছাতে পারে না।</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>ছোট</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 পর্যন্ত বিরতিতে</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>বন্ধ</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>সাজেশন</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>চালু</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab দিয়ে সাজেশন গ্রহণ</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%1 থেকে %app যা মনে রেখেছে তা মুছবেন?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab কী এখন %app-এর</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 বন্ধ হয়েছে, তাই আপনার সাজেশন সব অ্যাপে ফিরে এসেছে।</translation>
+        <translation>
+            <numerusform>%1 বন্ধ হয়েছে, তাই আপনার সাজেশন সব অ্যাপে ফিরে এসেছে।</numerusform>
+            <numerusform>%1 বন্ধ হয়েছে, তাই আপনার সাজেশন সব অ্যাপে ফিরে এসেছে।</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1462,9 +1450,12 @@
         <source> by Friday morning.</source>
         <translation> শুক্রবার সকালের মধ্যে পাঠাব।</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 বন্ধ হয়েছে। Tab কী এখন %app-এর।</translation>
+        <translation>
+            <numerusform>%1 বন্ধ হয়েছে। Tab কী এখন %app-এর।</numerusform>
+            <numerusform>%1 বন্ধ হয়েছে। Tab কী এখন %app-এর।</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1696,6 @@
         <translation>ফোকাস করা ফিল্ড</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>অন্য অ্যাপের একটি টেক্সট ফিল্ডে ক্লিক করুন, তারপর ফিরে আসুন। %1 শেষ যে ফিল্ড দেখেছে তা এখানে থাকে।</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>অ্যাপ</translation>
     </message>
@@ -1795,10 +1782,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>ভাষা বদলে %1 করবেন?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 বন্ধ হয়ে এক সেকেন্ডের মধ্যে আবার খুলবে। আপনার সেটিংস যেমন আছে তেমনই থাকবে।</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2187,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>পার্টি</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2215,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে।</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>ডাউনলোড সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে। পরে আবার চেষ্টা করুন।</translation>
     </message>
     <message>
@@ -2378,6 +2365,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>কী %1</translation>
     </message>
     <message>
@@ -2603,10 +2591,6 @@
         <translation>অন্য একটি প্রোগ্রাম %1 ব্যবহার করছে।</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 আবার খুলতে পারেনি। আপনার পছন্দ পরের বার এটি চালু করলে কার্যকর হবে।</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>মডেল ডাউনলোড হচ্ছে</translation>
     </message>
@@ -2705,6 +2689,55 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>প্যানেলের সেটিংসে সিস্টেম ট্রে বা স্ট্যাটাস এরিয়া অ্যাপলেট যোগ করুন।</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>কোনো D-Bus সেশন বাস নেই, তাই %app টেক্সট ফিল্ডে পৌঁছাতে পারে না।</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ডেস্কটপের অ্যাক্সেসিবিলিটি বাস চলছে না, তাই %app টেক্সট ফিল্ডে পৌঁছাতে পারে না।</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app আবার খুলতে পারেনি। আপনার পছন্দ পরের বার এটি চালু করলে কার্যকর হবে।</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>বন্ধ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>চালু</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>বন্ধ</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 সাইটে %app যা মনে রেখেছে তা মুছবেন?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>এই সাইটের অংশগুলো সব জায়গায় সাজেশনকে প্রভাবিত করতে পারে।</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>অন্য অ্যাপের একটি টেক্সট ফিল্ডে ক্লিক করুন, তারপর ফিরে আসুন। %app শেষ যে ফিল্ড দেখেছে তা এখানে থাকে।</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app বন্ধ হয়ে এক সেকেন্ডের মধ্যে আবার খুলবে। আপনার সেটিংস যেমন আছে তেমনই থাকবে।</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>চালু</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama ચાલે છે, પણ તેમાં કોઈ મોડેલ નથી</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>કોઈ D-Bus સેશન બસ નથી, તેથી %1 ટેક્સ્ટ ફીલ્ડ સુધી પહોંચી શકતું નથી.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>ડેસ્કટૉપની ઍક્સેસિબિલિટી બસ ચાલતી નથી, તેથી %1 ટેક્સ્ટ ફીલ્ડ સુધી પહોંચી શકતું નથી.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>ટૂંકું</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 સુધી થોભાવેલું</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>બંધ</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>સૂચનો</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>ચાલુ</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab થી સૂચનો સ્વીકારો</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%app એ %1 માંથી જે યાદ રાખ્યું છે તે ભૂંસીએ?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab કી હવે %app પાસે છે</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 બંધ થઈ, તેથી તમારાં સૂચનો દરેક ઍપમાં પાછાં આવ્યાં.</translation>
+        <translation>
+            <numerusform>%1 બંધ થઈ, તેથી તમારાં સૂચનો દરેક ઍપમાં પાછાં આવ્યાં.</numerusform>
+            <numerusform>%1 બંધ થઈ, તેથી તમારાં સૂચનો દરેક ઍપમાં પાછાં આવ્યાં.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1462,9 +1450,12 @@
         <source> by Friday morning.</source>
         <translation> શુક્રવાર સવાર સુધીમાં મોકલીશ.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 બંધ થઈ. Tab કી હવે %app પાસે છે.</translation>
+        <translation>
+            <numerusform>%1 બંધ થઈ. Tab કી હવે %app પાસે છે.</numerusform>
+            <numerusform>%1 બંધ થઈ. Tab કી હવે %app પાસે છે.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1696,6 @@
         <translation>ફોકસવાળું ફીલ્ડ</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>બીજી ઍપના ટેક્સ્ટ ફીલ્ડમાં ક્લિક કરો, પછી પાછા આવો. %1 એ જોયેલું છેલ્લું ફીલ્ડ અહીં રહે છે.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>ઍપ</translation>
     </message>
@@ -1795,10 +1782,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>%1 પર સ્વિચ કરીએ?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 બંધ થઈને એક સેકન્ડમાં ફરી ખૂલશે. તમારા સેટિંગ જેમ છે તેમ રહેશે.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2187,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>પાર્ટી</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2215,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>ડાઉનલોડ સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો. પછીથી ફરી પ્રયાસ કરો.</translation>
     </message>
     <message>
@@ -2378,6 +2365,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>કી %1</translation>
     </message>
     <message>
@@ -2603,10 +2591,6 @@
         <translation>%1 પહેલેથી બીજા પ્રોગ્રામ દ્વારા વપરાય છે.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 ફરી ખૂલી શક્યું નહીં. તમારી પસંદગી આગલી વાર તેને શરૂ કરશો ત્યારે લાગુ થશે.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>મોડેલ ડાઉનલોડ થઈ રહ્યું છે</translation>
     </message>
@@ -2705,6 +2689,55 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>પેનલના સેટિંગમાં સિસ્ટમ ટ્રે અથવા સ્ટેટસ એરિયા ઍપ્લેટ ઉમેરો.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>કોઈ D-Bus સેશન બસ નથી, તેથી %app ટેક્સ્ટ ફીલ્ડ સુધી પહોંચી શકતું નથી.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ડેસ્કટૉપની ઍક્સેસિબિલિટી બસ ચાલતી નથી, તેથી %app ટેક્સ્ટ ફીલ્ડ સુધી પહોંચી શકતું નથી.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app ફરી ખૂલી શક્યું નહીં. તમારી પસંદગી આગલી વાર તેને શરૂ કરશો ત્યારે લાગુ થશે.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>બંધ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ચાલુ</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>બંધ</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%app એ %1 સાઇટ પરથી જે યાદ રાખ્યું છે તે ભૂંસીએ?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>આ સાઇટના ફકરા બધે સૂચનો પર અસર કરી શકે છે.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>બીજી ઍપના ટેક્સ્ટ ફીલ્ડમાં ક્લિક કરો, પછી પાછા આવો. %app એ જોયેલું છેલ્લું ફીલ્ડ અહીં રહે છે.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app બંધ થઈને એક સેકન્ડમાં ફરી ખૂલશે. તમારા સેટિંગ જેમ છે તેમ રહેશે.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>ચાલુ</translation>
     </message>
 </context>
 </TS>

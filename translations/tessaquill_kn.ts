@@ -144,14 +144,6 @@
         <translation>Ollama ರನ್ ಆಗುತ್ತಿದೆ, ಆದರೆ ಅದರಲ್ಲಿ ಯಾವುದೇ ಮಾಡೆಲ್‌ಗಳಿಲ್ಲ</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>D-Bus ಸೆಷನ್ ಬಸ್ ಇಲ್ಲ, ಆದ್ದರಿಂದ %1 ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>ಡೆಸ್ಕ್‌ಟಾಪ್‌ನ ಪ್ರವೇಶಿಸುವಿಕೆ ಬಸ್ ರನ್ ಆಗುತ್ತಿಲ್ಲ, ಆದ್ದರಿಂದ %1 ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>ಚಿಕ್ಕದು</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 ರವರೆಗೆ ವಿರಾಮಗೊಳಿಸಲಾಗಿದೆ</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>ಆಫ್</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>ಸಲಹೆಗಳು</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>ಆನ್</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab ಸಲಹೆಗಳನ್ನು ಸ್ವೀಕರಿಸುತ್ತದೆ</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%1 ನಿಂದ %app ನೆನಪಿಟ್ಟುಕೊಂಡಿದ್ದನ್ನು ಅಳಿಸಬೇಕೆ?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab ಕೀ ಈಗ %app ಬಳಿ ಇದೆ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 ಮುಚ್ಚಿದೆ, ಆದ್ದರಿಂದ ನಿಮ್ಮ ಸಲಹೆಗಳು ಪ್ರತಿ ಆ್ಯಪ್‌ನಲ್ಲೂ ಮರಳಿ ಬಂದಿವೆ.</translation>
+        <translation>
+            <numerusform>%1 ಮುಚ್ಚಿದೆ, ಆದ್ದರಿಂದ ನಿಮ್ಮ ಸಲಹೆಗಳು ಪ್ರತಿ ಆ್ಯಪ್‌ನಲ್ಲೂ ಮರಳಿ ಬಂದಿವೆ.</numerusform>
+            <numerusform>%1 ಮುಚ್ಚಿವೆ, ಆದ್ದರಿಂದ ನಿಮ್ಮ ಸಲಹೆಗಳು ಪ್ರತಿ ಆ್ಯಪ್‌ನಲ್ಲೂ ಮರಳಿ ಬಂದಿವೆ.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1462,9 +1450,12 @@
         <source> by Friday morning.</source>
         <translation> ಶುಕ್ರವಾರ ಬೆಳಿಗ್ಗೆಯೊಳಗೆ ಕಳುಹಿಸುತ್ತೇನೆ.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 ಮುಚ್ಚಿದೆ. Tab ಕೀ ಈಗ %app ಬಳಿ ಇದೆ.</translation>
+        <translation>
+            <numerusform>%1 ಮುಚ್ಚಿದೆ. Tab ಕೀ ಈಗ %app ಬಳಿ ಇದೆ.</numerusform>
+            <numerusform>%1 ಮುಚ್ಚಿವೆ. Tab ಕೀ ಈಗ %app ಬಳಿ ಇದೆ.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1696,6 @@
         <translation>ಫೋಕಸ್‌ನಲ್ಲಿರುವ ಫೀಲ್ಡ್</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>ಮತ್ತೊಂದು ಆ್ಯಪ್‌ನ ಪಠ್ಯ ಫೀಲ್ಡ್‌ನಲ್ಲಿ ಕ್ಲಿಕ್ ಮಾಡಿ, ನಂತರ ಹಿಂತಿರುಗಿ. %1 ಕೊನೆಯದಾಗಿ ನೋಡಿದ ಫೀಲ್ಡ್ ಇಲ್ಲೇ ಉಳಿಯುತ್ತದೆ.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>ಆ್ಯಪ್</translation>
     </message>
@@ -1795,10 +1782,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>%1 ಗೆ ಬದಲಾಯಿಸಬೇಕೆ?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 ಮುಚ್ಚಿ ಒಂದು ಕ್ಷಣದಲ್ಲಿ ಮತ್ತೆ ತೆರೆಯುತ್ತದೆ. ನಿಮ್ಮ ಸೆಟ್ಟಿಂಗ್‌ಗಳು ಹಾಗೆಯೇ ಇರುತ್ತವೆ.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2187,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>ಪಾರ್ಟಿ</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2215,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>ಸರ್ವರ್ %1 ಎಂದು ಉತ್ತರಿಸಿತು.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>ಸರ್ವರ್ %1 ಎಂದು ಉತ್ತರಿಸಿತು: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>ಡೌನ್‌ಲೋಡ್ ಸರ್ವರ್ %1 ಎಂದು ಉತ್ತರಿಸಿತು. ನಂತರ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
     </message>
     <message>
@@ -2378,6 +2365,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>ಕೀ %1</translation>
     </message>
     <message>
@@ -2603,10 +2591,6 @@
         <translation>%1 ಅನ್ನು ಇನ್ನೊಂದು ಪ್ರೋಗ್ರಾಂ ಬಳಸುತ್ತಿದೆ.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 ಮತ್ತೆ ತೆರೆಯಲಾಗಲಿಲ್ಲ. ಮುಂದಿನ ಬಾರಿ ಪ್ರಾರಂಭಿಸಿದಾಗ ನಿಮ್ಮ ಆಯ್ಕೆ ಜಾರಿಗೆ ಬರುತ್ತದೆ.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>ಮಾಡೆಲ್ ಡೌನ್‌ಲೋಡ್ ಆಗುತ್ತಿದೆ</translation>
     </message>
@@ -2705,6 +2689,55 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>ಪ್ಯಾನೆಲ್‌ನ ಸೆಟ್ಟಿಂಗ್‌ಗಳಲ್ಲಿ ಸಿಸ್ಟಂ ಟ್ರೇ ಅಥವಾ ಸ್ಥಿತಿ ಪ್ರದೇಶ ಆ್ಯಪ್ಲೆಟ್ ಸೇರಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>D-Bus ಸೆಷನ್ ಬಸ್ ಇಲ್ಲ, ಆದ್ದರಿಂದ %app ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ಡೆಸ್ಕ್‌ಟಾಪ್‌ನ ಪ್ರವೇಶಿಸುವಿಕೆ ಬಸ್ ರನ್ ಆಗುತ್ತಿಲ್ಲ, ಆದ್ದರಿಂದ %app ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app ಮತ್ತೆ ತೆರೆಯಲಾಗಲಿಲ್ಲ. ಮುಂದಿನ ಬಾರಿ ಪ್ರಾರಂಭಿಸಿದಾಗ ನಿಮ್ಮ ಆಯ್ಕೆ ಜಾರಿಗೆ ಬರುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>ಆಫ್</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ಆನ್</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ಆಫ್</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 ಸೈಟ್‌ನಲ್ಲಿ %app ನೆನಪಿಟ್ಟುಕೊಂಡಿದ್ದನ್ನು ಅಳಿಸಬೇಕೆ?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>ಈ ಸೈಟ್‌ನ ಪಠ್ಯಭಾಗಗಳು ಎಲ್ಲೆಡೆಯ ಸಲಹೆಗಳ ಮೇಲೆ ಪ್ರಭಾವ ಬೀರಬಹುದು.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>ಮತ್ತೊಂದು ಆ್ಯಪ್‌ನ ಪಠ್ಯ ಫೀಲ್ಡ್‌ನಲ್ಲಿ ಕ್ಲಿಕ್ ಮಾಡಿ, ನಂತರ ಹಿಂತಿರುಗಿ. %app ಕೊನೆಯದಾಗಿ ನೋಡಿದ ಫೀಲ್ಡ್ ಇಲ್ಲೇ ಉಳಿಯುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app ಮುಚ್ಚಿ ಒಂದು ಕ್ಷಣದಲ್ಲಿ ಮತ್ತೆ ತೆರೆಯುತ್ತದೆ. ನಿಮ್ಮ ಸೆಟ್ಟಿಂಗ್‌ಗಳು ಹಾಗೆಯೇ ಇರುತ್ತವೆ.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>ಆನ್</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama പ്രവർത്തിക്കുന്നുണ്ട്, പക്ഷേ അതിൽ മോഡലുകളൊന്നുമില്ല</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>D-Bus സെഷൻ ബസ് ഇല്ല, അതിനാൽ %1-ന് ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താനാവില്ല.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>ഡെസ്ക്ടോപ്പിന്റെ ഉപയോഗസഹായി ബസ് പ്രവർത്തിക്കുന്നില്ല, അതിനാൽ %1-ന് ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താനാവില്ല.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>ചെറുത്</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 വരെ താൽക്കാലികമായി നിർത്തി</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>ഓഫ്</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>നിർദ്ദേശങ്ങൾ</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>ഓൺ</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab നിർദ്ദേശങ്ങൾ സ്വീകരിക്കുന്നു</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%1-ൽ നിന്ന് %app ഓർമ്മിച്ചത് മായ്ക്കണോ?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab കീ ഇപ്പോൾ %app-നാണ്</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 അടച്ചു, അതിനാൽ എല്ലാ ആപ്പുകളിലും നിങ്ങളുടെ നിർദ്ദേശങ്ങൾ തിരിച്ചെത്തി.</translation>
+        <translation>
+            <numerusform>%1 അടച്ചു, അതിനാൽ എല്ലാ ആപ്പുകളിലും നിങ്ങളുടെ നിർദ്ദേശങ്ങൾ തിരിച്ചെത്തി.</numerusform>
+            <numerusform>%1 അടച്ചു, അതിനാൽ എല്ലാ ആപ്പുകളിലും നിങ്ങളുടെ നിർദ്ദേശങ്ങൾ തിരിച്ചെത്തി.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1462,9 +1450,12 @@
         <source> by Friday morning.</source>
         <translation> വെള്ളിയാഴ്ച രാവിലെയോടെ അയയ്ക്കാം.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 അടച്ചു. Tab കീ ഇപ്പോൾ %app-നാണ്.</translation>
+        <translation>
+            <numerusform>%1 അടച്ചു. Tab കീ ഇപ്പോൾ %app-നാണ്.</numerusform>
+            <numerusform>%1 അടച്ചു. Tab കീ ഇപ്പോൾ %app-നാണ്.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1696,6 @@
         <translation>ഫോക്കസിലുള്ള ഫീൽഡ്</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>മറ്റൊരു ആപ്പിലെ ടെക്സ്റ്റ് ഫീൽഡിൽ ക്ലിക്ക് ചെയ്ത്, തിരികെ വരിക. %1 അവസാനം കണ്ട ഫീൽഡ് ഇവിടെ തുടരും.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>ആപ്പ്</translation>
     </message>
@@ -1795,10 +1782,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>%1-ലേക്ക് മാറണോ?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 അടച്ച് ഒരു നിമിഷത്തിനകം വീണ്ടും തുറക്കും. നിങ്ങളുടെ ക്രമീകരണം അതേപടി നിലനിൽക്കും.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2187,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>പാർട്ടി</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2215,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>ഡൗൺലോഡ് സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി. പിന്നീട് വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
     <message>
@@ -2378,6 +2365,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>കീ %1</translation>
     </message>
     <message>
@@ -2603,10 +2591,6 @@
         <translation>മറ്റൊരു പ്രോഗ്രാം %1 ഉപയോഗിക്കുന്നുണ്ട്.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 വീണ്ടും തുറക്കാനായില്ല. അടുത്ത തവണ തുടങ്ങുമ്പോൾ നിങ്ങളുടെ തിരഞ്ഞെടുപ്പ് പ്രാബല്യത്തിൽ വരും.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>മോഡൽ ഡൗൺലോഡ് ചെയ്യുന്നു</translation>
     </message>
@@ -2705,6 +2689,55 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>പാനലിന്റെ ക്രമീകരണത്തിൽ സിസ്റ്റം ട്രേ അല്ലെങ്കിൽ സ്റ്റാറ്റസ് ഏരിയ ആപ്‌ലെറ്റ് ചേർക്കുക.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>D-Bus സെഷൻ ബസ് ഇല്ല, അതിനാൽ %app-ന് ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താനാവില്ല.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ഡെസ്ക്ടോപ്പിന്റെ ഉപയോഗസഹായി ബസ് പ്രവർത്തിക്കുന്നില്ല, അതിനാൽ %app-ന് ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താനാവില്ല.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app വീണ്ടും തുറക്കാനായില്ല. അടുത്ത തവണ തുടങ്ങുമ്പോൾ നിങ്ങളുടെ തിരഞ്ഞെടുപ്പ് പ്രാബല്യത്തിൽ വരും.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>ഓഫ്</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ഓൺ</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ഓഫ്</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 സൈറ്റിൽ %app ഓർമ്മിച്ചത് മായ്ക്കണോ?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>ഈ സൈറ്റിൽ നിന്നുള്ള വാചകഭാഗങ്ങൾ എല്ലായിടത്തുമുള്ള നിർദ്ദേശങ്ങളെ സ്വാധീനിച്ചേക്കാം.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>മറ്റൊരു ആപ്പിലെ ടെക്സ്റ്റ് ഫീൽഡിൽ ക്ലിക്ക് ചെയ്ത്, തിരികെ വരിക. %app അവസാനം കണ്ട ഫീൽഡ് ഇവിടെ തുടരും.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app അടച്ച് ഒരു നിമിഷത്തിനകം വീണ്ടും തുറക്കും. നിങ്ങളുടെ ക്രമീകരണം അതേപടി നിലനിൽക്കും.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>ഓൺ</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama चालू आहे पण त्यात एकही मॉडेल नाही</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>D-Bus सेशन बस नाही, म्हणून %1 मजकूर फील्डपर्यंत पोहोचू शकत नाही.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>डेस्कटॉपची ॲक्सेसिबिलिटी बस चालू नाही, म्हणून %1 मजकूर फील्डपर्यंत पोहोचू शकत नाही.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>लहान</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 पर्यंत थांबवले</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>बंद</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>सूचना</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>सुरू</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab ने सूचना स्वीकारा</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%app ने %1 मधून जे लक्षात ठेवले ते पुसायचे?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab की आता %app कडे आहे</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 बंद झाले, म्हणून तुमच्या सूचना प्रत्येक ॲपमध्ये परत आल्या.</translation>
+        <translation>
+            <numerusform>%1 बंद झाले, म्हणून तुमच्या सूचना प्रत्येक ॲपमध्ये परत आल्या.</numerusform>
+            <numerusform>%1 बंद झाली, म्हणून तुमच्या सूचना प्रत्येक ॲपमध्ये परत आल्या.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1462,9 +1450,12 @@
         <source> by Friday morning.</source>
         <translation> शुक्रवारी सकाळपर्यंत पाठवतो.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 बंद झाले. Tab की आता %app कडे आहे.</translation>
+        <translation>
+            <numerusform>%1 बंद झाले. Tab की आता %app कडे आहे.</numerusform>
+            <numerusform>%1 बंद झाली. Tab की आता %app कडे आहे.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1696,6 @@
         <translation>फोकस असलेले फील्ड</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>दुसऱ्या ॲपमधील मजकूर फील्डमध्ये क्लिक करा, मग परत या. %1 ने पाहिलेले शेवटचे फील्ड इथे राहते.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>ॲप</translation>
     </message>
@@ -1795,10 +1782,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>%1 वर बदलायचे?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 बंद होऊन एका सेकंदात पुन्हा उघडेल. तुमची सेटिंग्ज जशीच्या तशी राहतील.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2187,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>पार्टी</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2215,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>डाउनलोड सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले. नंतर पुन्हा प्रयत्न करा.</translation>
     </message>
     <message>
@@ -2378,6 +2365,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>की %1</translation>
     </message>
     <message>
@@ -2603,10 +2591,6 @@
         <translation>दुसरा प्रोग्राम %1 वापरत आहे.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 पुन्हा उघडू शकले नाही. तुमची निवड पुढच्या वेळी सुरू केल्यावर लागू होईल.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>मॉडेल डाउनलोड होत आहे</translation>
     </message>
@@ -2705,6 +2689,55 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>पॅनेलच्या सेटिंग्जमध्ये सिस्टम ट्रे किंवा स्टेटस एरिया ॲपलेट जोडा.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>D-Bus सेशन बस नाही, म्हणून %app मजकूर फील्डपर्यंत पोहोचू शकत नाही.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>डेस्कटॉपची ॲक्सेसिबिलिटी बस चालू नाही, म्हणून %app मजकूर फील्डपर्यंत पोहोचू शकत नाही.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app पुन्हा उघडू शकले नाही. तुमची निवड पुढच्या वेळी सुरू केल्यावर लागू होईल.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>सुरू</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%app ने %1 साइटवर जे लक्षात ठेवले ते पुसायचे?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>या साइटवरील उतारे सगळीकडच्या सूचनांवर परिणाम करू शकतात.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>दुसऱ्या ॲपमधील मजकूर फील्डमध्ये क्लिक करा, मग परत या. %app ने पाहिलेले शेवटचे फील्ड इथे राहते.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app बंद होऊन एका सेकंदात पुन्हा उघडेल. तुमची सेटिंग्ज जशीच्या तशी राहतील.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>सुरू</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama ਚੱਲ ਰਿਹਾ ਹੈ, ਪਰ ਉਸ ਵਿੱਚ ਕੋਈ ਮਾਡਲ ਨਹੀਂ</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>ਕੋਈ D-Bus ਸੈਸ਼ਨ ਬੱਸ ਨਹੀਂ ਹੈ, ਇਸ ਲਈ %1 ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦਾ।</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>ਡੈਸਕਟਾਪ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਬੱਸ ਨਹੀਂ ਚੱਲ ਰਹੀ, ਇਸ ਲਈ %1 ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦਾ।</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>ਛੋਟਾ</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 ਤੱਕ ਰੁਕਿਆ ਹੋਇਆ</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>ਬੰਦ</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>ਸੁਝਾਅ</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>ਚਾਲੂ</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab ਨਾਲ ਸੁਝਾਅ ਸਵੀਕਾਰ ਕਰੋ</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>ਕੀ %app ਨੇ %1 ਤੋਂ ਜੋ ਯਾਦ ਰੱਖਿਆ ਹੈ, ਉਹ ਮਿਟਾਉਣਾ ਹੈ?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab ਕੁੰਜੀ ਹੁਣ %app ਕੋਲ ਹੈ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 ਬੰਦ ਹੋ ਗਈ, ਇਸ ਲਈ ਤੁਹਾਡੇ ਸੁਝਾਅ ਹਰ ਐਪ ਵਿੱਚ ਵਾਪਸ ਆ ਗਏ ਹਨ।</translation>
+        <translation>
+            <numerusform>%1 ਬੰਦ ਹੋ ਗਈ, ਇਸ ਲਈ ਤੁਹਾਡੇ ਸੁਝਾਅ ਹਰ ਐਪ ਵਿੱਚ ਵਾਪਸ ਆ ਗਏ ਹਨ।</numerusform>
+            <numerusform>%1 ਬੰਦ ਹੋ ਗਈਆਂ, ਇਸ ਲਈ ਤੁਹਾਡੇ ਸੁਝਾਅ ਹਰ ਐਪ ਵਿੱਚ ਵਾਪਸ ਆ ਗਏ ਹਨ।</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1462,9 +1450,12 @@
         <source> by Friday morning.</source>
         <translation> ਸ਼ੁੱਕਰਵਾਰ ਸਵੇਰ ਤੱਕ ਭੇਜ ਦਿਆਂਗਾ।</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 ਬੰਦ ਹੋ ਗਈ। Tab ਕੁੰਜੀ ਹੁਣ %app ਕੋਲ ਹੈ।</translation>
+        <translation>
+            <numerusform>%1 ਬੰਦ ਹੋ ਗਈ। Tab ਕੁੰਜੀ ਹੁਣ %app ਕੋਲ ਹੈ।</numerusform>
+            <numerusform>%1 ਬੰਦ ਹੋ ਗਈਆਂ। Tab ਕੁੰਜੀ ਹੁਣ %app ਕੋਲ ਹੈ।</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1696,6 @@
         <translation>ਫੋਕਸ ਵਾਲਾ ਖੇਤਰ</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>ਕਿਸੇ ਹੋਰ ਐਪ ਦੇ ਟੈਕਸਟ ਖੇਤਰ ਵਿੱਚ ਕਲਿੱਕ ਕਰੋ, ਫਿਰ ਵਾਪਸ ਆਓ। %1 ਦਾ ਦੇਖਿਆ ਆਖਰੀ ਖੇਤਰ ਇੱਥੇ ਰਹਿੰਦਾ ਹੈ।</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>ਐਪ</translation>
     </message>
@@ -1795,10 +1782,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>ਕੀ %1 ਉੱਤੇ ਬਦਲਣਾ ਹੈ?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 ਬੰਦ ਹੋ ਕੇ ਇੱਕ ਸਕਿੰਟ ਵਿੱਚ ਦੁਬਾਰਾ ਖੁੱਲ੍ਹੇਗਾ। ਤੁਹਾਡੀਆਂ ਸੈਟਿੰਗਾਂ ਜਿਵੇਂ ਹਨ ਉਵੇਂ ਰਹਿਣਗੀਆਂ।</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2187,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>ਪਾਰਟੀ</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2215,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ।</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>ਡਾਊਨਲੋਡ ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ। ਬਾਅਦ ਵਿੱਚ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
     </message>
     <message>
@@ -2378,6 +2365,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>ਕੁੰਜੀ %1</translation>
     </message>
     <message>
@@ -2603,10 +2591,6 @@
         <translation>%1 ਕੋਈ ਹੋਰ ਪ੍ਰੋਗਰਾਮ ਵਰਤ ਰਿਹਾ ਹੈ।</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 ਦੁਬਾਰਾ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ। ਤੁਹਾਡੀ ਚੋਣ ਅਗਲੀ ਵਾਰ ਇਸ ਨੂੰ ਸ਼ੁਰੂ ਕਰਨ ਉੱਤੇ ਲਾਗੂ ਹੋਵੇਗੀ।</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>ਮਾਡਲ ਡਾਊਨਲੋਡ ਹੋ ਰਿਹਾ ਹੈ</translation>
     </message>
@@ -2705,6 +2689,55 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>ਪੈਨਲ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਸਿਸਟਮ ਟ੍ਰੇ ਜਾਂ ਸਥਿਤੀ ਖੇਤਰ ਐਪਲੈੱਟ ਸ਼ਾਮਲ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>ਕੋਈ D-Bus ਸੈਸ਼ਨ ਬੱਸ ਨਹੀਂ ਹੈ, ਇਸ ਲਈ %app ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦਾ।</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ਡੈਸਕਟਾਪ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਬੱਸ ਨਹੀਂ ਚੱਲ ਰਹੀ, ਇਸ ਲਈ %app ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦਾ।</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app ਦੁਬਾਰਾ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ। ਤੁਹਾਡੀ ਚੋਣ ਅਗਲੀ ਵਾਰ ਇਸਨੂੰ ਸ਼ੁਰੂ ਕਰਨ &apos;ਤੇ ਲਾਗੂ ਹੋਵੇਗੀ।</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>ਬੰਦ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ਚਾਲੂ</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ਬੰਦ</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>ਕੀ %app ਨੇ %1 ਸਾਈਟ ਤੋਂ ਜੋ ਯਾਦ ਰੱਖਿਆ ਹੈ, ਉਹ ਮਿਟਾਉਣਾ ਹੈ?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>ਇਸ ਸਾਈਟ ਦੇ ਅੰਸ਼ ਹਰ ਥਾਂ ਸੁਝਾਵਾਂ ਉੱਤੇ ਅਸਰ ਪਾ ਸਕਦੇ ਹਨ।</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>ਕਿਸੇ ਹੋਰ ਐਪ ਦੇ ਟੈਕਸਟ ਖੇਤਰ ਵਿੱਚ ਕਲਿੱਕ ਕਰੋ, ਫਿਰ ਵਾਪਸ ਆਓ। %app ਦਾ ਦੇਖਿਆ ਆਖਰੀ ਖੇਤਰ ਇੱਥੇ ਰਹਿੰਦਾ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app ਬੰਦ ਹੋ ਕੇ ਇੱਕ ਸਕਿੰਟ ਵਿੱਚ ਦੁਬਾਰਾ ਖੁੱਲ੍ਹੇਗਾ। ਤੁਹਾਡੀਆਂ ਸੈਟਿੰਗਾਂ ਜਿਵੇਂ ਹਨ ਉਵੇਂ ਰਹਿਣਗੀਆਂ।</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>ਚਾਲੂ</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama inaendeshwa lakini haina modeli</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Hakuna basi la kipindi la D-Bus, kwa hivyo %1 haiwezi kufikia sehemu za maandishi.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Basi la ufikivu la eneo-kazi haliendeshwi, kwa hivyo %1 haiwezi kufikia sehemu za maandishi.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Fupi</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>Imesitishwa hadi %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Imezimwa</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>Mapendekezo</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Imewashwa</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab inakubali mapendekezo</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Ungependa kufuta kile %app ilichokumbuka kutoka %1?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>%app ina kitufe cha Tab</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>Baada ya %1 kufungwa, mapendekezo yako yamerudi katika kila programu.</translation>
+        <translation>
+            <numerusform>%1 imefungwa, kwa hivyo mapendekezo yako yamerudi katika kila programu.</numerusform>
+            <numerusform>%1 zimefungwa, kwa hivyo mapendekezo yako yamerudi katika kila programu.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1462,9 +1450,12 @@
         <source> by Friday morning.</source>
         <translation> kufikia Ijumaa asubuhi.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>Baada ya %1 kufungwa, %app ina kitufe cha Tab sasa.</translation>
+        <translation>
+            <numerusform>%1 imefungwa. %app ina kitufe cha Tab.</numerusform>
+            <numerusform>%1 zimefungwa. %app ina kitufe cha Tab.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1696,6 @@
         <translation>Sehemu inayotumika</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Bofya ndani ya sehemu ya maandishi katika programu nyingine, kisha urudi. Sehemu ya mwisho ambayo %1 iliiona itabaki hapa.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>Programu</translation>
     </message>
@@ -1795,10 +1782,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Ungependa kubadili lugha kuwa %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 inafungwa na kufunguka tena baada ya sekunde moja. Mipangilio yako inabaki ilivyo.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2187,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>sherehe</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2215,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Seva ilijibu kwa msimbo %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Seva ilijibu kwa msimbo %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>Seva ya upakuaji ilijibu kwa msimbo %1. Jaribu tena baadaye.</translation>
     </message>
     <message>
@@ -2378,6 +2365,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Kitufe %1</translation>
     </message>
     <message>
@@ -2603,10 +2591,6 @@
         <translation>%1 tayari inatumiwa na programu nyingine.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 haikuweza kufunguka tena. Chaguo lako litaanza kutumika utakapoifungua tena.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Inapakua modeli</translation>
     </message>
@@ -2705,6 +2689,55 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Ongeza applet ya trei ya mfumo au eneo la hali katika mipangilio ya paneli.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>Hakuna basi la kipindi la D-Bus, kwa hivyo %app haiwezi kufikia sehemu za maandishi.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Basi la ufikivu la eneo-kazi haliendeshwi, kwa hivyo %app haiwezi kufikia sehemu za maandishi.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app haikuweza kufunguka tena. Chaguo lako litaanza kutumika utakapoifungua tena.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Imezimwa</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Imewashwa</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Imezimwa</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Ungependa kufuta kile %app ilichokumbuka kwenye %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Vifungu kutoka tovuti hii vinaweza kuathiri mapendekezo kila mahali.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Bofya ndani ya sehemu ya maandishi katika programu nyingine, kisha urudi. Sehemu ya mwisho ambayo %app iliiona itabaki hapa.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app inafungwa na kufunguka tena baada ya sekunde moja. Mipangilio yako inabaki ilivyo.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Imewashwa</translation>
     </message>
 </context>
 </TS>

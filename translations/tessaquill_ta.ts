@@ -144,14 +144,6 @@
         <translation>Ollama இயங்குகிறது, ஆனால் அதில் மாடல்கள் இல்லை</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>D-Bus அமர்வு பஸ் இல்லை, எனவே %1 உரைப் புலங்களை அணுக முடியாது.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>டெஸ்க்டாப்பின் அணுகல்தன்மை பஸ் இயங்கவில்லை, எனவே %1 உரைப் புலங்களை அணுக முடியாது.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>குறுகியது</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 வரை இடைநிறுத்தம்</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>முடக்கம்</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>பரிந்துரைகள்</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>இயக்கம்</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab மூலம் பரிந்துரைகளை ஏற்றல்</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%1-இலிருந்து %app நினைவில் வைத்ததை அழிக்கவா?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab விசை இப்போது %app-இடம்</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 மூடப்பட்டது, எனவே உங்கள் பரிந்துரைகள் எல்லா ஆப்ஸிலும் திரும்ப வந்துவிட்டன.</translation>
+        <translation>
+            <numerusform>%1 மூடப்பட்டது, எனவே உங்கள் பரிந்துரைகள் எல்லா ஆப்ஸிலும் திரும்ப வந்துவிட்டன.</numerusform>
+            <numerusform>%1 மூடப்பட்டன, எனவே உங்கள் பரிந்துரைகள் எல்லா ஆப்ஸிலும் திரும்ப வந்துவிட்டன.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1462,9 +1450,12 @@
         <source> by Friday morning.</source>
         <translation> வெள்ளிக்கிழமை காலைக்குள் அனுப்புகிறேன்.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 மூடப்பட்டது. Tab விசை இப்போது %app-இடம்.</translation>
+        <translation>
+            <numerusform>%1 மூடப்பட்டது. Tab விசை இப்போது %app-இடம்.</numerusform>
+            <numerusform>%1 மூடப்பட்டன. Tab விசை இப்போது %app-இடம்.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1696,6 @@
         <translation>ஃபோகஸில் உள்ள புலம்</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>வேறொரு ஆப்பில் உள்ள உரைப் புலத்தில் கிளிக் செய்து, திரும்பி வாருங்கள். %1 கடைசியாகப் பார்த்த புலம் இங்கே இருக்கும்.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>ஆப்</translation>
     </message>
@@ -1795,10 +1782,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>%1-க்கு மாற்றவா?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 மூடி, ஒரு நொடியில் மீண்டும் திறக்கும். உங்கள் அமைப்புகள் அப்படியே இருக்கும்.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2187,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>விருந்து</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2215,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>சேவையகம் %1 என்று பதிலளித்தது.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>சேவையகம் %1 என்று பதிலளித்தது: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>பதிவிறக்கச் சேவையகம் %1 என்று பதிலளித்தது. பிறகு மீண்டும் முயலவும்.</translation>
     </message>
     <message>
@@ -2378,6 +2365,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>விசை %1</translation>
     </message>
     <message>
@@ -2603,10 +2591,6 @@
         <translation>%1-ஐ வேறொரு நிரல் பயன்படுத்துகிறது.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1-ஐ மீண்டும் திறக்க முடியவில்லை. அடுத்த முறை தொடங்கும்போது உங்கள் தேர்வு நடைமுறைக்கு வரும்.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>மாடல் பதிவிறக்கப்படுகிறது</translation>
     </message>
@@ -2705,6 +2689,55 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>பேனலின் அமைப்புகளில் சிஸ்டம் ட்ரே அல்லது நிலைப் பகுதி ஆப்லெட்டைச் சேர்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>D-Bus அமர்வு பஸ் இல்லை, எனவே %app உரைப் புலங்களை அணுக முடியாது.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>டெஸ்க்டாப்பின் அணுகல்தன்மை பஸ் இயங்கவில்லை, எனவே %app உரைப் புலங்களை அணுக முடியாது.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app-ஐ மீண்டும் திறக்க முடியவில்லை. அடுத்த முறை தொடங்கும்போது உங்கள் தேர்வு நடைமுறைக்கு வரும்.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>முடக்கம்</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>இயக்கம்</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>முடக்கம்</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 தளத்தில் %app நினைவில் வைத்ததை அழிக்கவா?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>இந்தத் தளத்தின் பத்திகள் எல்லா இடங்களிலும் பரிந்துரைகளைப் பாதிக்கலாம்.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>வேறொரு ஆப்பில் உள்ள உரைப் புலத்தில் கிளிக் செய்து, திரும்பி வாருங்கள். %app கடைசியாகப் பார்த்த புலம் இங்கே இருக்கும்.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app மூடி, ஒரு நொடியில் மீண்டும் திறக்கும். உங்கள் அமைப்புகள் அப்படியே இருக்கும்.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>இயக்கம்</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama రన్ అవుతోంది కానీ అందులో మోడల్‌లు లేవు</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>D-Bus సెషన్ బస్ లేదు, కాబట్టి %1 టెక్స్ట్ ఫీల్డ్‌లను చేరుకోలేకపోతోంది.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>డెస్క్‌టాప్ యాక్సెసిబిలిటీ బస్ రన్ కావడం లేదు, కాబట్టి %1 టెక్స్ట్ ఫీల్డ్‌లను చేరుకోలేకపోతోంది.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>చిన్నది</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 వరకు పాజ్ చేయబడింది</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>ఆఫ్</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>సూచనలు</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>ఆన్</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab సూచనలను ఆమోదిస్తుంది</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%1 నుండి %app గుర్తుంచుకున్నదాన్ని తుడిచివేయాలా?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab కీ ఇప్పుడు %app దగ్గర ఉంది</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 మూసివేయబడింది, కాబట్టి మీ సూచనలు ప్రతి యాప్‌లో తిరిగి వచ్చాయి.</translation>
+        <translation>
+            <numerusform>%1 మూసివేయబడింది, కాబట్టి మీ సూచనలు ప్రతి యాప్‌లో తిరిగి వచ్చాయి.</numerusform>
+            <numerusform>%1 మూసివేయబడ్డాయి, కాబట్టి మీ సూచనలు ప్రతి యాప్‌లో తిరిగి వచ్చాయి.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1462,9 +1450,12 @@
         <source> by Friday morning.</source>
         <translation> శుక్రవారం ఉదయానికల్లా పంపుతాను.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 మూసివేయబడింది. Tab కీ ఇప్పుడు %app దగ్గర ఉంది.</translation>
+        <translation>
+            <numerusform>%1 మూసివేయబడింది. Tab కీ ఇప్పుడు %app దగ్గర ఉంది.</numerusform>
+            <numerusform>%1 మూసివేయబడ్డాయి. Tab కీ ఇప్పుడు %app దగ్గర ఉంది.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1696,6 @@
         <translation>ఫోకస్‌లో ఉన్న ఫీల్డ్</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>మరో యాప్‌లోని టెక్స్ట్ ఫీల్డ్‌లో క్లిక్ చేసి, తిరిగి రండి. %1 చివరిగా చూసిన ఫీల్డ్ ఇక్కడే ఉంటుంది.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>యాప్</translation>
     </message>
@@ -1795,10 +1782,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>%1 కి మారాలా?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 మూసివేయబడి ఒక్క క్షణంలో మళ్లీ తెరుచుకుంటుంది. మీ సెట్టింగ్‌లు అలాగే ఉంటాయి.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2187,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>పార్టీ</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2215,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>సర్వర్ %1 అని జవాబిచ్చింది.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>సర్వర్ %1 అని జవాబిచ్చింది: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>డౌన్‌లోడ్ సర్వర్ %1 అని జవాబిచ్చింది. తర్వాత మళ్లీ ప్రయత్నించండి.</translation>
     </message>
     <message>
@@ -2378,6 +2365,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>కీ %1</translation>
     </message>
     <message>
@@ -2603,10 +2591,6 @@
         <translation>%1 ను మరో ప్రోగ్రామ్ ఉపయోగిస్తోంది.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 మళ్లీ తెరుచుకోలేకపోయింది. మీ ఎంపిక తదుపరిసారి ప్రారంభించినప్పుడు అమలులోకి వస్తుంది.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>మోడల్ డౌన్‌లోడ్ అవుతోంది</translation>
     </message>
@@ -2705,6 +2689,55 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>ప్యానెల్ సెట్టింగ్‌లలో సిస్టమ్ ట్రే లేదా స్టేటస్ ఏరియా ఆప్లెట్‌ను జోడించండి.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>D-Bus సెషన్ బస్ లేదు, కాబట్టి %app టెక్స్ట్ ఫీల్డ్‌లను చేరుకోలేకపోతోంది.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>డెస్క్‌టాప్ యాక్సెసిబిలిటీ బస్ రన్ కావడం లేదు, కాబట్టి %app టెక్స్ట్ ఫీల్డ్‌లను చేరుకోలేకపోతోంది.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app మళ్లీ తెరుచుకోలేకపోయింది. మీ ఎంపిక తదుపరిసారి ప్రారంభించినప్పుడు అమలులోకి వస్తుంది.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>ఆఫ్</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ఆన్</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ఆఫ్</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 సైట్‌లో %app గుర్తుంచుకున్నదాన్ని తుడిచివేయాలా?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>ఈ సైట్‌లోని పాఠ్యభాగాలు అన్నిచోట్లా సూచనలను ప్రభావితం చేయవచ్చు.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>మరో యాప్‌లోని టెక్స్ట్ ఫీల్డ్‌లో క్లిక్ చేసి, తిరిగి రండి. %app చివరిగా చూసిన ఫీల్డ్ ఇక్కడే ఉంటుంది.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app మూసివేయబడి ఒక్క క్షణంలో మళ్లీ తెరుచుకుంటుంది. మీ సెట్టింగ్‌లు అలాగే ఉంటాయి.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>ఆన్</translation>
     </message>
 </context>
 </TS>

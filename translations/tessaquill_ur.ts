@@ -144,14 +144,6 @@
         <translation>سرور Ollama چل رہا ہے لیکن اس میں کوئی ماڈل نہیں</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>کوئی D-Bus سیشن بس نہیں ہے، اس لیے %1 متن کی فیلڈز تک نہیں پہنچ سکتا۔</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>ڈیسک ٹاپ کی رسائی پذیری بس نہیں چل رہی، اس لیے %1 متن کی فیلڈز تک نہیں پہنچ سکتا۔</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>مختصر</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>موقوف، %1 تک</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>آف</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>تجاویز</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>آن</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>تجاویز Tab سے قبول کریں</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>کیا %app نے %1 سے جو یاد رکھا ہے، وہ مٹا دیں؟</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>کلید Tab اب %app کے پاس ہے</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>چونکہ %1 کو بند کر دیا گیا ہے، اس لیے آپ کی تجاویز ہر ایپ میں واپس آ گئی ہیں۔</translation>
+        <translation>
+            <numerusform>ایپ %1 بند ہو گئی، اس لیے آپ کی تجاویز ہر ایپ میں واپس آ گئیں۔</numerusform>
+            <numerusform>ایپس %1 بند ہو گئیں، اس لیے آپ کی تجاویز ہر ایپ میں واپس آ گئیں۔</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1462,9 +1450,12 @@
         <source> by Friday morning.</source>
         <translation> جمعہ کی صبح تک بھیج دوں گا۔</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>اب جبکہ %1 کو بند کر دیا گیا ہے، کلید Tab %app کے پاس ہے۔</translation>
+        <translation>
+            <numerusform>ایپ %1 بند ہو گئی۔ کلید Tab اب %app کے پاس ہے۔</numerusform>
+            <numerusform>ایپس %1 بند ہو گئیں۔ کلید Tab اب %app کے پاس ہے۔</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1696,6 @@
         <translation>فوکس والی فیلڈ</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>کسی دوسری ایپ کی متن فیلڈ میں کلک کریں، پھر واپس آئیں۔ %1 کی دیکھی ہوئی آخری فیلڈ یہاں رہتی ہے۔</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>ایپ</translation>
     </message>
@@ -1795,10 +1782,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>کیا زبان %1 پر منتقل کریں؟</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>ایپ %1 بند ہو کر ایک سیکنڈ میں دوبارہ کھلے گی۔ آپ کی ترتیبات جوں کی توں رہیں گی۔</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2187,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>پارٹی</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2215,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>سرور نے کوڈ %1 کے ساتھ جواب دیا۔</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>سرور نے کوڈ %1 کے ساتھ جواب دیا: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>ڈاؤن لوڈ سرور نے کوڈ %1 کے ساتھ جواب دیا۔ بعد میں دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
@@ -2378,6 +2365,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>کلید %1</translation>
     </message>
     <message>
@@ -2603,10 +2591,6 @@
         <translation>شارٹ کٹ %1 کو کوئی دوسرا پروگرام استعمال کر رہا ہے۔</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>ایپ %1 دوبارہ نہیں کھل سکی۔ آپ کا انتخاب اگلی بار اسے شروع کرنے پر نافذ ہوگا۔</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>ماڈل ڈاؤن لوڈ ہو رہا ہے</translation>
     </message>
@@ -2705,6 +2689,55 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>پینل کی ترتیبات میں سسٹم ٹرے یا اسٹیٹس ایریا ایپلٹ شامل کریں۔</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>کوئی D-Bus سیشن بس نہیں ہے، اس لیے %app متن کی فیلڈز تک نہیں پہنچ سکتا۔</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ڈیسک ٹاپ کی رسائی پذیری بس نہیں چل رہی، اس لیے %app متن کی فیلڈز تک نہیں پہنچ سکتا۔</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>ایپ %app دوبارہ نہیں کھل سکی۔ آپ کا انتخاب اگلی بار اسے شروع کرنے پر نافذ ہوگا۔</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>آف</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>آن</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>آف</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>کیا %app نے %1 سائٹ پر جو یاد رکھا ہے، وہ مٹا دیں؟</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>اس سائٹ کے اقتباسات ہر جگہ تجاویز پر اثر ڈال سکتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>کسی دوسری ایپ کی متن فیلڈ میں کلک کریں، پھر واپس آئیں۔ %app کی دیکھی ہوئی آخری فیلڈ یہاں رہتی ہے۔</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>ایپ %app بند ہو کر ایک سیکنڈ میں دوبارہ کھلے گی۔ آپ کی ترتیبات جوں کی توں رہیں گی۔</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>آن</translation>
     </message>
 </context>
 </TS>

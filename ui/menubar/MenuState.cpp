@@ -79,7 +79,7 @@ StatusLine statusLine(const State& state, const QLocale& locale)
                 text("Paused until %1").arg(shortTime(state.globalPauseUntil->toLocalTime().time(), locale)),
                 StatusColour::gold};
     case StatusKind::off:
-        return {kind, text("Off"), StatusColour::dim};
+        return {kind, text("Off", "status line of the panel menu: suggestions turned off"), StatusColour::dim};
     case StatusKind::engineSilent:
         // One short line; the attention card says the whole of it.
         switch (state.engineSilent->why) {

@@ -210,7 +210,11 @@ void InsightsPane::rebuild()
         auto* column = new QVBoxLayout(tile);
         column->setContentsMargins(18, 14, 18, 14);
         column->setSpacing(3);
-        column->addWidget(makeLabel(m.title, fonts::Role::callout, palette::paperDim(), false, tile));
+        // A long title is cut, never widens its column past the pane; the tooltip and the
+        // tile's spoken name keep it whole.
+        auto* title = new ElidedLabel(m.title, fonts::font(fonts::Role::callout), palette::paperDim(), Qt::ElideRight, 1, tile);
+        title->setToolTip(m.title);
+        column->addWidget(title);
         auto* value = new RollingFigure(fonts::rounded(24, QFont::DemiBold), palette::paper(), 0.6, motion_, tile);
         value->setText(m.value);
         column->addWidget(value);

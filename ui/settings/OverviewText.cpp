@@ -25,7 +25,7 @@ StateLineText stateLine(const StateInputs& in)
     } else if (in.globalPauseUntil && *in.globalPauseUntil > in.now) {
         s = {StateKind::pausedEverywhere, StateTone::muted, text("Paused everywhere"), QStringLiteral("pause.circle.fill"), {}};
     } else {
-        s = {StateKind::on, StateTone::good, text("On"), QStringLiteral("checkmark.circle.fill"), {}};
+        s = {StateKind::on, StateTone::good, text("On", "state line of the overview: suggestions running"), QStringLiteral("checkmark.circle.fill"), {}};
     }
     if (in.medianLatencyMs && in.accessibility)
         s.speed = text("%1, %2 typical wait").arg(title(in.engine), formatLatency(in.medianLatencyMs));
