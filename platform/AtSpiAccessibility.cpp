@@ -1100,18 +1100,19 @@ AtspiAccessible* AtSpiNode::containingWindow()
     return found;
 }
 
-// Read once per handle: the window's place as the application reports it against the place
-// X gives its window.
+// Read once per handle, for text fields (the ghost's place), not for every element a screen
+// read passes: the window's place as the application reports it against the place X gives
+// its window.
 QPointF AtSpiNode::contentShift()
 {
     if (shift_)
         return *shift_;
     shift_ = QPointF();
-    const auto state = state_.lock();
-    AtspiAccessible* win = state ? containingWindow() : nullptr;
+    const auto records = state_.lock();
+    AtspiAccessible* win = records && state(ATSPI_STATE_EDITABLE) ? containingWindow() : nullptr;
     if (!win)
         return *shift_;
-    const std::optional<AtSpiAccessibility::Impl::XPlace> place = state->xPlaceOf(pid_);
+    const std::optional<AtSpiAccessibility::Impl::XPlace> place = records->xPlaceOf(pid_);
     if (!place)
         return *shift_;
     AtspiComponent* comp = atspi_accessible_get_component_iface(win);
@@ -1126,7 +1127,7 @@ QPointF AtSpiNode::contentShift()
     const QRectF reported = ownPixels(QRectF(r->x, r->y, r->width, r->height));
     g_free(r);
     shift_ = reportedwindow::shift(reported, place->client, place->frame);
-    QPointF& logged = state->shifts[pid_];
+    QPointF& logged = records->shifts[pid_];
     if (*shift_ != logged) {
         logged = *shift_;
         log::info(QStringLiteral("field position: process %1 reports its window at %2,%3 %4x%5 where X has it at %6,%7 "

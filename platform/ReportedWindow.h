@@ -1,6 +1,7 @@
 #pragma once
-// How far a program's accessibility rectangles stand from where it draws: its window as it
-// reports it, held against the X window's real place. Pure.
+// How far a program's accessibility rectangles stand from where it draws: its window (or the
+// root pane that holds the window's contents) as it reports it, held against the X window's
+// real place. Pure.
 //
 // A window reported as the X client or as the client with the window manager's frame is
 // right, and nothing is moved. A window whose one axis agrees with the X window and whose other
