@@ -1,7 +1,7 @@
 // LibreOffice Writer (its GTK 3 face, under a window manager with title bars) as people write
-// in it: two sentences, each in a paragraph of its own, each typed, its ghost drawn beside the
-// caret as the screen shows it, the next word taken with Tab and the rest with the key above
-// Tab. The document then holds exactly what was typed and taken.
+// in it: a sentence, another typed on after it, a third in a new paragraph, each typed, its
+// ghost drawn beside the caret as the screen shows it, the next word taken with Tab and the
+// rest with the key above Tab. The document then holds exactly what was typed and taken.
 
 #include "RealProgram.h"
 
@@ -165,7 +165,7 @@ protected:
 
 } // namespace
 
-TEST_F(Writer, TwoSentencesEachWithTabAndTheKeyAboveTab)
+TEST_F(Writer, SentencesEachWithTabAndTheKeyAboveTab)
 {
     program.start();
     ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
@@ -187,11 +187,14 @@ TEST_F(Writer, TwoSentencesEachWithTabAndTheKeyAboveTab)
     ASSERT_TRUE(program.until("Writer's empty paragraph as the field", [&] { return readField(pid).ok; }));
 
     sentence("Hello ", "writer-first", {"Hello ", "Hello world, ", "Hello world, and more"});
+    // Typing on in the same paragraph, then in a new one.
+    const QString first = "Hello world, and more";
+    sentence(". Then ", "writer-second", {first + ". Then ", first + ". Then world, ", first + ". Then world, and more"});
     run("xdotool", {"key", "Return"});
-    sentence("Then ", "writer-second", {"Then ", "Then world, ", "Then world, and more"});
+    sentence("Next ", "writer-third", {"Next ", "Next world, ", "Next world, and more"});
 
     const QString text = documentText();
-    EXPECT_EQ(text, QStringLiteral("Hello world, and more\nThen world, and more"));
+    EXPECT_EQ(text, first + ". Then world, and more\nNext world, and more");
     EXPECT_FALSE(text.contains('`')) << text.toStdString();
     EXPECT_EQ(focusedWindow(), window) << describeWindow(focusedWindow());
 }
