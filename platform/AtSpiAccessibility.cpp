@@ -660,14 +660,38 @@ QVariant AtSpiNode::focusedElement()
     // A container of the application took the focus (LibreOffice's root pane after every
     // keyboard grab), or the element lost it: the element whose caret moved last keeps it
     // while it says it is focused.
-    auto holder = state->caretHolder.find(pid_);
-    if (holder != state->caretHolder.end() && holder->second != last) {
-        const std::optional<quint64> holderStates = stateBits(holder->second, timeout_);
+    const auto holderIt = state->caretHolder.find(pid_);
+    AtspiAccessible* holder = holderIt != state->caretHolder.end() && holderIt->second != last ? holderIt->second : nullptr;
+    if (holder) {
+        const std::optional<quint64> holderStates = stateBits(holder, timeout_);
         if (holderStates && holdsFocus(*holderStates))
-            return found(holder->second);
+            return found(holder);
     }
-    if (lastHolds)
+    // While a container holds the focus, or nothing does, the text element that showed the
+    // caret last keeps it as long as it still has its caret (a LibreOffice paragraph gives it
+    // up when the caret leaves): the moments between focus events are no loss of the field.
+    const auto caretKeeper = [&]() -> AtspiAccessible* {
+        for (AtspiAccessible* acc : {holder, last}) {
+            const std::optional<quint64> s = acc ? stateBits(acc, timeout_) : std::nullopt;
+            if (!s || !(*s & bit(ATSPI_STATE_SHOWING)) || !(*s & bit(ATSPI_STATE_EDITABLE)) || isContainer(acc, *s, timeout_))
+                continue;
+            AtspiText* text = atspi_accessible_get_text_iface(acc);
+            if (!text)
+                continue;
+            GErrorSink e;
+            prepareCall(timeout_);
+            const int caret = atspi_text_get_caret_offset(text, &e);
+            g_object_unref(text);
+            if (!e.failed() && caret >= 0)
+                return acc;
+        }
+        return nullptr;
+    };
+    if (lastHolds) {
+        if (AtspiAccessible* keeper = caretKeeper())
+            return found(keeper);
         return QVariant::fromValue(wrap(last, state_, timeout_));
+    }
     // No focus event seen for this process yet: the focused element is looked for in its
     // windows, active ones first, with short time-outs.
     constexpr double walkTimeout = 0.08;
@@ -713,8 +737,13 @@ QVariant AtSpiNode::focusedElement()
             g_object_unref(m);
         }
     }
-    if (!result.isValid() && container)
-        result = found(container);
+    // Only a container says it is focused, or nothing (in the moment of a keyboard grab):
+    // the text element keeps the focus while it has its caret.
+    if (searched && !result.isValid()) {
+        AtspiAccessible* keeper = caretKeeper();
+        if (keeper || container)
+            result = found(keeper ? keeper : container);
+    }
     if (container)
         g_object_unref(container);
     if (searched) {
