@@ -692,8 +692,8 @@ QVariant AtSpiNode::focusedElement()
             return found(keeper);
         return QVariant::fromValue(wrap(last, state_, timeout_));
     }
-    // No focus event seen for this process yet: the focused element is looked for in its
-    // windows, active ones first, with short time-outs.
+    // No focus event seen for this process yet, or its element lost the focus: the focused
+    // element is looked for in its windows, active ones first, with short time-outs.
     constexpr double walkTimeout = 0.08;
     GErrorSink err;
     prepareCall(walkTimeout);
@@ -782,6 +782,9 @@ QVariant AtSpiNode::focusedElement()
         }
         g_object_unref(node);
     }
+    if (!result.isValid())
+        if (AtspiAccessible* keeper = caretKeeper())
+            result = found(keeper);
     return result;
 }
 
