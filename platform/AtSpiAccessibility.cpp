@@ -1093,12 +1093,14 @@ AtspiAccessible* AtSpiNode::containingWindow()
         return it->second;
     if (isWindow(acc_, timeout_))
         return nullptr;
-    // The root pane nearest the window, where a toolkit has one, holds the contents: its place
-    // is theirs.
-    AtspiAccessible* found = nullptr;
-    AtspiAccessible* pane = nullptr;
+    std::vector<AtspiAccessible*> held;
+    // The outermost window (Qt calls inner frames frames too), and the root pane nearest it
+    // where a toolkit has one: that pane holds the contents, its place is theirs.
+    AtspiAccessible* outer = nullptr;
+    AtspiAccessible* pane = nullptr;     // the root pane right below `outer`
+    AtspiAccessible* lastPane = nullptr; // the last root pane passed since a window
     AtspiAccessible* node = static_cast<AtspiAccessible*>(g_object_ref(acc_));
-    for (int hops = 0; hops < 40 && node && !found; ++hops) {
+    for (int hops = 0; hops < 40 && node; ++hops) {
         GErrorSink err;
         prepareCall(timeout_);
         AtspiAccessible* parent = atspi_accessible_get_parent(node, &err);
@@ -1109,18 +1111,24 @@ AtspiAccessible* AtSpiNode::containingWindow()
         GErrorSink roleErr;
         prepareCall(timeout_);
         const AtspiRole role = atspi_accessible_get_role(node, &roleErr);
+        if (role == ATSPI_ROLE_APPLICATION)
+            break;
         if (role == ATSPI_ROLE_FRAME || role == ATSPI_ROLE_WINDOW || role == ATSPI_ROLE_DIALOG) {
-            found = static_cast<AtspiAccessible*>(g_object_ref(pane ? pane : node));
+            outer = node;
+            pane = lastPane;
+            lastPane = nullptr;
         } else if (role == ATSPI_ROLE_ROOT_PANE) {
-            if (pane)
-                g_object_unref(pane);
-            pane = static_cast<AtspiAccessible*>(g_object_ref(node));
+            lastPane = node;
         }
+        // Held by the walk's own references until it ends.
+        g_object_ref(node);
+        held.push_back(node);
     }
     if (node)
         g_object_unref(node);
-    if (pane)
-        g_object_unref(pane);
+    AtspiAccessible* found = outer ? static_cast<AtspiAccessible*>(g_object_ref(pane ? pane : outer)) : nullptr;
+    for (AtspiAccessible* h : held)
+        g_object_unref(h);
     if (!found)
         return nullptr;
     if (state->windows.size() >= 256) {
