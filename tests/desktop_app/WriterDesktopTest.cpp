@@ -97,33 +97,23 @@ protected:
         }
     }
 
-    // The paragraphs of the document, one a line, as Writer shares them.
+    // The paragraphs of the document, one a line, as Writer shares them; null without one.
     QString documentText()
     {
-        desktoptest::Node app = desktoptest::application(pid);
-        std::function<desktoptest::Node(AtspiAccessible*, int)> document = [&](AtspiAccessible* node, int depth) {
-            const int n = depth > 12 ? 0 : atspi_accessible_get_child_count(node, nullptr);
-            for (int i = 0; i < n; ++i) {
-                desktoptest::Node child(atspi_accessible_get_child_at_index(node, i, nullptr));
-                if (!child || !desktoptest::showing(child.p))
-                    continue;
-                if (desktoptest::roleOf(child.p) == ATSPI_ROLE_DOCUMENT_TEXT)
-                    return child;
-                if (desktoptest::Node deeper = document(child.p, depth + 1))
-                    return deeper;
+        std::function<QString(AtspiAccessible*, int)> read = [&](AtspiAccessible* node, int depth) {
+            QStringList paragraphs;
+            const bool document = desktoptest::roleOf(node) == ATSPI_ROLE_DOCUMENT_TEXT;
+            for (int i = 0; depth < 12 && i < atspi_accessible_get_child_count(node, nullptr); ++i) {
+                const desktoptest::Node c(atspi_accessible_get_child_at_index(node, i, nullptr));
+                if (c && document)
+                    paragraphs << desktoptest::textOf(c.p);
+                else if (const QString t = c && desktoptest::showing(c.p) ? read(c.p, depth + 1) : QString(); !t.isNull())
+                    return t;
             }
-            return desktoptest::Node();
+            return document ? paragraphs.join('\n') : QString();
         };
-        desktoptest::Node doc = app ? document(app.p, 0) : desktoptest::Node();
-        if (!doc)
-            return QStringLiteral("<no document>");
-        QStringList paragraphs;
-        for (int i = 0; i < atspi_accessible_get_child_count(doc.p, nullptr); ++i) {
-            desktoptest::Node p(atspi_accessible_get_child_at_index(doc.p, i, nullptr));
-            if (p)
-                paragraphs << desktoptest::textOf(p.p);
-        }
-        return paragraphs.join('\n');
+        const desktoptest::Node app = desktoptest::application(pid);
+        return app ? read(app.p, 0) : QString();
     }
 
     // Types `typed`, waits for the ghost at the caret, checks it there on screen, takes the next
@@ -139,10 +129,11 @@ protected:
         const bool seen = waitFor([&] { return bool(drawn = drawnAt(screenshot(stem + "-ghost.png"), ghost)); }, testwait::kPatience);
         ASSERT_TRUE(seen) << "no caret or ghost ink on screen; ghost window " << ghost.x() << "," << ghost.y() << " "
                           << ghost.width() << "x" << ghost.height() << "\n" << program.seen();
-        const std::string where = "caret drawn at " + std::to_string(drawn->caret.x()) + "," + std::to_string(drawn->caret.y())
-            + " height " + std::to_string(drawn->caret.height()) + ", ghost ink " + std::to_string(drawn->ghostInk.x()) + ","
-            + std::to_string(drawn->ghostInk.y()) + " " + std::to_string(drawn->ghostInk.width()) + "x"
-            + std::to_string(drawn->ghostInk.height());
+        const std::string where = QStringLiteral("caret drawn at %1,%2 height %3, ghost ink %4,%5 %6x%7")
+                                      .arg(drawn->caret.x()).arg(drawn->caret.y()).arg(drawn->caret.height())
+                                      .arg(drawn->ghostInk.x()).arg(drawn->ghostInk.y())
+                                      .arg(drawn->ghostInk.width()).arg(drawn->ghostInk.height())
+                                      .toStdString();
         std::cout << stem.toStdString() << ": " << where << std::endl;
         // Beside the caret, within its line.
         EXPECT_LE(drawn->ghostInk.left() - drawn->caret.x(), 12) << where;
