@@ -1,4 +1,5 @@
 #include "ui/menubar/MenuState.h"
+#include "platform/Chars.h"
 
 #include "platform/Text.h"
 #include "settings/AppRules.h"
@@ -108,7 +109,7 @@ QString pausedWhileOpen(const QStringList& names, const QLocale& locale)
 {
     if (names.isEmpty())
         return text("Paused while the other app is open");
-    const QString list = locale.createSeparatedList(names);
+    const QString list = chars::nameList(locale, names);
     return text("Paused while %1 are open", int(names.size())).arg(list);
 }
 
@@ -122,7 +123,7 @@ AttentionText attentionText(const State& state, const QLocale& locale)
             const QString button = state.rivalsRefused ? text("Force Quit") : text("Quit the other app");
             return {AttentionKind::rivals, pausedWhileOpen(unique, locale), button, state.rivalsRefused};
         }
-        const QString list = locale.createSeparatedList(unique);
+        const QString list = chars::nameList(locale, unique);
         const int apps = int(unique.size());
         const QString button = state.rivalsRefused ? text("Force Quit %1", apps) : text("Quit %1", apps);
         return {AttentionKind::rivals, pausedWhileOpen(unique, locale), button.arg(list), state.rivalsRefused, QString(),

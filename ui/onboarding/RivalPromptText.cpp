@@ -1,4 +1,5 @@
 #include "ui/onboarding/RivalPromptText.h"
+#include "platform/Chars.h"
 
 #include "platform/Text.h"
 
@@ -25,7 +26,7 @@ RivalPromptState rivalPromptState(bool resolved, RivalWatcher::QuitState quitSta
 
 QString rivalNames(const QList<RivalApp>& apps)
 {
-    return QLocale().createSeparatedList(RivalWatcher::uniqueNames(apps));
+    return chars::nameList(QLocale(), RivalWatcher::uniqueNames(apps));
 }
 
 RivalPromptTexts rivalPromptTexts(RivalPromptState state, const QList<RivalApp>& shown, const QList<RivalApp>& open)
