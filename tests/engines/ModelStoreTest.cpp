@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -444,4 +445,20 @@ TEST(ModelStore, BuiltInStatusTellsTheTruth)
     for (const auto& standIn : {ready, none})
         EXPECT_EQ(builtInEngineStatus(P::failedToLoad(), standIn),
                   ProviderStatus::unavailable(QStringLiteral("The model file couldn't be loaded")));
+}
+
+TEST(ModelStore, FreeSpaceIsWrittenInTheInterfaceLocale)
+{
+    // The interface locale, not the system's: a German interface on an English desktop.
+    const QLocale before;
+    const struct {
+        QLocale locale;
+        const char* size;
+    } cases[] = {{QLocale(QLocale::German, QLocale::Germany), "5,97"}, {QLocale(QLocale::English, QLocale::UnitedStates), "5.97"}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_TRUE(ModelStore::freeSpaceMessage(5967478336LL).contains(QLatin1String(c.size)))
+            << ModelStore::freeSpaceMessage(5967478336LL).toStdString();
+    }
+    QLocale::setDefault(before);
 }
