@@ -1223,10 +1223,6 @@
         <translation>इससे ऐप और साइटों के आपके नियम भी मिट जाते हैं। आपके आँकड़े और लेखन मेमोरी बनी रहती है।</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>रीसेट करें</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>संस्करण %1</translation>
     </message>
@@ -2705,6 +2701,61 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>पैनल की सेटिंग में सिस्टम ट्रे या स्टेटस एरिया ऐपलेट जोड़ें।</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 मिनट</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln मिनट</numerusform>
+            <numerusform>%Ln मिनट</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln घंटा</numerusform>
+            <numerusform>%Ln घंटे</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 मिलीसेकंड</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln मिलीसेकंड</numerusform>
+            <numerusform>%Ln मिलीसेकंड</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>रीसेट करें</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>रीसेट करें</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 घंटे</numerusform>
+            <numerusform>%1 घंटे</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 सेकंड</numerusform>
+            <numerusform>%1 सेकंड</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

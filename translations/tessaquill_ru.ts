@@ -1232,10 +1232,6 @@
         <translation>Также будут сброшены правила для приложений и сайтов. Статистика и память письма сохранятся.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Сбросить</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
@@ -2739,6 +2735,66 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Добавьте на панель апплет системного трея или области состояния в её настройках.</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 минут</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln минута</numerusform>
+            <numerusform>%Ln минуты</numerusform>
+            <numerusform>%Ln минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln час</numerusform>
+            <numerusform>%Ln часа</numerusform>
+            <numerusform>%Ln часов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 миллисекунд</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln миллисекунда</numerusform>
+            <numerusform>%Ln миллисекунды</numerusform>
+            <numerusform>%Ln миллисекунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Сбросить</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 часа</numerusform>
+            <numerusform>%1 часа</numerusform>
+            <numerusform>%1 часа</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 секунды</numerusform>
+            <numerusform>%1 секунды</numerusform>
+            <numerusform>%1 секунды</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
