@@ -418,6 +418,7 @@ EnginePane::EnginePane(SettingsContext& context, QWidget* parent)
     });
     connect(test_, &EngineTest::finished, this, [this](const EngineTestReply& reply) {
         result_->setText(enginetest::resultText(reply));
+        result_->setAccessibleName(enginetest::resultText(reply, Reading::heard));
         result_->setVisible(true);
     });
 
