@@ -2716,7 +2716,7 @@
     <message numerus="yes">
         <source>%Ln hours</source>
         <translation>
-            <numerusform>%Ln گھنٹا</numerusform>
+            <numerusform>%Ln گھنٹہ</numerusform>
             <numerusform>%Ln گھنٹے</numerusform>
         </translation>
     </message>
