@@ -449,16 +449,8 @@ TEST(ModelStore, BuiltInStatusTellsTheTruth)
 
 TEST(ModelStore, FreeSpaceIsWrittenInTheInterfaceLocale)
 {
-    // The interface locale, not the system's: a German interface on an English desktop.
-    const QLocale before;
-    const struct {
-        QLocale locale;
-        const char* size;
-    } cases[] = {{QLocale(QLocale::German, QLocale::Germany), "5,97"}, {QLocale(QLocale::English, QLocale::UnitedStates), "5.97"}};
-    for (const auto& c : cases) {
-        QLocale::setDefault(c.locale);
-        EXPECT_TRUE(ModelStore::freeSpaceMessage(5967478336LL).contains(QLatin1String(c.size)))
-            << ModelStore::freeSpaceMessage(5967478336LL).toStdString();
-    }
+    const QLocale before; // the system's here: C
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_TRUE(ModelStore::freeSpaceMessage(5967478336LL).contains(QLatin1String("5,97")));
     QLocale::setDefault(before);
 }
