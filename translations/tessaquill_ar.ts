@@ -1251,10 +1251,6 @@
         <translation>يمسح هذا أيضًا قواعدك للتطبيقات والمواقع. تبقى إحصاءاتك وذاكرة كتابتك كما هي.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>إعادة تعيين</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>الإصدار %1</translation>
     </message>
@@ -2882,6 +2878,81 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>٠ دقيقة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%Ln دقائق</numerusform>
+            <numerusform>%Ln دقيقة</numerusform>
+            <numerusform>%Ln دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ساعة</numerusform>
+            <numerusform>%1 ساعة</numerusform>
+            <numerusform>%1 ساعة</numerusform>
+            <numerusform>%1 ساعة</numerusform>
+            <numerusform>%1 ساعة</numerusform>
+            <numerusform>%1 ساعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ساعة</numerusform>
+            <numerusform>ساعة واحدة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>%Ln ساعات</numerusform>
+            <numerusform>%Ln ساعة</numerusform>
+            <numerusform>%Ln ساعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ثانية</numerusform>
+            <numerusform>%1 ثانية</numerusform>
+            <numerusform>%1 ثانية</numerusform>
+            <numerusform>%1 ثانية</numerusform>
+            <numerusform>%1 ثانية</numerusform>
+            <numerusform>%1 ثانية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>٠ مللي ثانية</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln مللي ثانية</numerusform>
+            <numerusform>مللي ثانية واحدة</numerusform>
+            <numerusform>مللي ثانيتان</numerusform>
+            <numerusform>%Ln مللي ثوانٍ</numerusform>
+            <numerusform>%Ln مللي ثانية</numerusform>
+            <numerusform>%Ln مللي ثانية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>إعادة تعيين</translation>
     </message>
 </context>
 </TS>

@@ -1211,10 +1211,6 @@
         <translation>এতে অ্যাপ ও সাইটের জন্য আপনার নিয়মও মুছে যায়। আপনার পরিসংখ্যান ও লেখার মেমরি থেকে যায়।</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>রিসেট করুন</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>সংস্করণ %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>চালু</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>০ মিনিট</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln মিনিট</numerusform>
+            <numerusform>%Ln মিনিট</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ঘণ্টা</numerusform>
+            <numerusform>%1 ঘণ্টা</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ঘণ্টা</numerusform>
+            <numerusform>%Ln ঘণ্টা</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 সেকেন্ড</numerusform>
+            <numerusform>%1 সেকেন্ড</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>০ মিলিসেকেন্ড</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln মিলিসেকেন্ড</numerusform>
+            <numerusform>%Ln মিলিসেকেন্ড</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>রিসেট করুন</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>রিসেট করুন</translation>
     </message>
 </context>
 </TS>

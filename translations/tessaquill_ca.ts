@@ -1211,10 +1211,6 @@
         <translation>També esborra les regles per a apps i llocs. Les estadístiques i la memòria d&apos;escriptura es mantenen.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Restableix</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Versió %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>Activat</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minuts</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minut</numerusform>
+            <numerusform>%Ln minuts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 hores</numerusform>
+            <numerusform>%1 hores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln hora</numerusform>
+            <numerusform>%Ln hores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 segons</numerusform>
+            <numerusform>%1 segons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 mil·lisegons</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln mil·lisegon</numerusform>
+            <numerusform>%Ln mil·lisegons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Restableix</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Restableix</translation>
     </message>
 </context>
 </TS>

@@ -1221,10 +1221,6 @@
         <translation>Tím se vymažou i pravidla pro aplikace a weby. Statistiky a paměť psaní zůstanou.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Resetovat</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Verze %1</translation>
     </message>
@@ -2774,6 +2770,66 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>Zapnuto</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minuta</numerusform>
+            <numerusform>%Ln minuty</numerusform>
+            <numerusform>%Ln minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 hodiny</numerusform>
+            <numerusform>%1 hodiny</numerusform>
+            <numerusform>%1 hodiny</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln hodina</numerusform>
+            <numerusform>%Ln hodiny</numerusform>
+            <numerusform>%Ln hodin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 milisekund</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln milisekunda</numerusform>
+            <numerusform>%Ln milisekundy</numerusform>
+            <numerusform>%Ln milisekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Resetovat</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Resetovat</translation>
     </message>
 </context>
 </TS>

@@ -1211,10 +1211,6 @@
         <translation>Det rydder også dine regler for apps og websteder. Din statistik og skrivehukommelse bliver.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Nulstil</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>Slået til</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minutter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minut</numerusform>
+            <numerusform>%Ln minutter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 timer</numerusform>
+            <numerusform>%1 timer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln time</numerusform>
+            <numerusform>%Ln timer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sekunder</numerusform>
+            <numerusform>%1 sekunder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 millisekunder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln millisekund</numerusform>
+            <numerusform>%Ln millisekunder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Nulstil</translation>
     </message>
 </context>
 </TS>

@@ -1211,10 +1211,6 @@
         <translation>Διαγράφονται επίσης οι κανόνες για εφαρμογές και ιστότοπους. Τα στατιστικά και η μνήμη γραφής παραμένουν.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Επαναφορά</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Έκδοση %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>Ενεργό</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 λεπτά</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln λεπτό</numerusform>
+            <numerusform>%Ln λεπτά</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ώρες</numerusform>
+            <numerusform>%1 ώρες</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ώρα</numerusform>
+            <numerusform>%Ln ώρες</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 δευτερόλεπτα</numerusform>
+            <numerusform>%1 δευτερόλεπτα</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 χιλιοστά του δευτερολέπτου</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln χιλιοστό του δευτερολέπτου</numerusform>
+            <numerusform>%Ln χιλιοστά του δευτερολέπτου</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Επαναφορά</translation>
     </message>
 </context>
 </TS>

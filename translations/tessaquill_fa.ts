@@ -1201,10 +1201,6 @@
         <translation>این کار قواعد شما برای برنامه‌ها و سایت‌ها را هم پاک می‌کند. آمار و حافظهٔ نوشتاری شما می‌ماند.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>بازنشانی</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>نسخهٔ %1</translation>
     </message>
@@ -2702,6 +2698,56 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>روشن</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>۰ دقیقه</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln دقیقه</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ساعت</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ساعت</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ثانیه</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>۰ میلی‌ثانیه</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln میلی‌ثانیه</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>بازنشانی</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>بازنشانی</translation>
     </message>
 </context>
 </TS>

@@ -1211,10 +1211,6 @@
         <translation>Tämä tyhjentää myös sovellusten ja sivustojen säännöt. Tilastot ja kirjoitusmuisti säilyvät.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Palauta</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Versio %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>Päällä</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minuuttia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minuutti</numerusform>
+            <numerusform>%Ln minuuttia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 tuntia</numerusform>
+            <numerusform>%1 tuntia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln tunti</numerusform>
+            <numerusform>%Ln tuntia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sekuntia</numerusform>
+            <numerusform>%1 sekuntia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 millisekuntia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln millisekunti</numerusform>
+            <numerusform>%Ln millisekuntia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Palauta</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Nollaa</translation>
     </message>
 </context>
 </TS>

@@ -1211,10 +1211,6 @@
         <translation>Nabubura rin nito ang mga patakaran mo para sa mga app at site. Mananatili ang mga istatistika at memorya ng pagsusulat mo.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>I-reset</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Bersyon %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>Naka-on</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minuto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 oras</numerusform>
+            <numerusform>%1 oras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln oras</numerusform>
+            <numerusform>%Ln oras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 millisegundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln millisegundo</numerusform>
+            <numerusform>%Ln millisegundo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>I-reset</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>I-reset</translation>
     </message>
 </context>
 </TS>

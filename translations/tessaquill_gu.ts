@@ -1211,10 +1211,6 @@
         <translation>આનાથી ઍપ અને સાઇટ માટેના તમારા નિયમો પણ ભૂંસાઈ જાય છે. તમારા આંકડા અને લેખન મેમરી રહે છે.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>રીસેટ કરો</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>સંસ્કરણ %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>ચાલુ</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 મિનિટ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln મિનિટ</numerusform>
+            <numerusform>%Ln મિનિટ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 કલાક</numerusform>
+            <numerusform>%1 કલાક</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln કલાક</numerusform>
+            <numerusform>%Ln કલાક</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 સેકન્ડ</numerusform>
+            <numerusform>%1 સેકન્ડ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 મિલીસેકન્ડ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln મિલીસેકન્ડ</numerusform>
+            <numerusform>%Ln મિલીસેકન્ડ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>રીસેટ કરો</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>રીસેટ કરો</translation>
     </message>
 </context>
 </TS>

@@ -1211,10 +1211,6 @@
         <translation>פעולה זו מוחקת גם את הכללים שלך לאפליקציות ולאתרים. הסטטיסטיקה וזיכרון הכתיבה נשארים.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>איפוס</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>גרסה %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>מופעל</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 דקות</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>דקה אחת</numerusform>
+            <numerusform>%Ln דקות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 שעות</numerusform>
+            <numerusform>%1 שעות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>שעה אחת</numerusform>
+            <numerusform>%Ln שעות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 שניות</numerusform>
+            <numerusform>%1 שניות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 אלפיות שנייה</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>אלפית שנייה אחת</numerusform>
+            <numerusform>%Ln אלפיות שנייה</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>איפוס</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>איפוס</translation>
     </message>
 </context>
 </TS>

@@ -1211,10 +1211,6 @@
         <translation>इससे ऐप और साइटों के आपके नियम भी मिट जाते हैं। आपके आँकड़े और लेखन मेमोरी बनी रहती है।</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>रीसेट करें</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>संस्करण %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>चालू</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 मिनट</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln मिनट</numerusform>
+            <numerusform>%Ln मिनट</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 घंटे</numerusform>
+            <numerusform>%1 घंटे</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln घंटा</numerusform>
+            <numerusform>%Ln घंटे</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 सेकंड</numerusform>
+            <numerusform>%1 सेकंड</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 मिलीसेकंड</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln मिलीसेकंड</numerusform>
+            <numerusform>%Ln मिलीसेकंड</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>रीसेट करें</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>रीसेट करें</translation>
     </message>
 </context>
 </TS>

@@ -1221,10 +1221,6 @@
         <translation>Ovo briše i vaša pravila za aplikacije i web-mjesta. Statistika i memorija pisanja ostaju.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Resetiraj</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Verzija %1</translation>
     </message>
@@ -2774,6 +2770,66 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>Uključeno</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minuta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minuta</numerusform>
+            <numerusform>%Ln minute</numerusform>
+            <numerusform>%Ln minuta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sata</numerusform>
+            <numerusform>%1 sata</numerusform>
+            <numerusform>%1 sata</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln sat</numerusform>
+            <numerusform>%Ln sata</numerusform>
+            <numerusform>%Ln sati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sekunde</numerusform>
+            <numerusform>%1 sekunde</numerusform>
+            <numerusform>%1 sekunde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 milisekundi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln milisekunda</numerusform>
+            <numerusform>%Ln milisekunde</numerusform>
+            <numerusform>%Ln milisekundi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Resetiraj</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Resetiraj</translation>
     </message>
 </context>
 </TS>

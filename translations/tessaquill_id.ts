@@ -1201,10 +1201,6 @@
         <translation>Ini juga menghapus aturan Anda untuk aplikasi dan situs. Statistik dan memori tulisan Anda tetap ada.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Atur ulang</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Versi %1</translation>
     </message>
@@ -2702,6 +2698,56 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 menit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln menit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 jam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln jam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 detik</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 milidetik</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln milidetik</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Atur ulang</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Atur ulang</translation>
     </message>
 </context>
 </TS>

@@ -1211,10 +1211,6 @@
         <translation>ಇದು ಆ್ಯಪ್‌ಗಳು ಮತ್ತು ಸೈಟ್‌ಗಳಿಗಾಗಿ ನಿಮ್ಮ ನಿಯಮಗಳನ್ನೂ ತೆರವುಗೊಳಿಸುತ್ತದೆ. ನಿಮ್ಮ ಅಂಕಿಅಂಶಗಳು ಮತ್ತು ಬರವಣಿಗೆ ಸ್ಮರಣೆ ಹಾಗೆಯೇ ಇರುತ್ತವೆ.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>ರೀಸೆಟ್ ಮಾಡಿ</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>ಆವೃತ್ತಿ %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>ಆನ್</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 ನಿಮಿಷ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln ನಿಮಿಷ</numerusform>
+            <numerusform>%Ln ನಿಮಿಷಗಳು</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ಗಂಟೆಗಳು</numerusform>
+            <numerusform>%1 ಗಂಟೆಗಳು</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ಗಂಟೆ</numerusform>
+            <numerusform>%Ln ಗಂಟೆಗಳು</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ಸೆಕೆಂಡುಗಳು</numerusform>
+            <numerusform>%1 ಸೆಕೆಂಡುಗಳು</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 ಮಿಲಿಸೆಕೆಂಡುಗಳು</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln ಮಿಲಿಸೆಕೆಂಡ್</numerusform>
+            <numerusform>%Ln ಮಿಲಿಸೆಕೆಂಡುಗಳು</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>ರೀಸೆಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>ರೀಸೆಟ್ ಮಾಡಿ</translation>
     </message>
 </context>
 </TS>

@@ -1201,10 +1201,6 @@
         <translation>앱 및 사이트 규칙도 지워집니다. 통계와 글쓰기 기억은 유지됩니다.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>재설정</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>버전 %1</translation>
     </message>
@@ -2702,6 +2698,56 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>켜짐</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0분</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln분</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1시간</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln시간</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1초</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0밀리초</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln밀리초</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>재설정</translation>
     </message>
 </context>
 </TS>

@@ -1211,10 +1211,6 @@
         <translation>ഇത് ആപ്പുകൾക്കും സൈറ്റുകൾക്കുമുള്ള നിങ്ങളുടെ നിയമങ്ങളും മായ്ക്കും. നിങ്ങളുടെ സ്ഥിതിവിവരക്കണക്കുകളും എഴുത്ത് ഓർമ്മയും നിലനിൽക്കും.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>റീസെറ്റ് ചെയ്യുക</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>പതിപ്പ് %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>ഓൺ</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 മിനിറ്റ്</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln മിനിറ്റ്</numerusform>
+            <numerusform>%Ln മിനിറ്റ്</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 മണിക്കൂർ</numerusform>
+            <numerusform>%1 മണിക്കൂർ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln മണിക്കൂർ</numerusform>
+            <numerusform>%Ln മണിക്കൂർ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 സെക്കൻഡ്</numerusform>
+            <numerusform>%1 സെക്കൻഡ്</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 മില്ലിസെക്കൻഡ്</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln മില്ലിസെക്കൻഡ്</numerusform>
+            <numerusform>%Ln മില്ലിസെക്കൻഡ്</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>റീസെറ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>റീസെറ്റ് ചെയ്യുക</translation>
     </message>
 </context>
 </TS>

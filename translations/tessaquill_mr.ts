@@ -1211,10 +1211,6 @@
         <translation>यामुळे ॲप्स आणि साइट्ससाठीचे तुमचे नियमही पुसले जातात. तुमची आकडेवारी आणि लेखन मेमरी राहते.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>रीसेट करा</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>आवृत्ती %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>सुरू</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>० मिनिटे</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln मिनिट</numerusform>
+            <numerusform>%Ln मिनिटे</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 तास</numerusform>
+            <numerusform>%1 तास</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln तास</numerusform>
+            <numerusform>%Ln तास</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 सेकंद</numerusform>
+            <numerusform>%1 सेकंद</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>० मिलिसेकंद</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln मिलिसेकंद</numerusform>
+            <numerusform>%Ln मिलिसेकंद</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>रीसेट करा</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>रीसेट करा</translation>
     </message>
 </context>
 </TS>

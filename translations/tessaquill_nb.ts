@@ -1211,10 +1211,6 @@
         <translation>Dette sletter også reglene dine for apper og nettsteder. Statistikken og skriveminnet blir værende.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Tilbakestill</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Versjon %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>Slått på</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minutter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minutt</numerusform>
+            <numerusform>%Ln minutter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 timer</numerusform>
+            <numerusform>%1 timer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln time</numerusform>
+            <numerusform>%Ln timer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sekunder</numerusform>
+            <numerusform>%1 sekunder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 millisekunder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln millisekund</numerusform>
+            <numerusform>%Ln millisekunder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Tilbakestill</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Tilbakestill</translation>
     </message>
 </context>
 </TS>

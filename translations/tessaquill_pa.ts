@@ -1211,10 +1211,6 @@
         <translation>ਇਸ ਨਾਲ ਐਪਾਂ ਅਤੇ ਸਾਈਟਾਂ ਲਈ ਤੁਹਾਡੇ ਨਿਯਮ ਵੀ ਮਿਟ ਜਾਂਦੇ ਹਨ। ਤੁਹਾਡੇ ਅੰਕੜੇ ਅਤੇ ਲਿਖਤ ਮੈਮਰੀ ਬਣੇ ਰਹਿੰਦੇ ਹਨ।</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>ਰੀਸੈੱਟ ਕਰੋ</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>ਵਰਜਨ %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>ਚਾਲੂ</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 ਮਿੰਟ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln ਮਿੰਟ</numerusform>
+            <numerusform>%Ln ਮਿੰਟ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ਘੰਟੇ</numerusform>
+            <numerusform>%1 ਘੰਟੇ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ਘੰਟਾ</numerusform>
+            <numerusform>%Ln ਘੰਟੇ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ਸਕਿੰਟ</numerusform>
+            <numerusform>%1 ਸਕਿੰਟ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 ਮਿਲੀਸਕਿੰਟ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln ਮਿਲੀਸਕਿੰਟ</numerusform>
+            <numerusform>%Ln ਮਿਲੀਸਕਿੰਟ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>ਰੀਸੈੱਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>ਰੀਸੈੱਟ ਕਰੋ</translation>
     </message>
 </context>
 </TS>

@@ -1221,10 +1221,6 @@
         <translation>Se șterg și regulile pentru aplicații și site-uri. Statisticile și memoria de scriere rămân.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Resetează</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Versiunea %1</translation>
     </message>
@@ -2774,6 +2770,66 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>Activat</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minut</numerusform>
+            <numerusform>%Ln minute</numerusform>
+            <numerusform>%Ln de minute</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ore</numerusform>
+            <numerusform>%1 ore</numerusform>
+            <numerusform>%1 ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln oră</numerusform>
+            <numerusform>%Ln ore</numerusform>
+            <numerusform>%Ln de ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 secunde</numerusform>
+            <numerusform>%1 secunde</numerusform>
+            <numerusform>%1 de secunde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 milisecunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln milisecundă</numerusform>
+            <numerusform>%Ln milisecunde</numerusform>
+            <numerusform>%Ln de milisecunde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Resetează</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Resetează</translation>
     </message>
 </context>
 </TS>

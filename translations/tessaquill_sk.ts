@@ -1221,10 +1221,6 @@
         <translation>Tým sa vymažú aj pravidlá pre aplikácie a weby. Štatistiky a pamäť písania zostanú.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Resetovať</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Verzia %1</translation>
     </message>
@@ -2774,6 +2770,66 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>Zapnuté</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minút</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minúta</numerusform>
+            <numerusform>%Ln minúty</numerusform>
+            <numerusform>%Ln minút</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 hodiny</numerusform>
+            <numerusform>%1 hodiny</numerusform>
+            <numerusform>%1 hodiny</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln hodina</numerusform>
+            <numerusform>%Ln hodiny</numerusform>
+            <numerusform>%Ln hodín</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 milisekúnd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln milisekunda</numerusform>
+            <numerusform>%Ln milisekundy</numerusform>
+            <numerusform>%Ln milisekúnd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Resetovať</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Resetovať</translation>
     </message>
 </context>
 </TS>

@@ -1211,10 +1211,6 @@
         <translation>Hii pia inafuta sheria zako za programu na tovuti. Takwimu zako na kumbukumbu ya uandishi zinabaki.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Weka upya</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Toleo %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>Imewashwa</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>dakika 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>dakika %Ln</numerusform>
+            <numerusform>dakika %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>saa %1</numerusform>
+            <numerusform>saa %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>saa %Ln</numerusform>
+            <numerusform>saa %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>sekunde %1</numerusform>
+            <numerusform>sekunde %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>milisekunde 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>milisekunde %Ln</numerusform>
+            <numerusform>milisekunde %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Weka upya</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Weka upya</translation>
     </message>
 </context>
 </TS>

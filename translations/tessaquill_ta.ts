@@ -1211,10 +1211,6 @@
         <translation>இது ஆப்ஸ், தளங்களுக்கான உங்கள் விதிகளையும் அழிக்கும். உங்கள் புள்ளிவிவரங்களும் எழுத்து நினைவகமும் அப்படியே இருக்கும்.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>மீட்டமை</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>பதிப்பு %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>இயக்கம்</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 நிமிடம்</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln நிமிடம்</numerusform>
+            <numerusform>%Ln நிமிடங்கள்</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 மணிநேரம்</numerusform>
+            <numerusform>%1 மணிநேரம்</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln மணிநேரம்</numerusform>
+            <numerusform>%Ln மணிநேரம்</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 வினாடி</numerusform>
+            <numerusform>%1 வினாடி</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 மில்லிவினாடி</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln மில்லிவினாடி</numerusform>
+            <numerusform>%Ln மில்லிவினாடி</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>மீட்டமை</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>மீட்டமை</translation>
     </message>
 </context>
 </TS>

@@ -1211,10 +1211,6 @@
         <translation>ఇది యాప్‌లు, సైట్‌ల కోసం మీ నియమాలను కూడా క్లియర్ చేస్తుంది. మీ గణాంకాలు, రచనా జ్ఞాపకం అలాగే ఉంటాయి.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>రీసెట్ చేయి</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>వెర్షన్ %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>ఆన్</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 నిమిషాలు</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln నిమిషం</numerusform>
+            <numerusform>%Ln నిమిషాలు</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 గంటలు</numerusform>
+            <numerusform>%1 గంటలు</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln గంట</numerusform>
+            <numerusform>%Ln గంటలు</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 సెకన్లు</numerusform>
+            <numerusform>%1 సెకన్లు</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 మిల్లీసెకన్లు</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln మిల్లీసెకను</numerusform>
+            <numerusform>%Ln మిల్లీసెకన్లు</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>రీసెట్ చేయి</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>రీసెట్ చేయి</translation>
     </message>
 </context>
 </TS>

@@ -1201,10 +1201,6 @@
         <translation>การดำเนินการนี้จะล้างกฎสำหรับแอปและเว็บไซต์ด้วย สถิติและความจำการเขียนจะยังอยู่</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>รีเซ็ต</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>เวอร์ชัน %1</translation>
     </message>
@@ -2702,6 +2698,56 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 นาที</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln นาที</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ชั่วโมง</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ชั่วโมง</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 วินาที</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 มิลลิวินาที</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln มิลลิวินาที</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>รีเซ็ต</translation>
     </message>
 </context>
 </TS>

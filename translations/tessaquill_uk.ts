@@ -1221,10 +1221,6 @@
         <translation>Також буде скинуто правила для застосунків і сайтів. Статистика й пам&apos;ять письма залишаться.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Скинути</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Версія %1</translation>
     </message>
@@ -2774,6 +2770,66 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>Увімкнено</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 хвилин</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln хвилина</numerusform>
+            <numerusform>%Ln хвилини</numerusform>
+            <numerusform>%Ln хвилин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 години</numerusform>
+            <numerusform>%1 години</numerusform>
+            <numerusform>%1 години</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln година</numerusform>
+            <numerusform>%Ln години</numerusform>
+            <numerusform>%Ln годин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 секунди</numerusform>
+            <numerusform>%1 секунди</numerusform>
+            <numerusform>%1 секунди</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 мілісекунд</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln мілісекунда</numerusform>
+            <numerusform>%Ln мілісекунди</numerusform>
+            <numerusform>%Ln мілісекунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Скинути</translation>
     </message>
 </context>
 </TS>

@@ -1211,10 +1211,6 @@
         <translation>اس سے ایپس اور سائٹس کے لیے آپ کے قواعد بھی مٹ جاتے ہیں۔ آپ کے اعداد و شمار اور تحریری میموری برقرار رہتے ہیں۔</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>ری سیٹ کریں</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>ورژن %1</translation>
     </message>
@@ -2738,6 +2734,61 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>آن</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 منٹ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln منٹ</numerusform>
+            <numerusform>%Ln منٹ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 گھنٹے</numerusform>
+            <numerusform>%1 گھنٹے</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln گھنٹہ</numerusform>
+            <numerusform>%Ln گھنٹے</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 سیکنڈ</numerusform>
+            <numerusform>%1 سیکنڈ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 ملی سیکنڈ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln ملی سیکنڈ</numerusform>
+            <numerusform>%Ln ملی سیکنڈ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>ری سیٹ کریں</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>ری سیٹ کریں</translation>
     </message>
 </context>
 </TS>

@@ -1201,10 +1201,6 @@
         <translation>这也会清除你的应用和网站规则。你的统计和写作记忆会保留。</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
@@ -2702,6 +2698,56 @@
         <source>On</source>
         <comment>state line of the overview: suggestions running</comment>
         <translation>已开启</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 分钟</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 毫秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln 毫秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>重置</translation>
     </message>
 </context>
 </TS>

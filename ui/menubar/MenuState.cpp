@@ -150,6 +150,8 @@ TodayCard todayCard(qint64 words, const QLocale& locale)
         card.sentence = text("Under a minute of typing saved today.");
     else
         card.sentence = text("About %1 of typing saved today.").arg(formatTypingTime(minutes));
+    card.spokenSentence = minutes < 1 ? card.sentence
+                                      : text("About %1 of typing saved today.").arg(formatTypingTime(minutes, Reading::heard));
     return card;
 }
 

@@ -219,7 +219,7 @@ void InsightsPane::rebuild()
         value->setText(m.value);
         column->addWidget(value);
         column->addWidget(new ElidedLabel(m.unit, fonts::font(fonts::Role::caption), palette::paperDim(), Qt::ElideRight, 1, tile));
-        groupForAccessibility(tile, spokenList({m.title, m.value, m.unit}));
+        groupForAccessibility(tile, m.spoken);
         tile->setFocusPolicy(Qt::TabFocus);
         tiles_ << tile;
         values_ << value;
@@ -345,7 +345,8 @@ void InsightsPane::askReset()
     if (dialog_ && dialog_->isVisible())
         return;
     dialog_ = Confirmation::ask(
-        this, {text("Reset all statistics?"), text("This clears words saved, acceptance and timing history."), text("Reset")},
+        this, {text("Reset all statistics?"), text("This clears words saved, acceptance and timing history."),
+                text("Reset", "button that clears the statistics")},
         [this] { insights::reset(stats_); });
 }
 

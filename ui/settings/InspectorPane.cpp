@@ -244,6 +244,7 @@ void InspectorPane::refresh()
     }
 
     show(last_, wait_, formatLatency(f.latency));
+    wait_->setAccessibleName(formatLatency(f.latency, Reading::heard));
     const QString suggestion = sources_.engine.lastSuggestion();
     show(last_, suggestion_, suggestion.isEmpty() ? text("None yet", "no suggestion shown yet") : suggestion);
     const bool asked = !sources_.engine.lastPrompt().isEmpty();
