@@ -178,11 +178,13 @@ void orderFront(QWidget* window)
 
 std::optional<QColor> screenColour(const QRectF& screenRect, const QWidget* window)
 {
-    const QRect r = screen::toQt(screenRect).toAlignedRect();
-    QScreen* s = QGuiApplication::screenAt(r.center());
+    const QRect wanted = screen::toQt(screenRect).toAlignedRect();
+    QScreen* s = QGuiApplication::screenAt(wanted.center());
     if (!s)
         s = QGuiApplication::primaryScreen();
-    if (!s || r.isEmpty())
+    // Only the screen's own pixels: a grab reaching past them is not read.
+    const QRect r = s ? wanted & s->geometry() : QRect();
+    if (r.isEmpty())
         return std::nullopt;
     // The root window's pixels: what shows there, other windows included.
     const QRect local = r.translated(-s->geometry().topLeft());
