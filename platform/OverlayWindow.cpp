@@ -176,7 +176,9 @@ void setInputArea(QWidget* window, const QRegion& area)
 std::optional<quint64> stackUnder(const QList<StackedWindow>& bottomToTop, const QRect& overlay, const QList<QRect>& screens)
 {
     const auto focused = std::find_if(bottomToTop.begin(), bottomToTop.end(), [](const StackedWindow& w) { return w.focused; });
-    for (auto it = focused == bottomToTop.end() ? bottomToTop.begin() : focused + 1; it != bottomToTop.end(); ++it) {
+    if (focused == bottomToTop.end())
+        return std::nullopt;
+    for (auto it = focused + 1; it != bottomToTop.end(); ++it) {
         if (it->ours || !it->rect.intersects(overlay))
             continue;
         const bool fills = std::any_of(screens.begin(), screens.end(), [&](const QRect& s) {
@@ -220,7 +222,7 @@ xcb_window_t childOfRoot(xcb_connection_t* c, xcb_window_t root, xcb_window_t wi
 }
 
 // The stacking as the decision needs it: every mapped window from the focused one's up
-// (with the focused one); only those that cover a screen the overlay shows on are asked for
+// (with the focused one; none when no window has the focus); only those that cover a screen the overlay shows on are asked for
 // their client's state and process.
 QList<StackedWindow> stacking(xcb_connection_t* c, xcb_window_t root, const QRect& overlay, const QList<QRect>& screens)
 {
@@ -231,7 +233,7 @@ QList<StackedWindow> stacking(xcb_connection_t* c, xcb_window_t root, const QRec
     const xcb_window_t focusTop = focus && focus->focus > 1 ? childOfRoot(c, root, focus->focus) : 0;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     const int count = xcb_query_tree_children_length(tree.get());
-    int from = 0;
+    int from = count;
     for (int i = 0; i < count; ++i)
         if (children[i] == focusTop)
             from = i;

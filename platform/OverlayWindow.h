@@ -87,8 +87,7 @@ struct StackedWindow {
 // Where an overlay showing at `overlay` goes among `bottomToTop`: on top (none), or right
 // under the window returned, the lowest window of another program above the focused one that
 // fills a screen (of `screens`) the overlay shows on, by its full-screen state or as an
-// override-redirect window covering it. With no focused window listed every window counts
-// as above it.
+// override-redirect window covering it. With no focused window listed it goes on top.
 std::optional<quint64> stackUnder(const QList<StackedWindow>& bottomToTop, const QRect& overlay, const QList<QRect>& screens);
 // The colour most pixels of the screen show in a rectangle of screen space, as they are now,
 // leaving out the pixels the shaped overlay `window` shows itself; none when the screen cannot

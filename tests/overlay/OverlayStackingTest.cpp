@@ -36,7 +36,7 @@ TEST(OverlayStacking, StaysUnderAFullScreenWindowOfAnotherProgramAboveTheField)
         {"a maximised window that asks for no full screen", {field(), window(2, left, false)}, std::nullopt},
         {"our own full-screen window", {field(), window(2, left, true, false, true)}, std::nullopt},
         {"under the lowest of two", {field(), window(4, QRect(0, 0, 300, 30), false), window(2, left, true), window(3, left, false, true)}, 2},
-        {"no focused window known", {window(2, left, true)}, 2},
+        {"no focused window known", {window(2, left, true)}, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(overlay::stackUnder(c.bottomToTop, kOverlay, kScreens), c.under) << c.name;
