@@ -154,8 +154,12 @@ private:
     void takeEvents(bool notified)
     {
         const std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (!conn_ || (notified && xcb_connection_has_error(conn_)))
+        if (!conn_ || xcb_connection_has_error(conn_)) {
+            // A lost connection stays readable: it is no longer watched (the next read opens one).
+            if (notifier_)
+                notifier_->setEnabled(false);
             return;
+        }
         const auto now = std::chrono::steady_clock::now();
         const auto position = [&](xcb_window_t w) { return std::find(stack_.begin(), stack_.end(), w); };
         const auto leave = [&](xcb_window_t w) {
