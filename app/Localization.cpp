@@ -1,6 +1,7 @@
 #include "app/Localization.h"
 
 #include "platform/Defaults.h"
+#include "platform/DesktopEntry.h"
 #include "platform/Log.h"
 #include "services/AppLanguage.h"
 #include "ui/design/Formatters.h"
@@ -52,6 +53,8 @@ QString installTranslations(QApplication& app, Defaults& defaults)
     const QLocale locale = formatLocale(current, desktopLocale("LC_NUMERIC"));
     QLocale::setDefault(locale);
     setTimeLocale(formatLocale(current, desktopLocale("LC_TIME")));
+    // Applications' names too, as Qt's own texts: pt-BR on a Portuguese desktop reads Name[pt_BR].
+    desktopentry::setNameLanguage(current);
 
     if (current != QLatin1String("en")) {
         auto* ours = new QTranslator(&app);

@@ -1,7 +1,7 @@
 #pragma once
 // Start-up of the interface language: picks it (the stored choice, else the system's), loads
 // our embedded translations and Qt's own in that language, sets the locales of numbers and of
-// dates, and the writing direction for the whole run.
+// dates, the language of applications' names, and the writing direction for the whole run.
 
 #include <QString>
 

@@ -514,6 +514,18 @@ QString ReplyCleaner::limitWords(const QString& reply, int limit)
     return reply.left(words[limit].start);
 }
 
+QString ReplyCleaner::limitLength(const QString& reply, int limit)
+{
+    const qsizetype end = offsetAfter(reply, kMostCharactersPerWord * std::max(limit, 1));
+    if (end >= reply.size())
+        return reply;
+    for (qsizetype i = end; i > 0; --i) {
+        if (isSpace(reply[i].unicode()) || (isCJK(reply[i - 1].unicode()) && isBoundary(reply, i)))
+            return trimSpaceEnd(QStringView(reply).left(i)).toString();
+    }
+    return {};
+}
+
 QString ReplyCleaner::dropRestOfLine(const QString& reply, QStringView after)
 {
     const QString rest = trim(QStringView(firstLine(after)), isSpaceOrTab).toString();
@@ -583,7 +595,7 @@ QString ReplyCleaner::clean(const QString& reply, const QString& before, const Q
     if (!joined)
         return {};
     text = cutAtRepeat(*joined, before);
-    text = limitWords(text, wordLimit);
+    text = limitLength(limitWords(text, wordLimit), wordLimit);
     text = dropRestOfLine(trimSpaceEnd(text).toString(), after);
     if (!hasLetterOrNumber(text) || looksLikeEcho(text, before))
         return {};

@@ -47,6 +47,12 @@ public:
                                               const MisspelledTest& isMisspelled);
     static QString cutAtRepeat(const QString& reply, QStringView typed);
     static QString limitWords(const QString& reply, int limit);
+    // A word is a run without spaces, so a server that ignores the token limit can send one
+    // of any length: at most kMostCharactersPerWord characters a word of the limit are kept,
+    // cut where a word ends (a space, or a character of a script written without spaces).
+    // Empty when no word ends before the bound.
+    static QString limitLength(const QString& reply, int limit);
+    static constexpr int kMostCharactersPerWord = 24;
     static QString dropRestOfLine(const QString& reply, QStringView after);
     static bool looksLikeEcho(QStringView reply, QStringView typed);
 

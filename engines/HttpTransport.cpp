@@ -235,8 +235,11 @@ ProviderError answerError(int status, const QByteArray& body)
     }
     if (chars::count(words) > 160)
         words = chars::first(words, 160).toString() + QStringLiteral("…");
-    if (words.trimmed().isEmpty())
+    if (words.trimmed().isEmpty()) {
+        // Translators: %1 is the HTTP status code of the engine's server ("404", "500").
         return ProviderError{text("The server answered %1.").arg(status)};
+    }
+    // Translators: %1 is the HTTP status code ("500"); %2 the server's own words, as it wrote them.
     return ProviderError{text("The server answered %1: %2").arg(QString::number(status), words)};
 }
 

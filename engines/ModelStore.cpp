@@ -142,7 +142,7 @@ void ModelStore::markUnloadable()
 
 QString ModelStore::freeSpaceMessage(qint64 neededBytes)
 {
-    const QString size = QLocale::system().formattedDataSize(neededBytes, 2, QLocale::DataSizeSIFormat);
+    const QString size = QLocale().formattedDataSize(neededBytes, 2, QLocale::DataSizeSIFormat);
     return text("This computer needs %1 free for the download. Free up some space, then try again.").arg(size);
 }
 

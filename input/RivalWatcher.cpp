@@ -1,4 +1,5 @@
 #include "input/RivalWatcher.h"
+#include "platform/Chars.h"
 
 #include "platform/Workspace.h"
 
@@ -90,7 +91,7 @@ QStringList RivalWatcher::uniqueNames(const QList<RivalApp>& apps)
 
 QString RivalWatcher::names() const
 {
-    return QLocale().createSeparatedList(uniqueNames(running_));
+    return chars::nameList(QLocale(), uniqueNames(running_));
 }
 
 void RivalWatcher::quitRivals(bool force)

@@ -55,6 +55,30 @@ QString fitWithEllipsis(const QString& text, double room, const QFont& font, con
     return (words.isEmpty() ? QString() : words.first()) + kEllipsis;
 }
 
+// The text as far as it fits between `x` and `right`: whole when it does, else cut by whole
+// characters to end in "…" there (the first character stays all the same). A word wider than
+// its row is kept whole by the rules above; this bounds it by the screen.
+QString clippedAt(const QString& text, double x, double right, const QFont& font, const GhostMetrics& m)
+{
+    const double room = right - x;
+    // No character is narrower than a point: more than `room` of them never fit, and a long
+    // run is not measured whole.
+    const int most = int(std::clamp(std::ceil(room), 1.0, 1.0e6)) + 1;
+    const QStringView head = chars::first(text, most);
+    if (head.size() == text.size() && std::ceil(m.textWidth(text, font)) <= room)
+        return text;
+    const Chars c(head);
+    int lo = 1, hi = c.size();
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (std::ceil(m.textWidth(c.left(mid).toString() + kEllipsis, font)) <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return c.left(lo).toString() + kEllipsis;
+}
+
 } // namespace
 
 const GhostMetrics& GhostMetrics::qt()
@@ -140,6 +164,7 @@ GhostLayout GhostLayout::anchoredBox(const GhostContent& content, const QFont& f
 
     GhostLayout layout;
     const double textX = left + 8;
+    text = clippedAt(text, textX, maxX(bounds) - 8, font, m); // the pill's inset on the right too
     double contentRight = textX + m.textWidth(text, font);
     if (content.hint) {
         layout.hintX = contentRight + kHintGap;
@@ -185,6 +210,7 @@ GhostLayout leftToRight(const GhostContent& content, const QRectF& bounds, const
     if (!content.allowWrap || caretX <= lineStart) {
         const double room = std::max(rightLimit - caretX, kLeastInlineRoom);
         firstRow = width(shown) <= room ? shown : fitWithEllipsis(shown, room, font, m);
+        firstRow = clippedAt(firstRow, caretX, maxX(bounds), font, m);
     } else {
         const QStringList words = GhostLayout::splitWords(shown);
         qsizetype next = 0;
@@ -208,6 +234,15 @@ GhostLayout leftToRight(const GhostContent& content, const QRectF& bounds, const
             }
             if (!current.isEmpty())
                 rows.append(current);
+            // A word running off the screen ends the text shown.
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const QString clipped = clippedAt(rows.at(i), lineStart, maxX(bounds), font, m);
+                if (clipped != rows.at(i)) {
+                    rows = rows.mid(0, i);
+                    rows.append(clipped);
+                    break;
+                }
+            }
 
             // Whole rows that fit between the caret's row and the bottom of the area. Compared
             // as a real number first: unbounded areas must not reach an integer conversion.

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -68,13 +67,7 @@ QString desktopEntryName(const QString& desktopId)
     const auto keys = desktopentry::readMainGroup(path);
     if (!keys)
         return {};
-    const QString lang = QLocale().name(); // de_DE
-    const QString shortLang = lang.section(QLatin1Char('_'), 0, 0);
-    const QString name = keys->value(QStringLiteral("Name"));
-    QString localized = keys->value(QStringLiteral("Name[%1]").arg(lang));
-    if (localized.isEmpty())
-        localized = keys->value(QStringLiteral("Name[%1]").arg(shortLang));
-    return localized.isEmpty() ? name : localized;
+    return desktopentry::localizedName(*keys);
 }
 
 } // namespace appid

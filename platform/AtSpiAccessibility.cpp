@@ -4,6 +4,7 @@
 #include "platform/AtSpiAccessibilityBus.h"
 #include "platform/AtSpiOwnTree.h"
 #include "platform/Log.h"
+#include "platform/ReportedWindow.h"
 #include "platform/Screen.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QPointF>
+#include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
 #include <QTimer>
@@ -35,12 +37,16 @@
 #include <mutex>
 #include <thread>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <unordered_set>
 #include <vector>
 
 #include <sys/time.h>
+
+#include <xcb/xcb.h>
 
 namespace tq {
 
@@ -114,6 +120,8 @@ struct AtSpiAccessibility::Impl {
         if (listener)
             g_object_unref(listener);
         forgetRecords();
+        if (x)
+            xcb_disconnect(x);
     }
 
     bool initialised = false;
@@ -122,9 +130,15 @@ struct AtSpiAccessibility::Impl {
     DBusConnection* bus = nullptr; // libatspi's, while available
     AtspiEventListener* listener = nullptr;
     bool listening = false;
-    // Per process: the last element that gained the focus and the last active window.
+    // Per process: the last element that gained the focus, the last one whose caret moved and
+    // the last active window.
     std::map<qint64, AtspiAccessible*> focused;
+    std::map<qint64, AtspiAccessible*> caretHolder;
     std::map<qint64, AtspiAccessible*> activeWindow;
+    // The window each element read lies in, by element.
+    std::map<QString, AtspiAccessible*> windows;
+    // The last shift logged per process.
+    std::map<qint64, QPointF> shifts;
     std::vector<class AtSpiObserver*> observers;
     std::map<QString, QString> toolkits; // by bus name
     struct Scales {
@@ -161,6 +175,18 @@ struct AtSpiAccessibility::Impl {
             map.erase(pid);
     }
     void onEvent(AtspiEvent* event);
+
+    // Where X has the window of process `pid` that holds the keyboard: its client in this
+    // program's pixels and the window manager's frame around it.
+    struct XPlace {
+        QRectF client;
+        QMarginsF frame;
+    };
+    std::optional<XPlace> xPlaceOf(qint64 pid);
+    xcb_connection_t* x = nullptr;
+    bool xTried = false;
+    xcb_window_t xRoot = 0;
+    xcb_atom_t xActive = 0, xPid = 0, xExtents = 0;
 };
 
 namespace {
@@ -183,6 +209,96 @@ bool hasState(AtspiAccessible* acc, AtspiStateType state, double timeout)
     const bool on = atspi_state_set_contains(set, state);
     g_object_unref(set);
     return on;
+}
+
+// The element's states as bits, in one message; nothing when it does not answer.
+std::optional<quint64> stateBits(AtspiAccessible* acc, double timeout)
+{
+    prepareCall(timeout);
+    AtspiStateSet* set = atspi_accessible_get_state_set(acc);
+    if (!set)
+        return std::nullopt;
+    quint64 bits = 0;
+    GArray* list = atspi_state_set_get_states(set);
+    for (guint i = 0; list && i < list->len; ++i) {
+        const int s = g_array_index(list, AtspiStateType, i);
+        if (s < 64)
+            bits |= quint64(1) << s;
+    }
+    if (list)
+        g_array_free(list, TRUE);
+    g_object_unref(set);
+    return bits;
+}
+
+constexpr quint64 bit(AtspiStateType s) { return quint64(1) << s; }
+
+// What holds other elements and takes the focus only on their behalf: a window, a pane, a
+// panel, a document that manages its paragraphs.
+bool isContainer(AtspiAccessible* acc, quint64 states, double timeout)
+{
+    if (states & bit(ATSPI_STATE_MANAGES_DESCENDANTS))
+        return true;
+    GErrorSink err;
+    prepareCall(timeout);
+    switch (atspi_accessible_get_role(acc, &err)) {
+    case ATSPI_ROLE_ROOT_PANE:
+    case ATSPI_ROLE_FRAME:
+    case ATSPI_ROLE_WINDOW:
+    case ATSPI_ROLE_PANEL:
+    case ATSPI_ROLE_FILLER:
+    case ATSPI_ROLE_SCROLL_PANE:
+    case ATSPI_ROLE_VIEWPORT:
+    case ATSPI_ROLE_LAYERED_PANE:
+    case ATSPI_ROLE_INTERNAL_FRAME:
+    case ATSPI_ROLE_DOCUMENT_FRAME:
+        return !err.failed();
+    default:
+        return false;
+    }
+}
+
+bool isWindow(AtspiAccessible* acc, double timeout)
+{
+    GErrorSink err;
+    prepareCall(timeout);
+    const AtspiRole r = atspi_accessible_get_role(acc, &err);
+    return !err.failed() && (r == ATSPI_ROLE_FRAME || r == ATSPI_ROLE_WINDOW || r == ATSPI_ROLE_DIALOG);
+}
+
+// Up to `count` elements below `scope` that say they are focused, in the application's own
+// search (one message, however large its tree); nothing when it offers no such search.
+std::optional<std::vector<AtspiAccessible*>> focusedBelow(AtspiAccessible* scope, int count, double timeout)
+{
+    AtspiCollection* collection = atspi_accessible_get_collection_iface(scope);
+    if (!collection)
+        return std::nullopt;
+    GArray* wanted = g_array_new(FALSE, FALSE, sizeof(AtspiStateType));
+    const AtspiStateType focusedState = ATSPI_STATE_FOCUSED;
+    g_array_append_val(wanted, focusedState);
+    AtspiStateSet* states = atspi_state_set_new(wanted);
+    g_array_free(wanted, TRUE);
+    GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal); // none, but one the message can carry
+    AtspiMatchRule* rule = atspi_match_rule_new(states, ATSPI_Collection_MATCH_ALL, attributes, ATSPI_Collection_MATCH_NONE,
+                                                nullptr, ATSPI_Collection_MATCH_NONE, nullptr, ATSPI_Collection_MATCH_NONE, FALSE);
+    g_hash_table_unref(attributes);
+    g_object_unref(states);
+    GErrorSink err;
+    prepareCall(timeout);
+    GArray* matches = atspi_collection_get_matches(collection, rule, ATSPI_Collection_SORT_ORDER_CANONICAL, count, TRUE, &err);
+    g_object_unref(rule);
+    g_object_unref(collection);
+    if (err.failed() || !matches) {
+        if (matches)
+            g_array_free(matches, TRUE);
+        return std::nullopt;
+    }
+    std::vector<AtspiAccessible*> out;
+    for (guint i = 0; i < matches->len; ++i)
+        if (AtspiAccessible* a = g_array_index(matches, AtspiAccessible*, i))
+            out.push_back(a); // the array's reference passes to the caller
+    g_array_free(matches, TRUE);
+    return out;
 }
 } // namespace
 
@@ -255,6 +371,11 @@ private:
     AtSpiAccessibility::Impl::Scales scales();
     // A rectangle the application reported, in this program's logical pixels.
     QRectF ownPixels(const QRectF& rect);
+    // How far the application's rectangles inside its window stand from where it draws them.
+    QPointF contentShift();
+    // What holds the element's part of its window: the window's root pane where it has one,
+    // else the window; nullptr for a window itself or when none is found.
+    AtspiAccessible* containingWindow();
     bool isChromium();
     bool switchOnWebContent();
     // Role, states and extents are read once per handle: a handle lives for one reading.
@@ -284,6 +405,7 @@ private:
     std::optional<int> role_;
     std::optional<quint64> states_;
     std::optional<QRectF> extents_;
+    std::optional<QPointF> shift_;
     std::optional<QString> toolkit_;
 };
 
@@ -493,7 +615,7 @@ std::optional<QRectF> AtSpiNode::extents()
     g_object_unref(comp);
     if (err.failed() || !r)
         return std::nullopt;
-    extents_ = ownPixels(QRectF(r->x, r->y, r->width, r->height));
+    extents_ = ownPixels(QRectF(r->x, r->y, r->width, r->height)).translated(contentShift());
     g_free(r);
     return extents_;
 }
@@ -511,23 +633,68 @@ QVariant AtSpiNode::focusedElement()
     const auto state = state_.lock();
     if (!state)
         return {};
+    // A keyboard grab (the key tap's own among them) takes the X input focus from the
+    // application for a moment, and GTK and Gecko then drop the focused state. Like an
+    // application in the background, it keeps its focused element while none of its windows
+    // is active.
+    std::optional<bool> inBackground;
+    const auto holdsFocus = [&](quint64 states) {
+        if (states & bit(ATSPI_STATE_FOCUSED))
+            return true;
+        if (!(states & bit(ATSPI_STATE_SHOWING)))
+            return false;
+        if (!inBackground)
+            inBackground = !hasActiveWindow();
+        return *inBackground;
+    };
+    const auto found = [&](AtspiAccessible* acc) {
+        state->remember(state->focused, pid_, acc);
+        return QVariant::fromValue(wrap(acc, state_, timeout_));
+    };
     auto it = state->focused.find(pid_);
-    if (it != state->focused.end() && it->second) {
-        if (hasState(it->second, ATSPI_STATE_FOCUSED, timeout_))
-            return QVariant::fromValue(wrap(it->second, state_, timeout_));
-        // A keyboard grab (the key tap's own among them) takes the X input focus from the
-        // application for a moment, and GTK and Gecko then drop the focused state. Like an
-        // application in the background, it keeps its focused element while none of its
-        // windows is active.
-        if (hasState(it->second, ATSPI_STATE_SHOWING, timeout_) && !hasActiveWindow())
-            return QVariant::fromValue(wrap(it->second, state_, timeout_));
+    AtspiAccessible* last = it != state->focused.end() ? it->second : nullptr;
+    std::optional<quint64> lastStates = last ? stateBits(last, timeout_) : std::nullopt;
+    const bool lastHolds = lastStates && holdsFocus(*lastStates);
+    if (lastHolds && !isContainer(last, *lastStates, timeout_))
+        return QVariant::fromValue(wrap(last, state_, timeout_));
+    // A container of the application took the focus (LibreOffice's root pane after every
+    // keyboard grab), or the element lost it: the element whose caret moved last keeps it
+    // while it says it is focused.
+    const auto holderIt = state->caretHolder.find(pid_);
+    AtspiAccessible* holder = holderIt != state->caretHolder.end() && holderIt->second != last ? holderIt->second : nullptr;
+    if (holder) {
+        const std::optional<quint64> holderStates = stateBits(holder, timeout_);
+        if (holderStates && holdsFocus(*holderStates))
+            return found(holder);
     }
-    // No focus event seen for this process yet: look for the focused element in its
-    // windows, active ones first, with short time-outs and a bounded number of nodes.
+    // While a container holds the focus, or nothing does, the text element that showed the
+    // caret last keeps it as long as it still has its caret (a LibreOffice paragraph gives it
+    // up when the caret leaves): the moments between focus events are no loss of the field.
+    const auto caretKeeper = [&]() -> AtspiAccessible* {
+        for (AtspiAccessible* acc : {holder, last}) {
+            const std::optional<quint64> s = acc ? stateBits(acc, timeout_) : std::nullopt;
+            if (!s || !(*s & bit(ATSPI_STATE_SHOWING)) || !(*s & bit(ATSPI_STATE_EDITABLE)) || isContainer(acc, *s, timeout_))
+                continue;
+            AtspiText* text = atspi_accessible_get_text_iface(acc);
+            if (!text)
+                continue;
+            GErrorSink e;
+            prepareCall(timeout_);
+            const int caret = atspi_text_get_caret_offset(text, &e);
+            g_object_unref(text);
+            if (!e.failed() && caret >= 0)
+                return acc;
+        }
+        return nullptr;
+    };
+    if (lastHolds) {
+        if (AtspiAccessible* keeper = caretKeeper())
+            return found(keeper);
+        return QVariant::fromValue(wrap(last, state_, timeout_));
+    }
+    // No focus event seen for this process yet, or its element lost the focus: the focused
+    // element is looked for in its windows, active ones first, with short time-outs.
     constexpr double walkTimeout = 0.08;
-    constexpr int maxNodes = 600;
-    int visited = 0;
-    std::vector<AtspiAccessible*> stack;
     GErrorSink err;
     prepareCall(walkTimeout);
     const int windows = atspi_accessible_get_child_count(acc_, &err);
@@ -542,16 +709,73 @@ QVariant AtSpiNode::focusedElement()
             continue;
         (hasState(w, ATSPI_STATE_ACTIVE, walkTimeout) ? active : other).push_back(w);
     }
+    std::vector<AtspiAccessible*> stack;
     for (auto itw = other.rbegin(); itw != other.rend(); ++itw)
         stack.push_back(*itw);
     for (auto itw = active.rbegin(); itw != active.rend(); ++itw)
         stack.push_back(*itw);
-    QVariant found;
+    QVariant result;
+    // The application's own search first: one message per window however large its tree
+    // (LibreOffice's paragraph lies past its thousandth element). An element of its own is
+    // taken before a container that says it is focused too, and one that holds text before
+    // one that does not (a Qt widget whose focus proxy holds the focus shows as focused too).
+    bool searched = true;
+    AtspiAccessible* container = nullptr;
+    AtspiAccessible* textless = nullptr;
+    const auto holdsText = [&](AtspiAccessible* a) {
+        prepareCall(walkTimeout);
+        AtspiText* text = atspi_accessible_get_text_iface(a);
+        if (text)
+            g_object_unref(text);
+        return text != nullptr;
+    };
+    for (auto w = stack.rbegin(); w != stack.rend() && searched && !result.isValid(); ++w) {
+        const auto matches = focusedBelow(*w, 4, timeout_);
+        if (!matches) {
+            searched = false;
+            break;
+        }
+        for (AtspiAccessible* m : *matches) {
+            if (!result.isValid()) {
+                const std::optional<quint64> ms = stateBits(m, walkTimeout);
+                if (ms && !isContainer(m, *ms, walkTimeout)) {
+                    if (holdsText(m))
+                        result = found(m);
+                    else if (!textless)
+                        textless = static_cast<AtspiAccessible*>(g_object_ref(m));
+                } else if (!container) {
+                    container = static_cast<AtspiAccessible*>(g_object_ref(m));
+                }
+            }
+            g_object_unref(m);
+        }
+    }
+    if (searched && !result.isValid() && textless)
+        result = found(textless);
+    if (textless)
+        g_object_unref(textless);
+    // Only a container says it is focused, or nothing (in the moment of a keyboard grab):
+    // the text element keeps the focus while it has its caret.
+    if (searched && !result.isValid()) {
+        AtspiAccessible* keeper = caretKeeper();
+        if (keeper || container)
+            result = found(keeper ? keeper : container);
+    }
+    if (container)
+        g_object_unref(container);
+    if (searched) {
+        for (AtspiAccessible* w : stack)
+            g_object_unref(w);
+        return result;
+    }
+    // A toolkit without that search: a walk over a bounded number of nodes.
+    constexpr int maxNodes = 600;
+    int visited = 0;
     bool inside = false; // looking inside a focused element that holds no text
     while (!stack.empty()) {
         AtspiAccessible* node = stack.back();
         stack.pop_back();
-        if ((found.isValid() && !inside) || ++visited > maxNodes) {
+        if ((result.isValid() && !inside) || ++visited > maxNodes) {
             g_object_unref(node);
             continue;
         }
@@ -563,16 +787,11 @@ QVariant AtSpiNode::focusedElement()
             g_object_unref(set);
         bool descend = showing;
         if (focusedHere) {
-            state->remember(state->focused, pid_, node);
-            found = QVariant::fromValue(wrap(node, state_, timeout_));
+            result = found(node);
             // A Qt widget whose focus proxy holds the focus shows as focused too (KWrite's
             // view around its text): a focused child of it wins, so the walk goes on inside it
             // alone.
-            prepareCall(walkTimeout);
-            AtspiText* text = atspi_accessible_get_text_iface(node);
-            inside = descend = !text;
-            if (text)
-                g_object_unref(text);
+            inside = descend = !holdsText(node);
             if (inside) {
                 for (AtspiAccessible* rest : stack)
                     g_object_unref(rest);
@@ -592,7 +811,10 @@ QVariant AtSpiNode::focusedElement()
         }
         g_object_unref(node);
     }
-    return found;
+    if (!result.isValid())
+        if (AtspiAccessible* keeper = caretKeeper())
+            result = found(keeper);
+    return result;
 }
 
 bool AtSpiNode::hasActiveWindow()
@@ -697,7 +919,7 @@ QVariant AtSpiNode::bounds(AXRange range)
     g_object_unref(iface);
     if (err.failed() || !r)
         return {};
-    const QRectF rect = ownPixels(QRectF(r->x, r->y, range.length == 0 ? 0 : r->width, r->height));
+    const QRectF rect = ownPixels(QRectF(r->x, r->y, range.length == 0 ? 0 : r->width, r->height)).translated(contentShift());
     g_free(r);
     return rect;
 }
@@ -888,6 +1110,110 @@ QRectF AtSpiNode::ownPixels(const QRectF& rect)
 {
     const double k = scales().pixels;
     return k == 1.0 ? rect : QRectF(rect.x() * k, rect.y() * k, rect.width() * k, rect.height() * k);
+}
+
+AtspiAccessible* AtSpiNode::containingWindow()
+{
+    const auto state = state_.lock();
+    if (!state)
+        return nullptr;
+    const QString key = objectKey(acc_);
+    if (const auto it = state->windows.find(key); it != state->windows.end())
+        return it->second;
+    if (isWindow(acc_, timeout_))
+        return nullptr;
+    std::vector<AtspiAccessible*> held;
+    // The outermost window (Qt calls inner frames frames too), and the root pane nearest it
+    // where a toolkit has one: that pane holds the contents, its place is theirs.
+    AtspiAccessible* outer = nullptr;
+    AtspiAccessible* pane = nullptr;     // the root pane right below `outer`
+    AtspiAccessible* lastPane = nullptr; // the last root pane passed since a window
+    AtspiAccessible* node = static_cast<AtspiAccessible*>(g_object_ref(acc_));
+    for (int hops = 0; hops < 40 && node; ++hops) {
+        GErrorSink err;
+        prepareCall(timeout_);
+        AtspiAccessible* parent = atspi_accessible_get_parent(node, &err);
+        g_object_unref(node);
+        node = parent;
+        if (!node || pidOf(node) != pid_)
+            break;
+        GErrorSink roleErr;
+        prepareCall(timeout_);
+        const AtspiRole role = atspi_accessible_get_role(node, &roleErr);
+        if (role == ATSPI_ROLE_APPLICATION)
+            break;
+        if (role == ATSPI_ROLE_FRAME || role == ATSPI_ROLE_WINDOW || role == ATSPI_ROLE_DIALOG) {
+            outer = node;
+            pane = lastPane;
+            lastPane = nullptr;
+        } else if (role == ATSPI_ROLE_ROOT_PANE) {
+            lastPane = node;
+        }
+        // Held by the walk's own references until it ends.
+        g_object_ref(node);
+        held.push_back(node);
+    }
+    if (node)
+        g_object_unref(node);
+    AtspiAccessible* found = outer ? static_cast<AtspiAccessible*>(g_object_ref(pane ? pane : outer)) : nullptr;
+    for (AtspiAccessible* h : held)
+        g_object_unref(h);
+    if (!found)
+        return nullptr;
+    if (state->windows.size() >= 256) {
+        for (const auto& [k, w] : state->windows)
+            g_object_unref(w);
+        state->windows.clear();
+    }
+    state->windows.emplace(key, found);
+    return found;
+}
+
+// Read once per handle, for text fields (the ghost's place), not for every element a screen
+// read passes: the window's place as the application reports it against the place X gives
+// its window.
+QPointF AtSpiNode::contentShift()
+{
+    if (shift_)
+        return *shift_;
+    shift_ = QPointF();
+    const auto records = state_.lock();
+    AtspiAccessible* win = records && state(ATSPI_STATE_EDITABLE) ? containingWindow() : nullptr;
+    if (!win)
+        return *shift_;
+    const std::optional<AtSpiAccessibility::Impl::XPlace> place = records->xPlaceOf(pid_);
+    if (!place)
+        return *shift_;
+    AtspiComponent* comp = atspi_accessible_get_component_iface(win);
+    if (!comp)
+        return *shift_;
+    GErrorSink err;
+    prepareCall(timeout_);
+    AtspiRect* r = atspi_component_get_extents(comp, ATSPI_COORD_TYPE_SCREEN, &err);
+    g_object_unref(comp);
+    if (err.failed() || !r)
+        return *shift_;
+    const QRectF reported = ownPixels(QRectF(r->x, r->y, r->width, r->height));
+    g_free(r);
+    shift_ = reportedwindow::shift(reported, place->client, place->frame);
+    QPointF& logged = records->shifts[pid_];
+    if (*shift_ != logged) {
+        logged = *shift_;
+        log::info(QStringLiteral("field position: process %1 reports its window at %2,%3 %4x%5 where X has it at %6,%7 "
+                                 "%8x%9; its rectangles are moved by %10,%11")
+                      .arg(pid_)
+                      .arg(reported.x())
+                      .arg(reported.y())
+                      .arg(reported.width())
+                      .arg(reported.height())
+                      .arg(place->client.x())
+                      .arg(place->client.y())
+                      .arg(place->client.width())
+                      .arg(place->client.height())
+                      .arg(shift_->x())
+                      .arg(shift_->y()));
+    }
+    return *shift_;
 }
 
 // The toolkit name of the element's application, read once per application.
@@ -1087,6 +1413,8 @@ void AtSpiAccessibility::Impl::onEvent(AtspiEvent* event)
     // it still counts.
     if (type.startsWith(QLatin1String("object:state-changed:focused")) && event->detail1)
         remember(focused, pid, event->source);
+    if (type.startsWith(QLatin1String("object:text-caret-moved")) && event->detail1 >= 0)
+        remember(caretHolder, pid, event->source);
     if (type.startsWith(QLatin1String("window:activate")))
         remember(activeWindow, pid, event->source);
     if (notification.isEmpty())
@@ -1399,12 +1727,96 @@ void AtSpiAccessibility::Impl::stopListening()
 
 void AtSpiAccessibility::Impl::forgetRecords()
 {
-    for (auto* map : {&focused, &activeWindow}) {
+    for (auto* map : {&focused, &caretHolder, &activeWindow}) {
         for (const auto& [pid, acc] : *map)
             g_object_unref(acc);
         map->clear();
     }
+    for (const auto& [key, acc] : windows)
+        g_object_unref(acc);
+    windows.clear();
     toolkits.clear();
+}
+
+// The window of `pid` that holds the keyboard: the active one, else the one the X input focus
+// lies in (with no window manager), each only when it names that process.
+std::optional<AtSpiAccessibility::Impl::XPlace> AtSpiAccessibility::Impl::xPlaceOf(qint64 pid)
+{
+    if (!xTried) {
+        xTried = true;
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            return std::nullopt;
+        int screenNumber = 0;
+        x = xcb_connect(nullptr, &screenNumber);
+        if (x && xcb_connection_has_error(x)) {
+            xcb_disconnect(x);
+            x = nullptr;
+        }
+        if (!x)
+            return std::nullopt;
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(x));
+        for (int i = 0; i < screenNumber && it.rem; ++i)
+            xcb_screen_next(&it);
+        xRoot = it.data ? it.data->root : 0;
+        const auto atom = [this](const char* name) {
+            xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(strlen(name)), name), nullptr);
+            const xcb_atom_t a = r ? r->atom : 0;
+            free(r);
+            return a;
+        };
+        xActive = atom("_NET_ACTIVE_WINDOW");
+        xPid = atom("_NET_WM_PID");
+        xExtents = atom("_NET_FRAME_EXTENTS");
+    }
+    if (!x || !xRoot || xcb_connection_has_error(x))
+        return std::nullopt;
+    const auto cardinals = [this](xcb_window_t w, xcb_atom_t property, xcb_atom_t type, uint32_t count) {
+        std::vector<uint32_t> out;
+        xcb_get_property_reply_t* r = xcb_get_property_reply(x, xcb_get_property(x, 0, w, property, type, 0, count), nullptr);
+        if (r && r->format == 32 && r->type == type) {
+            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+            out.assign(v, v + std::min<int>(xcb_get_property_value_length(r) / 4, int(count)));
+        }
+        free(r);
+        return out;
+    };
+    const auto ofProcess = [&](xcb_window_t w) {
+        const std::vector<uint32_t> p = cardinals(w, xPid, XCB_ATOM_CARDINAL, 1);
+        return !p.empty() && qint64(p[0]) == pid;
+    };
+    xcb_window_t window = 0;
+    if (const std::vector<uint32_t> a = cardinals(xRoot, xActive, XCB_ATOM_WINDOW, 1); !a.empty() && a[0] && ofProcess(a[0]))
+        window = a[0];
+    if (!window) {
+        xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
+        xcb_window_t w = f ? f->focus : 0;
+        free(f);
+        for (int depth = 0; depth < 8 && w > XCB_INPUT_FOCUS_FOLLOW_KEYBOARD && w != xRoot && !window; ++depth) {
+            if (ofProcess(w)) {
+                window = w;
+                break;
+            }
+            xcb_query_tree_reply_t* t = xcb_query_tree_reply(x, xcb_query_tree(x, w), nullptr);
+            w = t ? t->parent : 0;
+            free(t);
+        }
+    }
+    if (!window)
+        return std::nullopt;
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr);
+    xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, window, xRoot, 0, 0), nullptr);
+    std::optional<XPlace> out;
+    if (g && t) {
+        const double ratio = screen::devicePixelRatio() > 0 ? screen::devicePixelRatio() : 1.0;
+        XPlace place;
+        place.client = QRectF(t->dst_x / ratio, t->dst_y / ratio, g->width / ratio, g->height / ratio);
+        if (const std::vector<uint32_t> e = cardinals(window, xExtents, XCB_ATOM_CARDINAL, 4); e.size() == 4)
+            place.frame = QMarginsF(e[0] / ratio, e[2] / ratio, e[1] / ratio, e[3] / ratio);
+        out = place;
+    }
+    free(g);
+    free(t);
+    return out;
 }
 
 // One thread that runs the jobs handed to readElsewhere() in order, with the bus reader made

@@ -10,6 +10,13 @@
 // element's time-out; nothing is ever sent to this process itself. "AXManualAccessibility" is
 // settable on the application element of a Chromium program (browser or Electron): setting it
 // true asks the application for its attributes, on which Chromium builds its tree.
+//
+// "AXFocusedUIElement" is the element that last announced the focus; while only a container
+// of the application (a window, a pane) or nothing says it is focused, the text element that
+// last moved its caret keeps the focus as long as it has its caret. Without a focus event the
+// application's own search (the Collection interface) is asked, else its tree is walked. A text
+// field's rectangles are moved by what its window's reported place misses against the place X
+// gives the window (platform/ReportedWindow.h).
 
 #include "platform/Accessibility.h"
 #include "platform/KeyboardGrab.h"

@@ -199,4 +199,35 @@ bool runsRightToLeft(QStringView line, qsizetype pos, bool paragraphRightToLeft)
     return before && after && *before == *after ? *before : paragraphRightToLeft;
 }
 
+QString nameList(const QLocale& locale, const QStringList& names)
+{
+    if (locale.textDirection() != Qt::RightToLeft)
+        return locale.createSeparatedList(names);
+    // The list is made of markers first, so that a comma inside a name is left alone.
+    QStringList markers;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        markers << QStringLiteral("\x01%1\x02").arg(i);
+    const QString list = locale.createSeparatedList(markers);
+    QString out;
+    QString index;
+    bool inMarker = false;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QChar c = list[i];
+        if (c == u'\x01') {
+            inMarker = true;
+            index.clear();
+        } else if (c == u'\x02') {
+            inMarker = false;
+            out += names.value(index.toInt());
+        } else if (inMarker) {
+            index += c;
+        } else {
+            out += c;
+            if ((c == u',' || c == QChar(0x060C)) && (i + 1 == list.size() || list[i + 1] != QChar(0x200F)))
+                out += QChar(0x200F);
+        }
+    }
+    return out;
+}
+
 } // namespace tq::chars

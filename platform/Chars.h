@@ -8,6 +8,8 @@
 
 #include <QChar>
 #include <QList>
+#include <QLocale>
+#include <QStringList>
 #include <QString>
 #include <QStringView>
 
@@ -116,6 +118,12 @@ inline QStringView trimSpacesAndTabs(QStringView s) { return trim(s, isSpaceOrTa
 QStringView trimSpaceEnd(QString&&) = delete;
 QStringView trimSpaceStart(QString&&) = delete;
 QStringView trimSpacesAndTabs(QString&&) = delete;
+
+// ---- lists
+
+// "A, B and C" in the locale's words. In a right-to-left language a right-to-left mark follows
+// each comma, so that Latin names keep their order in the sentence.
+QString nameList(const QLocale& locale, const QStringList& names);
 
 } // namespace chars
 

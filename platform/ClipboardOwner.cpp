@@ -1,4 +1,5 @@
 #include "platform/ClipboardOwner.h"
+#include "platform/WakeFd.h"
 
 #include "platform/Log.h"
 
@@ -45,7 +46,7 @@ struct ClipboardOwner::Impl {
     xcb_window_t window = 0;
     xcb_atom_t clipboard = 0, targets = 0, timestamp = 0, multiple = 0, incr = 0, stamp = 0, manager = 0, saveTargets = 0;
     uint32_t piece = kLargestPiece;
-    int wakeRead = -1, wakeWrite = -1;
+    WakeFd wake;
 
     std::mutex lock;
     std::condition_variable owned;
@@ -88,14 +89,11 @@ struct ClipboardOwner::Impl {
         xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(conn));
         for (int i = 0; i < screenNumber && it.rem; ++i)
             xcb_screen_next(&it);
-        int fds[2];
-        if (!it.rem || ::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        if (!it.rem || !wake.open()) {
             xcb_disconnect(conn);
             conn = nullptr;
             return;
         }
-        wakeRead = fds[0];
-        wakeWrite = fds[1];
         window = xcb_generate_id(conn);
         const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(conn, XCB_COPY_FROM_PARENT, window, it.data->root, -10, -10, 1, 1, 0,
@@ -125,9 +123,6 @@ struct ClipboardOwner::Impl {
             wakeUp();
             thread.join();
         }
-        for (int fd : {wakeRead, wakeWrite})
-            if (fd >= 0)
-                ::close(fd);
         if (conn)
             xcb_disconnect(conn);
     }
@@ -160,11 +155,7 @@ struct ClipboardOwner::Impl {
     }
 
     // Events the main thread's replies made xcb read wait in its queue, not on the socket.
-    void wakeUp()
-    {
-        const char byte = 1;
-        [[maybe_unused]] const auto n = ::write(wakeWrite, &byte, 1);
-    }
+    void wakeUp() { wake.wake(); }
 
     void run()
     {
@@ -183,11 +174,10 @@ struct ClipboardOwner::Impl {
                 return;
             const auto now = Steady::now();
             transfers.remove_if([&](const Transfer& t) { return now - t.last > kTransferLimit; });
-            pollfd p[2] = {{xcb_get_file_descriptor(conn), POLLIN, 0}, {wakeRead, POLLIN, 0}};
+            pollfd p[2] = {{xcb_get_file_descriptor(conn), POLLIN, 0}, {wake.fd(), POLLIN, 0}};
             ::poll(p, 2, transfers.empty() ? -1 : 1000);
-            char buffer[64];
-            while (::read(wakeRead, buffer, sizeof buffer) > 0) {
-            }
+            if (p[1].revents & POLLIN)
+                wake.drain();
         }
     }
 

@@ -1,8 +1,35 @@
 #include "platform/DesktopEntry.h"
 
 #include <QFile>
+#include <QLocale>
 
 namespace tq::desktopentry {
+
+namespace {
+QString& nameLanguage()
+{
+    static QString language;
+    return language;
+}
+} // namespace
+
+void setNameLanguage(const QString& language)
+{
+    nameLanguage() = language;
+}
+
+QString localizedName(const QHash<QString, QString>& keys)
+{
+    // The language's usual region gives the entries' key: "zh-Hant" reads Name[zh_TW].
+    const QLocale locale = nameLanguage().isEmpty() ? QLocale() : QLocale(nameLanguage());
+    const QString full = locale.name(); // pt_BR
+    for (const QString& tag : {full, full.section(QLatin1Char('_'), 0, 0)}) {
+        const QString name = keys.value(QStringLiteral("Name[%1]").arg(tag));
+        if (!name.isEmpty())
+            return name;
+    }
+    return keys.value(QStringLiteral("Name"));
+}
 
 std::optional<QHash<QString, QString>> readMainGroup(const QString& path)
 {

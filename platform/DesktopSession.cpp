@@ -16,9 +16,9 @@ QString sessionGapText(SessionGap gap)
     case SessionGap::none:
         return {};
     case SessionGap::noSessionBus:
-        return text("There is no D-Bus session bus, so %1 cannot reach text fields.").arg(appName());
+        return text("There is no D-Bus session bus, so %app cannot reach text fields.");
     case SessionGap::noAccessibilityBus:
-        return text("The desktop's accessibility bus is not running, so %1 cannot reach text fields.").arg(appName());
+        return text("The desktop's accessibility bus is not running, so %app cannot reach text fields.");
     }
     return {};
 }

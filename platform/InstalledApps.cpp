@@ -6,24 +6,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
 
 namespace tq {
-
-namespace {
-QString localizedName(const QHash<QString, QString>& keys)
-{
-    const QString lang = QLocale().name();
-    QString name = keys.value(QStringLiteral("Name[%1]").arg(lang));
-    if (name.isEmpty())
-        name = keys.value(QStringLiteral("Name[%1]").arg(lang.section(QLatin1Char('_'), 0, 0)));
-    return name.isEmpty() ? keys.value(QStringLiteral("Name")) : name;
-}
-} // namespace
 
 QList<DesktopApp> desktopAppsIn(const QStringList& folders)
 {
@@ -49,7 +37,7 @@ QList<DesktopApp> desktopAppsIn(const QStringList& folders)
                 || keys->value(QStringLiteral("NoDisplay")) == QLatin1String("true")
                 || keys->value(QStringLiteral("Hidden")) == QLatin1String("true"))
                 continue;
-            const QString name = localizedName(*keys);
+            const QString name = desktopentry::localizedName(*keys);
             if (name.isEmpty())
                 continue;
             apps.append({id, name, keys->value(QStringLiteral("Icon"))});

@@ -1,4 +1,5 @@
 #include "platform/KeyboardGrab.h"
+#include "platform/WakeFd.h"
 
 #include "platform/Log.h"
 
@@ -9,7 +10,6 @@
 #include <xcb/xinput.h>
 
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -45,12 +45,9 @@ public:
     {
         if (thread_.joinable()) {
             stop_ = true;
-            const std::uint64_t one = 1;
-            [[maybe_unused]] const ssize_t n = ::write(wake_, &one, sizeof one);
+            wake_.wake();
             thread_.join();
         }
-        if (wake_ >= 0)
-            ::close(wake_);
         if (conn_)
             xcb_disconnect(conn_);
     }
@@ -92,8 +89,7 @@ private:
         auto* version = xi && xi->present ? xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 2), nullptr) : nullptr;
         const bool raw = version && (version->major_version > 2 || (version->major_version == 2 && version->minor_version >= 1));
         std::free(version);
-        wake_ = raw ? eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK) : -1;
-        if (wake_ < 0) {
+        if (!raw || !wake_.open()) {
             // Raw key events during grabs come with XInput 2.1; the key tap needs it too.
             log::warning(QStringLiteral("keyboard grab watch: no XInput 2.1 events on the display; grabs of other programs go unseen"));
             xcb_disconnect(c);
@@ -133,7 +129,7 @@ private:
     {
         const int fd = xcb_get_file_descriptor(conn_);
         while (!stop_) {
-            pollfd fds[2] = {{fd, POLLIN, 0}, {wake_, POLLIN, 0}};
+            pollfd fds[2] = {{fd, POLLIN, 0}, {wake_.fd(), POLLIN, 0}};
             if (::poll(fds, 2, -1) < 0 && errno != EINTR)
                 return;
             if (stop_)
@@ -296,7 +292,7 @@ private:
     bool failed_ = false;
     bool timedOut_ = false;
     bool warned_ = false;
-    int wake_ = -1;
+    WakeFd wake_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };

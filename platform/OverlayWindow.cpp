@@ -3,6 +3,7 @@
 #include "platform/ColourScheme.h"
 #include "platform/Screen.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -14,9 +15,13 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/extensions/shape.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace tq {
@@ -168,21 +173,163 @@ void setInputArea(QWidget* window, const QRegion& area)
     XFlush(display);
 }
 
+std::optional<quint64> stackUnder(const QList<StackedWindow>& bottomToTop, const QRect& overlay, const QList<QRect>& screens)
+{
+    const auto focused = std::find_if(bottomToTop.begin(), bottomToTop.end(), [](const StackedWindow& w) { return w.focused; });
+    if (focused == bottomToTop.end())
+        return std::nullopt;
+    for (auto it = focused + 1; it != bottomToTop.end(); ++it) {
+        if (it->ours || !it->rect.intersects(overlay))
+            continue;
+        const bool fills = std::any_of(screens.begin(), screens.end(), [&](const QRect& s) {
+            return s.intersects(overlay) && s.intersects(it->rect) && (it->fullScreenState || (it->overrideRedirect && it->rect.contains(s)));
+        });
+        if (fills)
+            return it->id;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+template <typename T>
+using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+XcbReply<T> xcbReply(T* r)
+{
+    return XcbReply<T>(r, &std::free);
+}
+
+xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
+{
+    auto r = xcbReply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(strlen(name)), name), nullptr));
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The child of the root that holds `window` (the window manager's frame, or the window).
+xcb_window_t childOfRoot(xcb_connection_t* c, xcb_window_t root, xcb_window_t window)
+{
+    for (int depth = 0; window && window != root && depth < 16; ++depth) {
+        auto r = xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        if (!r)
+            return 0;
+        if (r->parent == root)
+            return window;
+        window = r->parent;
+    }
+    return 0;
+}
+
+// The stacking as the decision needs it: every mapped window from the focused one's up
+// (with the focused one; none when no window has the focus); only those that cover a screen the overlay shows on are asked for
+// their client's state and process.
+QList<StackedWindow> stacking(xcb_connection_t* c, xcb_window_t root, const QRect& overlay, const QList<QRect>& screens)
+{
+    auto tree = xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+    auto focus = xcbReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t focusTop = focus && focus->focus > 1 ? childOfRoot(c, root, focus->focus) : 0;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    int from = count;
+    for (int i = 0; i < count; ++i)
+        if (children[i] == focusTop)
+            from = i;
+    std::vector<xcb_get_window_attributes_cookie_t> attrs;
+    std::vector<xcb_get_geometry_cookie_t> geos;
+    for (int i = from; i < count; ++i) {
+        attrs.push_back(xcb_get_window_attributes(c, children[i]));
+        geos.push_back(xcb_get_geometry(c, children[i]));
+    }
+    static const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
+    static const xcb_atom_t fullScreen = internAtom(c, "_NET_WM_STATE_FULLSCREEN");
+    static const xcb_atom_t pidAtom = internAtom(c, "_NET_WM_PID");
+    const qint64 self = QCoreApplication::applicationPid();
+    QList<StackedWindow> out;
+    for (int i = from; i < count; ++i) {
+        auto a = xcbReply(xcb_get_window_attributes_reply(c, attrs[size_t(i - from)], nullptr));
+        auto g = xcbReply(xcb_get_geometry_reply(c, geos[size_t(i - from)], nullptr));
+        if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+            continue;
+        StackedWindow w;
+        w.id = children[i];
+        w.rect = QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+        w.focused = children[i] == focusTop;
+        w.overrideRedirect = a->override_redirect;
+        const bool covers = std::any_of(screens.begin(), screens.end(), [&](const QRect& s) { return s.intersects(overlay) && w.rect.contains(s); });
+        if (covers && !w.focused) {
+            // The client: the window itself, or a window the manager's frame holds.
+            QList<xcb_window_t> clients{children[i]};
+            if (auto sub = xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, children[i]), nullptr))) {
+                const xcb_window_t* inner = xcb_query_tree_children(sub.get());
+                for (int k = 0; k < xcb_query_tree_children_length(sub.get()); ++k)
+                    clients.append(inner[k]);
+            }
+            for (xcb_window_t client : clients) {
+                auto st = xcbReply(xcb_get_property_reply(c, xcb_get_property(c, 0, client, state, XCB_ATOM_ATOM, 0, 64), nullptr));
+                if (st && st->format == 32) {
+                    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(st.get()));
+                    const int n = xcb_get_property_value_length(st.get()) / 4;
+                    w.fullScreenState = w.fullScreenState || std::find(atoms, atoms + n, fullScreen) != atoms + n;
+                }
+                auto pid = xcbReply(xcb_get_property_reply(c, xcb_get_property(c, 0, client, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+                if (pid && pid->format == 32 && xcb_get_property_value_length(pid.get()) >= 4)
+                    w.ours = w.ours || qint64(*static_cast<const uint32_t*>(xcb_get_property_value(pid.get()))) == self;
+            }
+        }
+        out.append(w);
+    }
+    return out;
+}
+
+} // namespace
+
 void orderFront(QWidget* window)
 {
     if (!window->isVisible())
         window->show();
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) {
         window->raise();
+        return;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const double ratio = window->devicePixelRatioF();
+    const auto device = [ratio](const QRect& r) {
+        return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
+    };
+    QList<QRect> screens;
+    for (QScreen* s : QGuiApplication::screens())
+        screens.append(device(s->geometry()));
+    const QRect overlay = device(window->geometry());
+    const xcb_window_t own = xcb_window_t(window->winId());
+    QList<StackedWindow> windows = stacking(c, root, overlay, screens);
+    windows.removeIf([own](const StackedWindow& w) { return w.id == own; });
+    if (const std::optional<quint64> under = stackUnder(windows, overlay, screens)) {
+        const uint32_t values[] = {uint32_t(*under), XCB_STACK_MODE_BELOW};
+        // A window gone meanwhile refuses the sibling: then it no longer covers anything.
+        if (xcb_generic_error_t* e = xcb_request_check(c, xcb_configure_window_checked(c, own, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values)))
+            std::free(e);
+        else
+            return;
+    }
+    window->raise();
 }
 
 std::optional<QColor> screenColour(const QRectF& screenRect, const QWidget* window)
 {
-    const QRect r = screen::toQt(screenRect).toAlignedRect();
-    QScreen* s = QGuiApplication::screenAt(r.center());
+    const QRect wanted = screen::toQt(screenRect).toAlignedRect();
+    QScreen* s = QGuiApplication::screenAt(wanted.center());
     if (!s)
         s = QGuiApplication::primaryScreen();
-    if (!s || r.isEmpty())
+    // Only the screen's own pixels: a grab reaching past them is not read.
+    const QRect r = s ? wanted & s->geometry() : QRect();
+    if (r.isEmpty())
         return std::nullopt;
     // The root window's pixels: what shows there, other windows included.
     const QRect local = r.translated(-s->geometry().topLeft());

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QRegion>
 
@@ -70,8 +71,24 @@ void applyShape(QWidget* window, const QRegion& visible);
 // coordinates) and fall through to the window beneath elsewhere, as in a drawn shadow's margin.
 // An empty area takes the whole window again. Nothing happens off X11.
 void setInputArea(QWidget* window, const QRegion& area);
-// Shows the window when hidden and raises it, without activating it or taking the focus.
+// Shows the window when hidden and raises it, without activating it or taking the focus; a
+// full-screen window of another program over the focused window stays above it (see stackUnder).
 void orderFront(QWidget* window);
+
+// One mapped window of the screen's stacking, as the stacking decision sees it.
+struct StackedWindow {
+    quint64 id = 0;
+    QRect rect;                   // on the root window, device pixels
+    bool ours = false;            // a window of this program
+    bool focused = false;         // holds the keyboard focus: the field's window
+    bool fullScreenState = false; // its client asks to be full screen (_NET_WM_STATE_FULLSCREEN)
+    bool overrideRedirect = false;
+};
+// Where an overlay showing at `overlay` goes among `bottomToTop`: on top (none), or right
+// under the window returned, the lowest window of another program above the focused one that
+// fills a screen (of `screens`) the overlay shows on, by its full-screen state or as an
+// override-redirect window covering it. With no focused window listed it goes on top.
+std::optional<quint64> stackUnder(const QList<StackedWindow>& bottomToTop, const QRect& overlay, const QList<QRect>& screens);
 // The colour most pixels of the screen show in a rectangle of screen space, as they are now,
 // leaving out the pixels the shaped overlay `window` shows itself; none when the screen cannot
 // be read there.

@@ -349,8 +349,14 @@ HunspellWordList HunspellWordList::load(const QString& base, const std::atomic<b
     std::string pool;
     std::vector<quint32> starts;
     std::vector<quint8> roles;
+    // Beyond, the list costs more than it is worth (some 250 MB while it is built).
+    constexpr std::size_t kMostForms = 7'000'000;
+    constexpr std::size_t kMostBytes = 100'000'000;
+    constexpr std::size_t kMostStemForms = 200'000;
+    bool full = false;
     const auto add = [&](const QString& form, quint8 r) {
-        if (r == 0)
+        full = full || starts.size() > kMostForms || pool.size() > kMostBytes;
+        if (r == 0 || full)
             return;
         const QByteArray utf8 = folded(form, list.ignored_).toUtf8();
         if (utf8.isEmpty())
@@ -359,9 +365,8 @@ HunspellWordList HunspellWordList::load(const QString& base, const std::atomic<b
         pool.append(utf8.constData(), size_t(utf8.size()));
         roles.push_back(r);
     };
-    constexpr std::size_t kMostForms = 6'000'000; // beyond, the list costs more than it is worth
     for (qsizetype n = 0; n < dic->size(); ++n) {
-        if ((n & 4095) == 0 && (stopped() || starts.size() > kMostForms))
+        if (full || ((n & 4095) == 0 && stopped()))
             return list;
         QString line = (*dic)[n].trimmed();
         (*dic)[n].clear();
@@ -408,6 +413,25 @@ HunspellWordList HunspellWordList::load(const QString& base, const std::atomic<b
                 add(form, formRoles);
                 if (it->cross)
                     crossSuffixed.emplace_back(form, formRoles);
+                // A suffix may take a second one (the plural of a Spanish noun made from a verb,
+                // Czech possessives, Danish definite forms): the twofold forms, as far as hunspell goes.
+                for (const QString& g : r.cont) {
+                    auto second = classes.constFind(g);
+                    if (second == classes.constEnd() || second->prefix)
+                        continue;
+                    for (const AffixRule& r2 : second->rules) {
+                        if (!conditionHolds(r2, form, false))
+                            continue;
+                        const QString twofold = apply(r2, form, false);
+                        const quint8 twofoldRoles = affixedRoles(formRoles, r2.cont, false, cf);
+                        add(twofold, twofoldRoles);
+                        // One stem may give millions of them (Hungarian).
+                        if (full || crossSuffixed.size() > kMostStemForms)
+                            return list;
+                        if (it->cross && second->cross)
+                            crossSuffixed.emplace_back(twofold, twofoldRoles);
+                    }
+                }
             }
         }
         for (const QString& f : flags) {
@@ -428,7 +452,7 @@ HunspellWordList HunspellWordList::load(const QString& base, const std::atomic<b
         }
     }
     dic.reset();
-    if (stopped() || starts.empty())
+    if (full || stopped() || starts.empty())
         return list;
 
     const auto view = [&](quint32 i) {

@@ -12,6 +12,8 @@ QString appName();
 // Translates `source` (context "Tessaquill") and replaces "%app" with the program's name. Use
 // for every text the user sees. `disambiguation` tells apart one English word of two meanings
 // (text("Light", "skin tone")); both arguments are literals, read by tools/translations.sh.
+// A "// Translators: …" comment on the lines right above the call reaches the translators as a
+// note (what %1 stands for) without changing the text's key.
 QString text(const char* source, const char* disambiguation = nullptr);
 // A text with a count: "%n" is replaced by `count` in the locale's digits, and the language's
 // plural form for `count` is chosen; "%Ln" gives the count in the locale's digits.

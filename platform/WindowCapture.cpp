@@ -8,15 +8,20 @@
 #include <QHash>
 #include <QPainter>
 #include <QScreen>
+#include <QSocketNotifier>
 
 #include <xcb/composite.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace tq {
 
@@ -31,6 +36,22 @@ Reply<T> reply(T* r)
     return Reply<T>(r, &std::free);
 }
 
+// The server serves no other client while it lives.
+class ServerGrab {
+public:
+    explicit ServerGrab(xcb_connection_t* c) : c_(c) { xcb_grab_server(c_); }
+    ~ServerGrab()
+    {
+        xcb_ungrab_server(c_);
+        xcb_flush(c_);
+    }
+    ServerGrab(const ServerGrab&) = delete;
+    ServerGrab& operator=(const ServerGrab&) = delete;
+
+private:
+    xcb_connection_t* c_;
+};
+
 // Over a connection of its own, opened on first use: a compositing manager keeps each
 // top-level window's pixels in a pixmap of its own, read as it is; without one the screen is
 // read and what lies over the window is painted out.
@@ -38,12 +59,14 @@ class X11WindowCapture final : public WindowCapture {
 public:
     ~X11WindowCapture() override
     {
+        notifier_.reset();
         if (conn_)
             xcb_disconnect(conn_);
     }
 
     WindowShot capture(quint64 window, const QRectF& area, double scale) override
     {
+        const std::lock_guard<std::recursive_mutex> lock(mutex_);
         const int width = int(std::floor(area.width() * scale));
         const int height = int(std::floor(area.height() * scale));
         if (width < 1 || height < 1 || !connect())
@@ -62,19 +85,38 @@ public:
             QPainter(&image).drawImage(own->origin - wanted.topLeft(), own->image);
             shot.own = true;
         } else {
-            // The screen's size as it is now: it changes with the monitors.
-            auto rootGeometry = reply(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, root_), nullptr));
-            const QRect onScreen = rootGeometry ? wanted & QRect(0, 0, rootGeometry->width, rootGeometry->height) : QRect();
-            const QImage pixels = onScreen.isEmpty() ? QImage() : readImage(root_, onScreen);
+            // The windows over it are listed and the screen read with no other client served in
+            // between: a window that comes or goes meanwhile is either listed and painted out,
+            // or not on the pixels read.
+            QImage pixels;
+            QRect onScreen;
+            QVector<Covering> over;
+            QVector<QRect> left;
+            {
+                const ServerGrab grab(conn_);
+                // The screen's size as it is now: it changes with the monitors. Its answer also
+                // brings every window change made before the grab.
+                auto rootGeometry = reply(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, root_), nullptr));
+                onScreen = rootGeometry ? wanted & QRect(0, 0, rootGeometry->width, rootGeometry->height) : QRect();
+                if (!onScreen.isEmpty()) {
+                    over = coverings(top, wanted);
+                    pixels = readImage(root_, onScreen);
+                }
+                takeEvents(false);
+                left = recentlyLeft(top, wanted);
+            }
             if (pixels.isNull())
                 return {};
             QPainter painter(&image);
             painter.drawImage(onScreen.topLeft() - wanted.topLeft(), pixels);
-            for (const Covering& c : coverings(top, wanted)) {
+            for (const Covering& c : over) {
                 for (const QRect& r : c.rects)
                     painter.fillRect(r.translated(-wanted.topLeft()), Qt::white);
                 shot.covering.push_back(c.pid);
             }
+            // A window that left may still show: the one under it draws anew only when it gets to it.
+            for (const QRect& r : left)
+                painter.fillRect(r.translated(-wanted.topLeft()), Qt::white);
         }
         if (image.width() != width || image.height() != height)
             image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -98,11 +140,152 @@ private:
         qint64 pid = 0;
         QVector<QRect> rects; // what it shows, on the root window
     };
+    // Where a window was before it went, moved or changed places in the stacking, and the
+    // windows it lay over then.
+    struct Left {
+        QRect rect;
+        std::vector<xcb_window_t> under; // sorted
+        std::chrono::steady_clock::time_point at;
+    };
+    // How long the pixels of a window that left are taken to stay on the windows it lay over.
+    static constexpr std::chrono::milliseconds kLeftShows{1000};
+
+    // The window changes reported since the last call; `notified`: called as they arrive.
+    void takeEvents(bool notified)
+    {
+        const std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (!conn_ || xcb_connection_has_error(conn_)) {
+            // A lost connection stays readable: it is no longer watched (the next read opens one).
+            if (notifier_)
+                notifier_->setEnabled(false);
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const auto position = [&](xcb_window_t w) { return std::find(stack_.begin(), stack_.end(), w); };
+        const auto leave = [&](xcb_window_t w) {
+            const auto it = placed_.constFind(w);
+            const auto at = position(w);
+            if (it == placed_.constEnd() || !it->shown || at == stack_.end())
+                return;
+            Left l{it->rect, std::vector<xcb_window_t>(stack_.begin(), at), now};
+            std::sort(l.under.begin(), l.under.end());
+            left_.push_back(std::move(l));
+        };
+        const auto unstack = [&](xcb_window_t w) {
+            if (const auto at = position(w); at != stack_.end())
+                stack_.erase(at);
+        };
+        const auto rectOf = [](const auto* c) { return QRect(c->x, c->y, c->width + 2 * c->border_width, c->height + 2 * c->border_width); };
+        while (xcb_generic_event_t* e = notified ? xcb_poll_for_event(conn_) : xcb_poll_for_queued_event(conn_)) {
+            switch (e->response_type & 0x7f) {
+            case XCB_CREATE_NOTIFY: {
+                const auto* c = reinterpret_cast<xcb_create_notify_event_t*>(e);
+                if (c->parent == root_) {
+                    placed_.insert(c->window, {rectOf(c), false});
+                    stack_.push_back(c->window);
+                }
+                break;
+            }
+            case XCB_MAP_NOTIFY: {
+                const auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                if (m->event == root_ && placed_.contains(m->window))
+                    placed_[m->window].shown = true;
+                break;
+            }
+            case XCB_CONFIGURE_NOTIFY: {
+                const auto* c = reinterpret_cast<xcb_configure_notify_event_t*>(e);
+                if (c->event != root_)
+                    break;
+                leave(c->window);
+                placed_[c->window].rect = rectOf(c);
+                unstack(c->window);
+                const auto sibling = c->above_sibling ? position(c->above_sibling) : stack_.end();
+                stack_.insert(c->above_sibling == XCB_NONE ? stack_.begin() : sibling == stack_.end() ? stack_.end() : sibling + 1,
+                              c->window);
+                break;
+            }
+            case XCB_UNMAP_NOTIFY: {
+                const auto* u = reinterpret_cast<xcb_unmap_notify_event_t*>(e);
+                if (u->event == root_) {
+                    leave(u->window);
+                    if (placed_.contains(u->window))
+                        placed_[u->window].shown = false;
+                }
+                break;
+            }
+            case XCB_CIRCULATE_NOTIFY: {
+                const auto* c = reinterpret_cast<xcb_circulate_notify_event_t*>(e);
+                if (c->event != root_)
+                    break;
+                leave(c->window);
+                unstack(c->window);
+                stack_.insert(c->place == XCB_PLACE_ON_TOP ? stack_.end() : stack_.begin(), c->window);
+                break;
+            }
+            case XCB_REPARENT_NOTIFY: {
+                const auto* r = reinterpret_cast<xcb_reparent_notify_event_t*>(e);
+                if (r->event != root_)
+                    break;
+                unstack(r->window);
+                placed_.remove(r->window);
+                if (r->parent == root_)
+                    stack_.push_back(r->window); // placed once it is configured
+                break;
+            }
+            case XCB_DESTROY_NOTIFY: {
+                const auto* d = reinterpret_cast<xcb_destroy_notify_event_t*>(e);
+                if (d->event == root_) {
+                    placed_.remove(d->window);
+                    unstack(d->window);
+                }
+                break;
+            }
+            default:
+                break;
+            }
+            std::free(e);
+        }
+        left_.erase(std::remove_if(left_.begin(), left_.end(), [&](const Left& l) { return now - l.at > kLeftShows; }), left_.end());
+    }
+
+    // Where windows that lay over `top` were lately, within `area`.
+    QVector<QRect> recentlyLeft(xcb_window_t top, const QRect& area) const
+    {
+        QVector<QRect> out;
+        for (const Left& l : left_)
+            if (l.rect.intersects(area) && std::binary_search(l.under.begin(), l.under.end(), top))
+                out.push_back(l.rect & area);
+        return out;
+    }
+
+    // The children of the root where they are now, to know where they were once they go.
+    void placeChildren()
+    {
+        auto tree = reply(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, root_), nullptr));
+        if (!tree)
+            return;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        const int count = xcb_query_tree_children_length(tree.get());
+        std::vector<xcb_get_geometry_cookie_t> cookies;
+        std::vector<xcb_get_window_attributes_cookie_t> attrs;
+        for (int i = 0; i < count; ++i) {
+            cookies.push_back(xcb_get_geometry(conn_, children[i]));
+            attrs.push_back(xcb_get_window_attributes(conn_, children[i]));
+        }
+        stack_.assign(children, children + count);
+        for (int i = 0; i < count; ++i) {
+            auto g = reply(xcb_get_geometry_reply(conn_, cookies[size_t(i)], nullptr));
+            auto a = reply(xcb_get_window_attributes_reply(conn_, attrs[size_t(i)], nullptr));
+            if (const auto r = outerRect(g.get()))
+                placed_.insert(children[i], {*r, a && a->map_state != XCB_MAP_STATE_UNMAPPED});
+        }
+    }
 
     bool connect()
     {
         if (conn_ && !xcb_connection_has_error(conn_))
             return true;
+        notifier_.reset();
         if (conn_)
             xcb_disconnect(conn_);
         int screenNumber = 0;
@@ -128,6 +311,16 @@ private:
         shape_ = s && s->present;
         pidAtom_ = atom("_NET_WM_PID");
         stackingAtom_ = atom("_NET_CLIENT_LIST_STACKING");
+        // Told of every window that comes, goes or moves, from now on; the changes are taken
+        // as they arrive, where this thread runs an event loop, else at the next read.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(conn_, root_, XCB_CW_EVENT_MASK, &mask);
+        placed_.clear();
+        stack_.clear();
+        left_.clear();
+        placeChildren();
+        notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(conn_), QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { takeEvents(true); });
         return true;
     }
 
@@ -313,6 +506,15 @@ private:
     QHash<int, int> bitsPerPixel_;
     xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
     xcb_atom_t stackingAtom_ = XCB_ATOM_NONE;
+    struct Spot {
+        QRect rect; // border included
+        bool shown = false;
+    };
+    QHash<xcb_window_t, Spot> placed_; // the children of the root
+    std::vector<xcb_window_t> stack_;   // the children of the root, bottom to top
+    std::vector<Left> left_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::recursive_mutex mutex_; // reads may come from another thread than the notifier's
 };
 
 } // namespace

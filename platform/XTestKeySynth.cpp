@@ -1,4 +1,5 @@
 #include "platform/XTestKeySynth.h"
+#include "platform/WakeFd.h"
 
 #include "platform/DisplayLoss.h"
 #include "platform/KeyNames.h"
@@ -84,7 +85,7 @@ struct XTestKeySynth::Impl {
     std::mutex lock;
     std::deque<Job> jobs;
     bool stopping = false;
-    int wakeRead = -1, wakeWrite = -1;
+    WakeFd wake;
     std::thread thread;
 
     // The thread's own.
@@ -107,9 +108,6 @@ struct XTestKeySynth::Impl {
             wakeUp();
             thread.join();
         }
-        for (int fd : {wakeRead, wakeWrite})
-            if (fd >= 0)
-                ::close(fd);
         if (display)
             XCloseDisplay(display);
     }
@@ -122,13 +120,10 @@ struct XTestKeySynth::Impl {
             hasXTest = display && XTestQueryExtension(display, &ev, &err, &major, &minor);
             if (display && !hasXTest)
                 log::warning(QStringLiteral("typing: the X server lacks XTest"));
-            int fds[2];
-            if (!hasXTest || ::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+            if (!hasXTest || !wake.open()) {
                 hasXTest = false;
                 return;
             }
-            wakeRead = fds[0];
-            wakeWrite = fds[1];
             wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
             netWmPing = XInternAtom(display, "_NET_WM_PING", False);
             thread = std::thread([this] { run(); });
@@ -145,18 +140,8 @@ struct XTestKeySynth::Impl {
         wakeUp();
     }
 
-    void wakeUp()
-    {
-        const char byte = 1;
-        [[maybe_unused]] const auto n = ::write(wakeWrite, &byte, 1);
-    }
-
-    void drainWake()
-    {
-        char buffer[64];
-        while (::read(wakeRead, buffer, sizeof buffer) > 0) {
-        }
-    }
+    void wakeUp() { wake.wake(); }
+    void drainWake() { wake.drain(); }
 
     bool jobWaiting()
     {
@@ -204,7 +189,7 @@ struct XTestKeySynth::Impl {
                     handBack();
                 continue;
             }
-            pollfd p{wakeRead, POLLIN, 0};
+            pollfd p{wake.fd(), POLLIN, 0};
             ::poll(&p, 1, -1);
             drainWake();
         }
@@ -387,7 +372,7 @@ struct XTestKeySynth::Impl {
                     return false;
                 timeout = int(left.count()) + 1;
             }
-            pollfd p[2] = {{ConnectionNumber(display), POLLIN, 0}, {wakeRead, POLLIN, 0}};
+            pollfd p[2] = {{ConnectionNumber(display), POLLIN, 0}, {wake.fd(), POLLIN, 0}};
             ::poll(p, 2, timeout);
             if (p[1].revents & POLLIN)
                 drainWake();

@@ -4,7 +4,6 @@
 #include "platform/Text.h"
 
 #include <QCollator>
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <unicode/locdspnm.h>
@@ -248,8 +247,7 @@ AppLanguage::ApplyResult AppLanguage::apply(const std::optional<QString>& choice
     if (!relauncher_.startNewInstance(relaunchArguments(), &reason)) {
         // The system's reason goes to the log; the sentence shown stays whole in every language.
         if (error)
-            *error = text("%1 could not open again. Your choice takes effect the next time you start it.")
-                         .arg(QCoreApplication::applicationName());
+            *error = text("%app could not open again. Your choice takes effect the next time you start it.");
         return ApplyResult::failed;
     }
     relauncher_.quit();

@@ -110,6 +110,7 @@ QString KeyCombo::keyName(std::uint16_t code, const KeyLayout& layout)
         return fixed;
     if (const auto ch = layout.character(code); ch && !ch->isEmpty())
         return ch->toUpper();
+    // Translators: %1 is the key's raw code, a number ("Key 135"), for a key that has no name or character.
     return text("Key %1", "key").arg(code);
 }
 

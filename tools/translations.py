@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Lists and fills the unfinished texts of one translation file.
 
-todo LANG            prints {"context\\u0004source": ""} for every unfinished text
+todo LANG            prints {"context\\u0004source": ""} for every unfinished text ("source\\u0004
+                     disambiguation" for a word of two meanings)
 fill LANG FILE.json  sets each listed text's translation and marks it finished; keys are the
                      source (or "context\u0004source"), "source\u0004disambiguation" for a
                      word of two meanings; a text with plural forms takes a list
@@ -34,7 +35,10 @@ def main():
         for name, msg in messages(tree):
             tr = msg.find("translation")
             if tr.get("type") == "unfinished" or not (tr.text or list(tr)):
-                out[f"{name}\u0004{msg.findtext('source')}"] = ""
+                # A word of two meanings is listed under the key fill reads for it.
+                meaning = msg.findtext("comment")
+                key = f"{msg.findtext('source')}\u0004{meaning}" if meaning else f"{name}\u0004{msg.findtext('source')}"
+                out[key] = ""
         json.dump(out, sys.stdout, ensure_ascii=False, indent=1)
         return
     done = json.loads(Path(sys.argv[3]).read_text(encoding="utf-8"))

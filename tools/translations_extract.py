@@ -2,7 +2,10 @@
 """Writes the texts passed to tq::text("...") or tq::text("...", "disambiguation") (with a count
 as a last argument: plural forms) (context
 "Tessaquill") as QT_TRANSLATE_NOOP(3) lines that lupdate reads, since lupdate does not know
-tq::text itself.
+tq::text itself. A comment right above the line of a call that starts "// Translators:" is a
+note for translators; it reaches the .ts file as lupdate's own "//:" comment (<extracomment>),
+which leaves the message's key and its translations as they are. (A "//:" in the sources would
+be read by lupdate too, and dropped with a warning, since it knows no tq::text to give it to.)
 
 usage: translations_extract.py LISTFILE OUT.cpp   (LISTFILE: one source path per line)
 """
@@ -15,9 +18,24 @@ CALL = re.compile(r'\btext\(\s*' + STRINGS + r'(?:,\s*' + STRINGS + r')?(\)|,\s*
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 
+NOTE = "Translators:"
+
+
+def note_above(src, at):
+    """The "// Translators:" comment right above the line that holds position `at`, as one line."""
+    lines = src[: src.rfind("\n", 0, at) + 1].splitlines()
+    block = []
+    while lines and lines[-1].strip().startswith("//"):
+        block.insert(0, lines.pop().strip()[2:].strip())
+        if block[0].startswith(NOTE):
+            return " ".join(block)[len(NOTE):].strip()
+    return ""
+
+
 def main():
     listfile, out = sys.argv[1], sys.argv[2]
     seen = []
+    notes = {}
     for path in open(listfile, encoding="utf-8").read().split():
         try:
             src = open(path, encoding="utf-8").read()
@@ -27,12 +45,18 @@ def main():
             joined = "".join(LITERAL.findall(m.group(1)))
             meaning = "".join(LITERAL.findall(m.group(2))) if m.group(2) else None
             numerus = m.group(3) != ")"
-            if (joined, meaning, numerus) not in seen:
-                seen.append((joined, meaning, numerus))
+            key = (joined, meaning, numerus)
+            if key not in seen:
+                seen.append(key)
+            note = note_above(src, m.start())
+            if note and key not in notes:
+                notes[key] = note
     with open(out, "w", encoding="utf-8") as f:
         f.write("// Generated for lupdate: the texts of tq::text().\n")
         for s, meaning, numerus in seen:
             n = "_N" if numerus else ""
+            if (s, meaning, numerus) in notes:
+                f.write(f"//: {notes[(s, meaning, numerus)]}\n")
             if meaning is None:
                 f.write(f'QT_TRANSLATE{n}_NOOP("Tessaquill", "{s}");\n')
             else:

@@ -144,14 +144,6 @@
         <translation>يعمل Ollama لكن لا توجد لديه نماذج</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>لا يوجد ناقل جلسة D-Bus، لذلك لا يستطيع %1 الوصول إلى حقول النص.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>ناقل إمكانية الوصول في سطح المكتب لا يعمل، لذلك لا يستطيع %1 الوصول إلى حقول النص.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>قصير</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>متوقف مؤقتًا حتى %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>متوقف</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -600,10 +588,6 @@
         <translation>الاقتراحات</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>مفعّل</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>قبول الاقتراحات بمفتاح Tab</translation>
     </message>
@@ -653,6 +637,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>هل تريد محو ما تذكّره %app من %1؟</translation>
     </message>
     <message>
@@ -1238,9 +1223,16 @@
         <source>%app has the Tab key</source>
         <translation>مفتاح Tab الآن لـ %app</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>تم إنهاء %1، فعادت اقتراحاتك إلى كل التطبيقات.</translation>
+        <translation>
+            <numerusform>تم إنهاء %1، فعادت اقتراحاتك إلى كل التطبيقات.</numerusform>
+            <numerusform>تم إنهاء %1، فعادت اقتراحاتك إلى كل التطبيقات.</numerusform>
+            <numerusform>تم إنهاء %1، فعادت اقتراحاتك إلى كل التطبيقات.</numerusform>
+            <numerusform>تم إنهاء %1، فعادت اقتراحاتك إلى كل التطبيقات.</numerusform>
+            <numerusform>تم إنهاء %1، فعادت اقتراحاتك إلى كل التطبيقات.</numerusform>
+            <numerusform>تم إنهاء %1، فعادت اقتراحاتك إلى كل التطبيقات.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1257,10 +1249,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>يمسح هذا أيضًا قواعدك للتطبيقات والمواقع. تبقى إحصاءاتك وذاكرة كتابتك كما هي.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1498,9 +1486,16 @@
         <source> by Friday morning.</source>
         <translation> بحلول صباح الجمعة.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>تم إنهاء %1. مفتاح Tab الآن لـ %app.</translation>
+        <translation>
+            <numerusform>تم إنهاء %1. مفتاح Tab الآن لـ %app.</numerusform>
+            <numerusform>تم إنهاء %1. مفتاح Tab الآن لـ %app.</numerusform>
+            <numerusform>تم إنهاء %1. مفتاح Tab الآن لـ %app.</numerusform>
+            <numerusform>تم إنهاء %1. مفتاح Tab الآن لـ %app.</numerusform>
+            <numerusform>تم إنهاء %1. مفتاح Tab الآن لـ %app.</numerusform>
+            <numerusform>تم إنهاء %1. مفتاح Tab الآن لـ %app.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1741,10 +1736,6 @@
         <translation>الحقل النشط</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>انقر داخل حقل نصي في تطبيق آخر، ثم عُد. يبقى هنا آخر حقل رآه %1.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>التطبيق</translation>
     </message>
@@ -1831,10 +1822,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>هل تريد التبديل إلى %1؟</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>سيُغلق %1 ويُفتح من جديد خلال ثانية. تبقى إعداداتك كما هي.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2288,6 +2275,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>حفلة</translation>
     </message>
     <message numerus="yes">
@@ -2319,14 +2307,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>أجاب الخادم بالرمز %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>أجاب الخادم بالرمز %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>أجاب خادم التنزيل بالرمز %1. حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
@@ -2466,6 +2457,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>المفتاح %1</translation>
     </message>
     <message>
@@ -2731,10 +2723,6 @@
         <translation>الاختصار %1 يستخدمه برنامج آخر.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>تعذّرت إعادة فتح %1. سيسري اختيارك في المرة القادمة التي تشغّله فيها.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>جارٍ تنزيل النموذج</translation>
     </message>
@@ -2841,6 +2829,130 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>أضف بريمج علبة النظام أو منطقة الحالة من إعدادات اللوحة.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>لا يوجد ناقل جلسة D-Bus، لذلك لا يستطيع %app الوصول إلى حقول النص.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ناقل إمكانية الوصول في سطح المكتب لا يعمل، لذلك لا يستطيع %app الوصول إلى حقول النص.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>تعذّرت إعادة فتح %app. سيسري اختيارك في المرة القادمة التي تشغّله فيها.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>هل تريد محو ما تذكّره %app على %1؟</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>يمكن لمقاطع من هذا الموقع أن تؤثر في الاقتراحات في كل مكان.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>انقر داخل حقل نصي في تطبيق آخر، ثم عُد. يبقى هنا آخر حقل رآه %app.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>سيُغلق %app ويُفتح من جديد خلال ثانية. تبقى إعداداتك كما هي.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>٠ دقيقة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%Ln دقائق</numerusform>
+            <numerusform>%Ln دقيقة</numerusform>
+            <numerusform>%Ln دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ساعة</numerusform>
+            <numerusform>%1 ساعة</numerusform>
+            <numerusform>%1 ساعة</numerusform>
+            <numerusform>%1 ساعة</numerusform>
+            <numerusform>%1 ساعة</numerusform>
+            <numerusform>%1 ساعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ساعة</numerusform>
+            <numerusform>ساعة واحدة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>%Ln ساعات</numerusform>
+            <numerusform>%Ln ساعة</numerusform>
+            <numerusform>%Ln ساعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ثانية</numerusform>
+            <numerusform>%1 ثانية</numerusform>
+            <numerusform>%1 ثانية</numerusform>
+            <numerusform>%1 ثانية</numerusform>
+            <numerusform>%1 ثانية</numerusform>
+            <numerusform>%1 ثانية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>٠ مللي ثانية</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln مللي ثانية</numerusform>
+            <numerusform>مللي ثانية واحدة</numerusform>
+            <numerusform>مللي ثانيتان</numerusform>
+            <numerusform>%Ln مللي ثوانٍ</numerusform>
+            <numerusform>%Ln مللي ثانية</numerusform>
+            <numerusform>%Ln مللي ثانية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>إعادة تعيين</translation>
     </message>
 </context>
 </TS>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Secure input is on, so %app stays out</source>
-        <translation>সুরক্ষিত ইনপুট চালু, তাই %app কাজ করছে না</translation>
+        <translation>সুরক্ষিত ইনপুট চালু, তাই %app সরে থাকছে</translation>
     </message>
     <message>
         <source>Press %1 for a suggestion</source>
@@ -142,14 +142,6 @@
     <message>
         <source>Ollama is running but has no models</source>
         <translation>Ollama চলছে, কিন্তু এতে কোনো মডেল নেই</translation>
-    </message>
-    <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>কোনো D-Bus সেশন বাস নেই, তাই %1 টেক্সট ফিল্ডে পৌঁছাতে পারে না।</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>ডেস্কটপের অ্যাক্সেসিবিলিটি বাস চলছে না, তাই %1 টেক্সট ফিল্ডে পৌঁছাতে পারে না।</translation>
     </message>
     <message>
         <source>Short</source>
@@ -265,7 +257,7 @@
     </message>
     <message>
         <source>Quit %app</source>
-        <translation>%app থেকে প্রস্থান করুন</translation>
+        <translation>%app বন্ধ করুন</translation>
     </message>
     <message>
         <source>Needs Accessibility access</source>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 পর্যন্ত বিরতিতে</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>বন্ধ</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -417,7 +405,7 @@
     </message>
     <message>
         <source>Finish your sentences in any app.</source>
-        <translation>যেকোনো অ্যাপে আপনার বাক্য শেষ করুন।</translation>
+        <translation>যেকোনো অ্যাপে আপনার বাক্য শেষ করে দেয়।</translation>
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
@@ -461,7 +449,7 @@
     </message>
     <message>
         <source>Pick what writes your suggestions.</source>
-        <translation>আপনার সাজেশন কে লিখবে, বেছে নিন।</translation>
+        <translation>কোন ইঞ্জিন আপনার সাজেশন লিখবে, বেছে নিন।</translation>
     </message>
     <message>
         <source>You can change this any time in Settings.</source>
@@ -565,7 +553,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>কোনো অ্যাপে সাজেশন গ্রহণ করলেই সেটি এখানে দেখা যায়, অথবা + দিয়ে একটি যোগ করুন।</translation>
+        <translation>কোনো অ্যাপে সাজেশন গ্রহণ করলেই সেটি এখানে দেখা যায়। + দিয়েও অ্যাপ যোগ করতে পারেন।</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -582,10 +570,6 @@
     <message>
         <source>Suggestions</source>
         <translation>সাজেশন</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>চালু</translation>
     </message>
     <message>
         <source>Tab accepts suggestions</source>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%1 থেকে %app যা মনে রেখেছে তা মুছবেন?</translation>
     </message>
     <message>
@@ -1003,7 +988,7 @@
     </message>
     <message>
         <source>How long you pause before %app starts.</source>
-        <translation>%app শুরু করার আগে আপনি কতক্ষণ থামেন।</translation>
+        <translation>%app কাজ শুরু করার আগে আপনাকে কতক্ষণ থামতে হবে।</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab কী এখন %app-এর</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 বন্ধ হয়েছে, তাই আপনার সাজেশন সব অ্যাপে ফিরে এসেছে।</translation>
+        <translation>
+            <numerusform>%1 বন্ধ হয়েছে, তাই আপনার সাজেশন সব অ্যাপে ফিরে এসেছে।</numerusform>
+            <numerusform>%1 বন্ধ হয়েছে, তাই আপনার সাজেশন সব অ্যাপে ফিরে এসেছে।</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>এতে অ্যাপ ও সাইটের জন্য আপনার নিয়মও মুছে যায়। আপনার পরিসংখ্যান ও লেখার মেমরি থেকে যায়।</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>রিসেট করুন</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1344,7 +1328,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 ও %2 একই কী ব্যবহার করে। শুধু প্রথমটি কাজ করবে।</translation>
+        <translation>“%1” ও “%2” শর্টকাট একই কী ব্যবহার করে। শুধু প্রথমটি কাজ করবে।</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1352,7 +1336,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>উদাহরণ: আমি বার্লিনে একজন প্রোডাক্ট ডিজাইনার। আমি ব্রিটিশ ইংরেজিতে ছোট, বন্ধুত্বপূর্ণ ইমেল লিখি এবং শেষে Cheers লিখি।</translation>
+        <translation>উদাহরণ: আমি বার্লিনে একজন প্রোডাক্ট ডিজাইনার। আমি ব্রিটিশ ইংরেজিতে ছোট, বন্ধুত্বপূর্ণ ইমেল লিখি এবং শেষে “Cheers” লিখি।</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> শুক্রবার সকালের মধ্যে পাঠাব।</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 বন্ধ হয়েছে। Tab কী এখন %app-এর।</translation>
+        <translation>
+            <numerusform>%1 বন্ধ হয়েছে। Tab কী এখন %app-এর।</numerusform>
+            <numerusform>%1 বন্ধ হয়েছে। Tab কী এখন %app-এর।</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1500,7 +1487,7 @@
     </message>
     <message>
         <source>Hold back on misspelled words</source>
-        <translation>ভুল বানানের শব্দে থামুন</translation>
+        <translation>ভুল বানানের শব্দে সাজেশন থামিয়ে রাখুন</translation>
     </message>
     <message>
         <source>Offer spelling fixes</source>
@@ -1516,7 +1503,7 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>যেসব উইন্ডো থেকে সরে গেছেন, সেগুলোর কয়েক মিনিটের টেক্সট রাখে, যেমন উত্তর দেওয়ার আগে পড়া কোনো পেজ। এটি আপনার কম্পিউটারেই থাকে এবং আপনার বন্ধ করা অ্যাপ এড়িয়ে যায়।</translation>
+        <translation>যেসব উইন্ডো থেকে সরে গেছেন, সেগুলোর কয়েক মিনিটের টেক্সট রাখে, যেমন উত্তর দেওয়ার আগে পড়া কোনো পেজ। এই টেক্সট আপনার কম্পিউটারেই থাকে, আর আপনার বন্ধ করা অ্যাপগুলো বাদ দেওয়া হয়।</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
@@ -1602,11 +1589,11 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>সব সময়</translation>
+        <translation>শুরু থেকে</translation>
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>বাঁচানো টাইপিং</translation>
+        <translation>বাঁচানো সময়</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -1626,7 +1613,7 @@
     </message>
     <message>
         <source>9 in 10 under %1</source>
-        <translation>১০ বারের মধ্যে ৯ বার %1 সময়ের কম</translation>
+        <translation>১০ বারে ৯ বার %1 সময়ের কম</translation>
     </message>
     <message>
         <source>no requests yet</source>
@@ -1650,7 +1637,7 @@
     </message>
     <message>
         <source>Where you write</source>
-        <translation>আপনি কোথায় লেখেন</translation>
+        <translation>আপনি যেখানে লেখেন</translation>
     </message>
     <message>
         <source>Reset Statistics…</source>
@@ -1703,10 +1690,6 @@
     <message>
         <source>Focused field</source>
         <translation>ফোকাস করা ফিল্ড</translation>
-    </message>
-    <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>অন্য অ্যাপের একটি টেক্সট ফিল্ডে ক্লিক করুন, তারপর ফিরে আসুন। %1 শেষ যে ফিল্ড দেখেছে তা এখানে থাকে।</translation>
     </message>
     <message>
         <source>App</source>
@@ -1797,10 +1780,6 @@
         <translation>ভাষা বদলে %1 করবেন?</translation>
     </message>
     <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 বন্ধ হয়ে এক সেকেন্ডের মধ্যে আবার খুলবে। আপনার সেটিংস যেমন আছে তেমনই থাকবে।</translation>
-    </message>
-    <message>
         <source>Reopen Now</source>
         <translation>এখনই আবার খুলুন</translation>
     </message>
@@ -1826,7 +1805,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 সে.</translation>
+        <translation>%1 সেকেন্ড</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -1978,11 +1957,11 @@
     </message>
     <message>
         <source>%app has no account, no analytics and no servers of its own. The %app model and the on-device model keep your text on this computer. Other engines get it only if you set one up.</source>
-        <translation>%app-এর কোনো অ্যাকাউন্ট, অ্যানালিটিক্স বা নিজস্ব সার্ভার নেই। %app মডেল ও অন-ডিভাইস মডেল আপনার টেক্সট এই কম্পিউটারেই রাখে। অন্য ইঞ্জিন তা পায় শুধু যদি আপনি সেগুলোর একটি সেট আপ করেন।</translation>
+        <translation>%app-এর কোনো অ্যাকাউন্ট, অ্যানালিটিক্স বা নিজস্ব সার্ভার নেই। %app মডেল ও অন-ডিভাইস মডেল আপনার টেক্সট এই কম্পিউটারেই রাখে। অন্য কোনো ইঞ্জিন সেট আপ করলে শুধু সেটিই তা পায়।</translation>
     </message>
     <message>
         <source>%app has no account, no analytics and no servers of its own. The %app model keeps your text on this computer. Other engines get it only if you set one up.</source>
-        <translation>%app-এর কোনো অ্যাকাউন্ট, অ্যানালিটিক্স বা নিজস্ব সার্ভার নেই। %app মডেল আপনার টেক্সট এই কম্পিউটারেই রাখে। অন্য ইঞ্জিন তা পায় শুধু যদি আপনি সেগুলোর একটি সেট আপ করেন।</translation>
+        <translation>%app-এর কোনো অ্যাকাউন্ট, অ্যানালিটিক্স বা নিজস্ব সার্ভার নেই। %app মডেল আপনার টেক্সট এই কম্পিউটারেই রাখে। অন্য কোনো ইঞ্জিন সেট আপ করলে শুধু সেটিই তা পায়।</translation>
     </message>
     <message>
         <source>Installed applications</source>
@@ -2018,7 +1997,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>সিস্টেম ট্রে থেকে বিরতি দিন বা সেটিংস খুলুন। লুকানো? ফিরে আসতে অ্যাপ্লিকেশন মেনু থেকে %app খুলুন।</translation>
+        <translation>সিস্টেম ট্রে থেকে বিরতি দিন বা সেটিংস খুলুন। আইকন লুকানো? ফিরে আসতে অ্যাপ্লিকেশন মেনু থেকে %app খুলুন।</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>পার্টি</translation>
     </message>
     <message numerus="yes">
@@ -2231,15 +2211,18 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>সার্ভার %1 উত্তর দিয়েছে।</translation>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
+        <translation>সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে।</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>সার্ভার %1 উত্তর দিয়েছে: %2</translation>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
+        <translation>সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>ডাউনলোড সার্ভার %1 উত্তর দিয়েছে। পরে আবার চেষ্টা করুন।</translation>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>ডাউনলোড সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে। পরে আবার চেষ্টা করুন।</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>কী %1</translation>
     </message>
     <message>
@@ -2386,7 +2370,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>সরাসরি ফিল্ডে লেখে। GTK ও Qt অ্যাপে সবচেয়ে পরিচ্ছন্ন।</translation>
+        <translation>সরাসরি ফিল্ডে লেখে। GTK ও Qt অ্যাপে সবচেয়ে ভালো কাজ করে।</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2603,10 +2587,6 @@
         <translation>অন্য একটি প্রোগ্রাম %1 ব্যবহার করছে।</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 আবার খুলতে পারেনি। আপনার পছন্দ পরের বার এটি চালু করলে কার্যকর হবে।</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>মডেল ডাউনলোড হচ্ছে</translation>
     </message>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>প্যানেলের সেটিংসে সিস্টেম ট্রে বা স্ট্যাটাস এরিয়া অ্যাপলেট যোগ করুন।</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>কোনো D-Bus সেশন বাস নেই, তাই %app টেক্সট ফিল্ডে পৌঁছাতে পারে না।</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ডেস্কটপের অ্যাক্সেসিবিলিটি বাস চলছে না, তাই %app টেক্সট ফিল্ডে পৌঁছাতে পারে না।</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app আবার খুলতে পারেনি। আপনার পছন্দ পরের বার এটি চালু করলে কার্যকর হবে।</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>বন্ধ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>চালু</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>বন্ধ</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 সাইটে %app যা মনে রেখেছে তা মুছবেন?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>এই সাইটের অংশগুলো সব জায়গায় সাজেশনকে প্রভাবিত করতে পারে।</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>অন্য অ্যাপের একটি টেক্সট ফিল্ডে ক্লিক করুন, তারপর ফিরে আসুন। %app শেষ যে ফিল্ড দেখেছে তা এখানে থাকে।</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app বন্ধ হয়ে এক সেকেন্ডের মধ্যে আবার খুলবে। আপনার সেটিংস যেমন আছে তেমনই থাকবে।</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>চালু</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>০ মিনিট</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln মিনিট</numerusform>
+            <numerusform>%Ln মিনিট</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ঘণ্টা</numerusform>
+            <numerusform>%1 ঘণ্টা</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ঘণ্টা</numerusform>
+            <numerusform>%Ln ঘণ্টা</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 সেকেন্ড</numerusform>
+            <numerusform>%1 সেকেন্ড</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>০ মিলিসেকেন্ড</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln মিলিসেকেন্ড</numerusform>
+            <numerusform>%Ln মিলিসেকেন্ড</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>রিসেট করুন</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>রিসেট করুন</translation>
     </message>
 </context>
 </TS>

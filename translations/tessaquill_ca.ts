@@ -144,14 +144,6 @@
         <translation>L&apos;Ollama s&apos;està executant però no té cap model</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>No hi ha bus de sessió D-Bus, de manera que %1 no pot accedir als camps de text.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>El bus d&apos;accessibilitat de l&apos;escriptori no s&apos;està executant, de manera que %1 no pot accedir als camps de text.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Curta</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>En pausa fins a les %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desactivat</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>Suggeriments</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Activat</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>El Tab accepta suggeriments</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Voleu esborrar el que %app ha après a %1?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>%app té la tecla Tab</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 s&apos;ha tancat: els suggeriments tornen a ser a totes les apps.</translation>
+        <translation>
+            <numerusform>%1 s&apos;ha tancat: els suggeriments tornen a ser a totes les apps.</numerusform>
+            <numerusform>%1 s&apos;han tancat: els suggeriments tornen a ser a totes les apps.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>També esborra les regles per a apps i llocs. Les estadístiques i la memòria d&apos;escriptura es mantenen.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restableix</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> divendres al matí.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 s&apos;ha tancat. %app té la tecla Tab.</translation>
+        <translation>
+            <numerusform>%1 s&apos;ha tancat. %app té la tecla Tab.</numerusform>
+            <numerusform>%1 s&apos;han tancat. %app té la tecla Tab.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1692,6 @@
         <translation>Camp actiu</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Feu clic en un camp de text d&apos;una altra app i torneu aquí. L&apos;últim camp que ha vist %1 es queda aquí.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>App</translation>
     </message>
@@ -1795,10 +1778,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Voleu canviar a %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 es tanca i es torna a obrir en un segon. La configuració es manté.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>festa</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2211,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>El servidor ha respost amb el codi %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>El servidor ha respost amb el codi %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>El servidor de baixada ha respost amb el codi %1. Torneu-ho a provar més tard.</translation>
     </message>
     <message>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Tecla %1</translation>
     </message>
     <message>
@@ -2603,10 +2587,6 @@
         <translation>Un altre programa ja fa servir %1.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 no s&apos;ha pogut tornar a obrir. La vostra elecció s&apos;aplicarà la propera vegada que l&apos;inicieu.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>S&apos;està baixant el model</translation>
     </message>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Afegiu la miniaplicació de safata del sistema o d&apos;àrea d&apos;estat a la configuració del plafó.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>No hi ha bus de sessió D-Bus, de manera que %app no pot accedir als camps de text.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>El bus d&apos;accessibilitat de l&apos;escriptori no s&apos;està executant, de manera que %app no pot accedir als camps de text.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app no s&apos;ha pogut tornar a obrir. La vostra elecció s&apos;aplicarà la propera vegada que l&apos;inicieu.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Desactivat</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Activat</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Desactivat</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Voleu esborrar el que %app ha après al web %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Els fragments d&apos;aquest lloc web poden influir en els suggeriments a tot arreu.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Feu clic en un camp de text d&apos;una altra app i torneu aquí. L&apos;últim camp que ha vist %app es queda aquí.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app es tanca i es torna a obrir en un segon. La configuració es manté.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Activat</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minuts</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minut</numerusform>
+            <numerusform>%Ln minuts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 hores</numerusform>
+            <numerusform>%1 hores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln hora</numerusform>
+            <numerusform>%Ln hores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 segons</numerusform>
+            <numerusform>%1 segons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 mil·lisegons</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln mil·lisegon</numerusform>
+            <numerusform>%Ln mil·lisegons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Restableix</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Restableix</translation>
     </message>
 </context>
 </TS>

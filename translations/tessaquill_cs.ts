@@ -144,14 +144,6 @@
         <translation>Ollama běží, ale nemá žádné modely</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Neexistuje sběrnice relace D-Bus, proto %1 nemá přístup k textovým polím.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Sběrnice zpřístupnění pracovního prostředí neběží, proto %1 nemá přístup k textovým polím.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Krátké</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>Pozastaveno do %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Vypnuto</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -588,10 +576,6 @@
         <translation>Návrhy</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Zapnuto</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab přijímá návrhy</translation>
     </message>
@@ -641,6 +625,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Vymazat, co si %app zapamatoval pro „%1“?</translation>
     </message>
     <message>
@@ -1211,9 +1196,13 @@
         <source>%app has the Tab key</source>
         <translation>%app má klávesu Tab</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>Aplikace %1 byla ukončena, návrhy jsou zpět ve všech aplikacích.</translation>
+        <translation>
+            <numerusform>Aplikace %1 byla ukončena, návrhy jsou zpět ve všech aplikacích.</numerusform>
+            <numerusform>Aplikace %1 byly ukončeny, návrhy jsou zpět ve všech aplikacích.</numerusform>
+            <numerusform>Aplikace %1 byly ukončeny, návrhy jsou zpět ve všech aplikacích.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1230,10 +1219,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>Tím se vymažou i pravidla pro aplikace a weby. Statistiky a paměť psaní zůstanou.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetovat</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1471,9 +1456,13 @@
         <source> by Friday morning.</source>
         <translation> do pátečního rána.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>Aplikace %1 byla ukončena. %app má klávesu Tab.</translation>
+        <translation>
+            <numerusform>Aplikace %1 byla ukončena. %app má klávesu Tab.</numerusform>
+            <numerusform>Aplikace %1 byly ukončeny. %app má klávesu Tab.</numerusform>
+            <numerusform>Aplikace %1 byly ukončeny. %app má klávesu Tab.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1714,10 +1703,6 @@
         <translation>Aktivní pole</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Klikněte do textového pole v jiné aplikaci a vraťte se. Poslední pole, které %1 viděl, tu zůstane.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>Aplikace</translation>
     </message>
@@ -1804,10 +1789,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Přepnout jazyk na %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 se zavře a za okamžik znovu otevře. Nastavení zůstane beze změny.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2225,6 +2206,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>oslava</translation>
     </message>
     <message numerus="yes">
@@ -2253,14 +2235,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Server odpověděl %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Server odpověděl %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>Server pro stahování odpověděl %1. Zkuste to později.</translation>
     </message>
     <message>
@@ -2400,6 +2385,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Klávesa %1</translation>
     </message>
     <message>
@@ -2635,10 +2621,6 @@
         <translation>Klávesovou zkratku %1 už používá jiný program.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 se nepodařilo znovu otevřít. Vaše volba se projeví při příštím spuštění.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Stahuje se model</translation>
     </message>
@@ -2739,6 +2721,115 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Přidejte do panelu v jeho nastavení applet oznamovací oblasti nebo stavové oblasti.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>Neexistuje sběrnice relace D-Bus, proto %app nemá přístup k textovým polím.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Sběrnice zpřístupnění pracovního prostředí neběží, proto %app nemá přístup k textovým polím.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app se nepodařilo znovu otevřít. Vaše volba se projeví při příštím spuštění.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Zapnuto</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Vymazat, co si %app zapamatoval na webu %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Úryvky z tohoto webu mohou ovlivnit návrhy všude.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Klikněte do textového pole v jiné aplikaci a vraťte se. Poslední pole, které %app viděl, tu zůstane.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app se zavře a za okamžik znovu otevře. Nastavení zůstane beze změny.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Zapnuto</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minuta</numerusform>
+            <numerusform>%Ln minuty</numerusform>
+            <numerusform>%Ln minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 hodiny</numerusform>
+            <numerusform>%1 hodiny</numerusform>
+            <numerusform>%1 hodiny</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln hodina</numerusform>
+            <numerusform>%Ln hodiny</numerusform>
+            <numerusform>%Ln hodin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 milisekund</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln milisekunda</numerusform>
+            <numerusform>%Ln milisekundy</numerusform>
+            <numerusform>%Ln milisekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Resetovat</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Resetovat</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Το Ollama εκτελείται αλλά δεν έχει μοντέλα</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Δεν υπάρχει δίαυλος συνεδρίας D-Bus, οπότε το %1 δεν έχει πρόσβαση στα πεδία κειμένου.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Ο δίαυλος προσβασιμότητας της επιφάνειας εργασίας δεν εκτελείται, οπότε το %1 δεν έχει πρόσβαση στα πεδία κειμένου.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Σύντομες</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>Σε παύση έως %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Ανενεργό</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>Προτάσεις</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Ενεργό</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Το Tab αποδέχεται προτάσεις</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Διαγραφή όσων απομνημόνευσε το %app από το %1;</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Το %app έχει το πλήκτρο Tab</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>Το %1 τερματίστηκε, οπότε οι προτάσεις σας επέστρεψαν σε κάθε εφαρμογή.</translation>
+        <translation>
+            <numerusform>Το %1 τερματίστηκε, οπότε οι προτάσεις σας επέστρεψαν σε κάθε εφαρμογή.</numerusform>
+            <numerusform>Τα %1 τερματίστηκαν, οπότε οι προτάσεις σας επέστρεψαν σε κάθε εφαρμογή.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>Διαγράφονται επίσης οι κανόνες για εφαρμογές και ιστότοπους. Τα στατιστικά και η μνήμη γραφής παραμένουν.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Επαναφορά</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> έως την Παρασκευή το πρωί.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>Το %1 τερματίστηκε. Το %app έχει το πλήκτρο Tab.</translation>
+        <translation>
+            <numerusform>Το %1 τερματίστηκε. Το %app έχει το πλήκτρο Tab.</numerusform>
+            <numerusform>Τα %1 τερματίστηκαν. Το %app έχει το πλήκτρο Tab.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1692,6 @@
         <translation>Ενεργό πεδίο</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Κάντε κλικ σε ένα πεδίο κειμένου άλλης εφαρμογής και επιστρέψτε. Το τελευταίο πεδίο που είδε το %1 μένει εδώ.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>Εφαρμογή</translation>
     </message>
@@ -1795,10 +1778,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Αλλαγή γλώσσας σε %1;</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>Το %1 κλείνει και ανοίγει ξανά σε ένα δευτερόλεπτο. Οι ρυθμίσεις σας μένουν ως έχουν.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>πάρτι</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2211,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Ο διακομιστής απάντησε με κωδικό %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Ο διακομιστής απάντησε με κωδικό %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>Ο διακομιστής λήψης απάντησε με κωδικό %1. Δοκιμάστε ξανά αργότερα.</translation>
     </message>
     <message>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Πλήκτρο %1</translation>
     </message>
     <message>
@@ -2603,10 +2587,6 @@
         <translation>Η συντόμευση %1 χρησιμοποιείται ήδη από άλλο πρόγραμμα.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>Το %1 δεν μπόρεσε να ανοίξει ξανά. Η επιλογή σας θα ισχύσει την επόμενη φορά που θα το ξεκινήσετε.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Λήψη του μοντέλου</translation>
     </message>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Προσθέστε τη μικροεφαρμογή πλαισίου συστήματος ή περιοχής κατάστασης στις ρυθμίσεις του πίνακα.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>Δεν υπάρχει δίαυλος συνεδρίας D-Bus, οπότε το %app δεν έχει πρόσβαση στα πεδία κειμένου.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Ο δίαυλος προσβασιμότητας της επιφάνειας εργασίας δεν εκτελείται, οπότε το %app δεν έχει πρόσβαση στα πεδία κειμένου.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>Το %app δεν μπόρεσε να ανοίξει ξανά. Η επιλογή σας θα ισχύσει την επόμενη φορά που θα το ξεκινήσετε.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Ανενεργό</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Ενεργό</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Ανενεργό</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Διαγραφή όσων απομνημόνευσε το %app στον ιστότοπο %1;</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Αποσπάσματα από αυτόν τον ιστότοπο μπορούν να επηρεάζουν τις προτάσεις παντού.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Κάντε κλικ σε ένα πεδίο κειμένου άλλης εφαρμογής και επιστρέψτε. Το τελευταίο πεδίο που είδε το %app μένει εδώ.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>Το %app κλείνει και ανοίγει ξανά σε ένα δευτερόλεπτο. Οι ρυθμίσεις σας μένουν ως έχουν.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Ενεργό</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 λεπτά</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln λεπτό</numerusform>
+            <numerusform>%Ln λεπτά</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ώρες</numerusform>
+            <numerusform>%1 ώρες</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ώρα</numerusform>
+            <numerusform>%Ln ώρες</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 δευτερόλεπτα</numerusform>
+            <numerusform>%1 δευτερόλεπτα</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 χιλιοστά του δευτερολέπτου</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln χιλιοστό του δευτερολέπτου</numerusform>
+            <numerusform>%Ln χιλιοστά του δευτερολέπτου</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Επαναφορά</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>سرور Ollama اجرا می‌شود اما مدلی ندارد</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>گذرگاه نشست D-Bus وجود ندارد، پس %1 نمی‌تواند به فیلدهای متنی دسترسی یابد.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>گذرگاه دسترس‌پذیری میزکار اجرا نمی‌شود، پس %1 نمی‌تواند به فیلدهای متنی دسترسی یابد.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>کوتاه</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>متوقف تا %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>خاموش</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -580,10 +568,6 @@
         <translation>پیشنهادها</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>روشن</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>پذیرفتن پیشنهادها با Tab</translation>
     </message>
@@ -633,6 +617,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>آنچه %app از %1 به خاطر سپرده پاک شود؟</translation>
     </message>
     <message>
@@ -1193,9 +1178,11 @@
         <source>%app has the Tab key</source>
         <translation>کلید Tab در اختیار %app است</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>برنامهٔ %1 بسته شد، پس پیشنهادهایتان به همهٔ برنامه‌ها برگشت.</translation>
+        <translation>
+            <numerusform>‏%1 بسته شد، پس پیشنهادهایتان به همهٔ برنامه‌ها برگشت.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1212,10 +1199,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>این کار قواعد شما برای برنامه‌ها و سایت‌ها را هم پاک می‌کند. آمار و حافظهٔ نوشتاری شما می‌ماند.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>بازنشانی</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1453,9 +1436,11 @@
         <source> by Friday morning.</source>
         <translation> تا صبح جمعه می‌فرستم.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>برنامهٔ %1 بسته شد. کلید Tab در اختیار %app است.</translation>
+        <translation>
+            <numerusform>‏%1 بسته شد. کلید Tab در اختیار %app است.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1696,10 +1681,6 @@
         <translation>فیلد فعال</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>در یک فیلد متنی در برنامه‌ای دیگر کلیک کنید و برگردید. آخرین فیلدی که %1 دید اینجا می‌ماند.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>برنامه</translation>
     </message>
@@ -1786,10 +1767,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>زبان به %1 تغییر کند؟</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>برنامهٔ %1 بسته می‌شود و در یک ثانیه دوباره باز می‌شود. تنظیمات شما همان‌طور می‌ماند.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2183,6 +2160,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>جشن</translation>
     </message>
     <message numerus="yes">
@@ -2209,14 +2187,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>سرور با %1 پاسخ داد.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>سرور با %1 پاسخ داد: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>سرور بارگیری با %1 پاسخ داد. بعداً دوباره تلاش کنید.</translation>
     </message>
     <message>
@@ -2356,6 +2337,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>کلید %1</translation>
     </message>
     <message>
@@ -2571,10 +2553,6 @@
         <translation>میان‌بر %1 را برنامهٔ دیگری در اختیار دارد.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>برنامهٔ %1 دوباره باز نشد. انتخاب شما دفعهٔ بعد که آن را اجرا کنید اعمال می‌شود.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>در حال بارگیری مدل</translation>
     </message>
@@ -2671,6 +2649,105 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>ابزارک سینی سیستم یا ناحیهٔ وضعیت را در تنظیمات پنل اضافه کنید.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>گذرگاه نشست D-Bus وجود ندارد، پس %app نمی‌تواند به فیلدهای متنی دسترسی یابد.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>گذرگاه دسترس‌پذیری میزکار اجرا نمی‌شود، پس %app نمی‌تواند به فیلدهای متنی دسترسی یابد.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>برنامهٔ %app دوباره باز نشد. انتخاب شما دفعهٔ بعد که آن را اجرا کنید اعمال می‌شود.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>خاموش</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>روشن</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>خاموش</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>آنچه %app در %1 به خاطر سپرده پاک شود؟</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>قطعه‌های این وب‌سایت می‌توانند بر پیشنهادها در همه‌جا اثر بگذارند.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>در یک فیلد متنی در برنامه‌ای دیگر کلیک کنید و برگردید. آخرین فیلدی که %app دید اینجا می‌ماند.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>برنامهٔ %app بسته می‌شود و در یک ثانیه دوباره باز می‌شود. تنظیمات شما همان‌طور می‌ماند.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>روشن</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>۰ دقیقه</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln دقیقه</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ساعت</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ساعت</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ثانیه</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>۰ میلی‌ثانیه</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln میلی‌ثانیه</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>بازنشانی</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>بازنشانی</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama on käynnissä, mutta siinä ei ole malleja</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>D-Bus-istuntoväylää ei ole, joten %1 ei tavoita tekstikenttiä.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Työpöydän esteettömyysväylä ei ole käynnissä, joten %1 ei tavoita tekstikenttiä.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Lyhyt</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>Tauolla klo %1 asti</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Pois</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>Ehdotukset</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Päällä</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab hyväksyy ehdotukset</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Tyhjennetäänkö, mitä %app muistaa kohteesta %1?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>%app sai Tab-näppäimen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 sulkeutui, joten ehdotukset ovat taas käytössä kaikissa sovelluksissa.</translation>
+        <translation>
+            <numerusform>%1 sulkeutui, joten ehdotukset ovat taas käytössä kaikissa sovelluksissa.</numerusform>
+            <numerusform>%1 sulkeutuivat, joten ehdotukset ovat taas käytössä kaikissa sovelluksissa.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>Tämä tyhjentää myös sovellusten ja sivustojen säännöt. Tilastot ja kirjoitusmuisti säilyvät.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Palauta</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> perjantaiaamuun mennessä.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 sulkeutui. %app sai Tab-näppäimen.</translation>
+        <translation>
+            <numerusform>%1 sulkeutui. %app sai Tab-näppäimen.</numerusform>
+            <numerusform>%1 sulkeutuivat. %app sai Tab-näppäimen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1692,6 @@
         <translation>Aktiivinen kenttä</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Napsauta tekstikenttää toisessa sovelluksessa ja palaa sitten. Viimeisin kenttä, jonka %1 näki, jää tähän.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>Sovellus</translation>
     </message>
@@ -1795,10 +1778,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Vaihdetaanko kieli: %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 sulkeutuu ja avautuu uudelleen sekunnissa. Asetuksesi säilyvät ennallaan.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>juhlat</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2211,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Palvelin vastasi %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Palvelin vastasi %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>Latauspalvelin vastasi %1. Yritä myöhemmin uudelleen.</translation>
     </message>
     <message>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Näppäin %1</translation>
     </message>
     <message>
@@ -2603,10 +2587,6 @@
         <translation>%1 on jo toisen ohjelman käytössä.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 ei auennut uudelleen. Valintasi tulee voimaan, kun käynnistät sen seuraavan kerran.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Ladataan mallia</translation>
     </message>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Lisää paneelin asetuksista ilmoitusalue- tai tila-alue-sovelma.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>D-Bus-istuntoväylää ei ole, joten %app ei tavoita tekstikenttiä.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Työpöydän esteettömyysväylä ei ole käynnissä, joten %app ei tavoita tekstikenttiä.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app ei auennut uudelleen. Valintasi tulee voimaan, kun käynnistät sen seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Pois päältä</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Päällä</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Pois</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Tyhjennetäänkö, mitä %app muistaa sivustolta %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Tämän sivuston katkelmat voivat vaikuttaa ehdotuksiin kaikkialla.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Napsauta tekstikenttää toisessa sovelluksessa ja palaa sitten. Viimeisin kenttä, jonka %app näki, jää tähän.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app sulkeutuu ja avautuu uudelleen sekunnissa. Asetuksesi säilyvät ennallaan.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Päällä</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minuuttia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minuutti</numerusform>
+            <numerusform>%Ln minuuttia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 tuntia</numerusform>
+            <numerusform>%1 tuntia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln tunti</numerusform>
+            <numerusform>%Ln tuntia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sekuntia</numerusform>
+            <numerusform>%1 sekuntia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 millisekuntia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln millisekunti</numerusform>
+            <numerusform>%Ln millisekuntia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Palauta</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Nollaa</translation>
     </message>
 </context>
 </TS>

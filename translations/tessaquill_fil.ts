@@ -144,14 +144,6 @@
         <translation>Tumatakbo ang Ollama pero wala itong model</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Walang D-Bus session bus, kaya hindi maabot ng %1 ang mga text field.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Hindi tumatakbo ang accessibility bus ng desktop, kaya hindi maabot ng %1 ang mga text field.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Maikli</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>Naka-pause hanggang %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Naka-off</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>Mga mungkahi</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Naka-on</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tinatanggap ng Tab ang mga mungkahi</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Burahin ang naalala ng %app mula sa %1?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Nasa %app na ang Tab key</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>Nagsara ang %1, kaya bumalik na ang mga mungkahi mo sa bawat app.</translation>
+        <translation>
+            <numerusform>Nagsara ang %1, kaya bumalik na ang mga mungkahi mo sa bawat app.</numerusform>
+            <numerusform>Nagsara ang %1, kaya bumalik na ang mga mungkahi mo sa bawat app.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>Nabubura rin nito ang mga patakaran mo para sa mga app at site. Mananatili ang mga istatistika at memorya ng pagsusulat mo.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>I-reset</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> pagsapit ng Biyernes ng umaga.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>Nagsara ang %1. Nasa %app na ang Tab key.</translation>
+        <translation>
+            <numerusform>Nagsara ang %1. Nasa %app na ang Tab key.</numerusform>
+            <numerusform>Nagsara ang %1. Nasa %app na ang Tab key.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1692,6 @@
         <translation>Naka-focus na field</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Mag-click sa isang text field sa ibang app, saka bumalik. Mananatili rito ang huling field na nakita ng %1.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>App</translation>
     </message>
@@ -1795,10 +1778,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Lumipat sa %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>Magsasara at muling bubukas ang %1 sa isang segundo. Mananatili ang mga setting mo.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>party</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2211,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Sumagot ang server ng code %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Sumagot ang server ng code %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>Sumagot ang download server ng code %1. Subukang muli mamaya.</translation>
     </message>
     <message>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Key %1</translation>
     </message>
     <message>
@@ -2603,10 +2587,6 @@
         <translation>Ginagamit na ng ibang program ang %1.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>Hindi muling mabuksan ang %1. Magkakabisa ang pinili mo sa susunod na buksan mo ito.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Dina-download ang model</translation>
     </message>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Idagdag ang system tray o status area applet ng panel sa mga setting nito.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>Walang D-Bus session bus, kaya hindi maabot ng %app ang mga text field.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Hindi tumatakbo ang accessibility bus ng desktop, kaya hindi maabot ng %app ang mga text field.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>Hindi muling mabuksan ang %app. Magkakabisa ang pinili mo sa susunod na buksan mo ito.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Naka-off</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Naka-on</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Naka-off</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Burahin ang naalala ng %app sa %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Puwedeng hubugin ng mga sipi mula sa site na ito ang mga mungkahi saanman.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Mag-click sa isang text field sa ibang app, saka bumalik. Mananatili rito ang huling field na nakita ng %app.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>Magsasara at muling bubukas ang %app sa isang segundo. Mananatili ang mga setting mo.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Naka-on</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minuto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 oras</numerusform>
+            <numerusform>%1 oras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln oras</numerusform>
+            <numerusform>%Ln oras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 millisegundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln millisegundo</numerusform>
+            <numerusform>%Ln millisegundo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>I-reset</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>I-reset</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama ચાલે છે, પણ તેમાં કોઈ મોડેલ નથી</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>કોઈ D-Bus સેશન બસ નથી, તેથી %1 ટેક્સ્ટ ફીલ્ડ સુધી પહોંચી શકતું નથી.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>ડેસ્કટૉપની ઍક્સેસિબિલિટી બસ ચાલતી નથી, તેથી %1 ટેક્સ્ટ ફીલ્ડ સુધી પહોંચી શકતું નથી.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>ટૂંકું</translation>
     </message>
@@ -279,10 +271,6 @@
         <source>Paused until %1</source>
         <translation>%1 સુધી થોભાવેલું</translation>
     </message>
-    <message>
-        <source>Off</source>
-        <translation>બંધ</translation>
-    </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
         <translation>
@@ -353,7 +341,7 @@
     </message>
     <message>
         <source>Example: after typing %1, %2 suggests %3</source>
-        <translation>ઉદાહરણ: %1 ટાઇપ કર્યા પછી %2 સૂચવે છે: %3</translation>
+        <translation>ઉદાહરણ: “%1” ટાઇપ કર્યા પછી %2 સૂચવે છે: “%3”</translation>
     </message>
     <message>
         <source>takes the next word</source>
@@ -417,7 +405,7 @@
     </message>
     <message>
         <source>Finish your sentences in any app.</source>
-        <translation>કોઈ પણ ઍપમાં તમારાં વાક્યો પૂરાં કરો.</translation>
+        <translation>કોઈ પણ ઍપમાં તમારાં વાક્યો પૂરાં થાય છે.</translation>
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
@@ -584,10 +572,6 @@
         <translation>સૂચનો</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>ચાલુ</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab થી સૂચનો સ્વીકારો</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%app એ %1 માંથી જે યાદ રાખ્યું છે તે ભૂંસીએ?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab કી હવે %app પાસે છે</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 બંધ થઈ, તેથી તમારાં સૂચનો દરેક ઍપમાં પાછાં આવ્યાં.</translation>
+        <translation>
+            <numerusform>%1 બંધ થઈ, તેથી તમારાં સૂચનો દરેક ઍપમાં પાછાં આવ્યાં.</numerusform>
+            <numerusform>%1 બંધ થઈ, તેથી તમારાં સૂચનો દરેક ઍપમાં પાછાં આવ્યાં.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>આનાથી ઍપ અને સાઇટ માટેના તમારા નિયમો પણ ભૂંસાઈ જાય છે. તમારા આંકડા અને લેખન મેમરી રહે છે.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>રીસેટ કરો</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1344,7 +1328,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 અને %2 એક જ કી વાપરે છે. ફક્ત પહેલું કામ કરશે.</translation>
+        <translation>“%1” અને “%2” શૉર્ટકટ એક જ કી વાપરે છે. ફક્ત પહેલો શૉર્ટકટ કામ કરશે.</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1352,11 +1336,11 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>ઉદાહરણ: હું બર્લિનમાં પ્રોડક્ટ ડિઝાઇનર છું. હું બ્રિટિશ અંગ્રેજીમાં ટૂંકા, મૈત્રીભર્યા ઇમેઇલ લખું છું અને અંતે Cheers લખું છું.</translation>
+        <translation>ઉદાહરણ: હું બર્લિનમાં પ્રોડક્ટ ડિઝાઇનર છું. હું બ્રિટિશ અંગ્રેજીમાં ટૂંકા, મૈત્રીભર્યા ઇમેઇલ લખું છું અને અંતે “Cheers” લખું છું.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
-        <translation>તમારી ભૂમિકા, તમે જે ભાષાઓમાં લખો છો, તમે વારંવાર વાપરો છો તે નામો, તમે કેવા લાગવા માગો છો.</translation>
+        <translation>તમારી ભૂમિકા, તમે જે ભાષાઓમાં લખો છો, તમે વારંવાર વાપરો છો તે નામો, તમારું લખાણ કેવું લાગે તેવું તમે ઇચ્છો છો.</translation>
     </message>
     <message>
         <source>Writing memory</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> શુક્રવાર સવાર સુધીમાં મોકલીશ.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 બંધ થઈ. Tab કી હવે %app પાસે છે.</translation>
+        <translation>
+            <numerusform>%1 બંધ થઈ. Tab કી હવે %app પાસે છે.</numerusform>
+            <numerusform>%1 બંધ થઈ. Tab કી હવે %app પાસે છે.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1614,7 +1601,7 @@
     </message>
     <message>
         <source>Accepted</source>
-        <translation>સ્વીકારેલાં</translation>
+        <translation>સ્વીકૃતિ</translation>
     </message>
     <message>
         <source>of suggestions shown</source>
@@ -1705,10 +1692,6 @@
         <translation>ફોકસવાળું ફીલ્ડ</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>બીજી ઍપના ટેક્સ્ટ ફીલ્ડમાં ક્લિક કરો, પછી પાછા આવો. %1 એ જોયેલું છેલ્લું ફીલ્ડ અહીં રહે છે.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>ઍપ</translation>
     </message>
@@ -1797,10 +1780,6 @@
         <translation>%1 પર સ્વિચ કરીએ?</translation>
     </message>
     <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 બંધ થઈને એક સેકન્ડમાં ફરી ખૂલશે. તમારા સેટિંગ જેમ છે તેમ રહેશે.</translation>
-    </message>
-    <message>
         <source>Reopen Now</source>
         <translation>હમણાં ફરી ખોલો</translation>
     </message>
@@ -1826,7 +1805,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 સે.</translation>
+        <translation>%1 સેકન્ડ</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -2187,7 +2166,7 @@
     </message>
     <message>
         <source>The keyring could not be read, so your server is asked without an API key. Type the key again if your server needs one.</source>
-        <translation>કીરિંગ વાંચી શકાયું નહીં, તેથી તમારા સર્વરને API કી વિના પૂછવામાં આવે છે. તમારા સર્વરને કી જોઈતી હોય તો તે ફરી ટાઇપ કરો.</translation>
+        <translation>કીરિંગ વાંચી શકાઈ નહીં, તેથી તમારા સર્વરને API કી વિના પૂછવામાં આવે છે. તમારા સર્વરને કી જોઈતી હોય તો તે ફરી ટાઇપ કરો.</translation>
     </message>
     <message>
         <source>Your writing memory could not be opened, so it was set aside and %app started a new one.</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>પાર્ટી</translation>
     </message>
     <message numerus="yes">
@@ -2231,15 +2211,18 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>સર્વરે %1 જવાબ આપ્યો.</translation>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
+        <translation>સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>સર્વરે %1 જવાબ આપ્યો: %2</translation>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
+        <translation>સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>ડાઉનલોડ સર્વરે %1 જવાબ આપ્યો. પછીથી ફરી પ્રયાસ કરો.</translation>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>ડાઉનલોડ સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો. પછીથી ફરી પ્રયાસ કરો.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>કી %1</translation>
     </message>
     <message>
@@ -2386,7 +2370,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>સીધું ફીલ્ડમાં લખે છે. GTK અને Qt ઍપમાં સૌથી સ્વચ્છ.</translation>
+        <translation>સીધું ફીલ્ડમાં લખે છે. GTK અને Qt ઍપમાં સૌથી સારું કામ કરે છે.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2408,8 +2392,8 @@
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln મિ.સે.</numerusform>
-            <numerusform>%Ln મિ.સે.</numerusform>
+            <numerusform>%Ln મિલિસેકન્ડ</numerusform>
+            <numerusform>%Ln મિલિસેકન્ડ</numerusform>
         </translation>
     </message>
     <message>
@@ -2603,10 +2587,6 @@
         <translation>%1 પહેલેથી બીજા પ્રોગ્રામ દ્વારા વપરાય છે.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 ફરી ખૂલી શક્યું નહીં. તમારી પસંદગી આગલી વાર તેને શરૂ કરશો ત્યારે લાગુ થશે.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>મોડેલ ડાઉનલોડ થઈ રહ્યું છે</translation>
     </message>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>પેનલના સેટિંગમાં સિસ્ટમ ટ્રે અથવા સ્ટેટસ એરિયા ઍપ્લેટ ઉમેરો.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>કોઈ D-Bus સેશન બસ નથી, તેથી %app ટેક્સ્ટ ફીલ્ડ સુધી પહોંચી શકતું નથી.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ડેસ્કટૉપની ઍક્સેસિબિલિટી બસ ચાલતી નથી, તેથી %app ટેક્સ્ટ ફીલ્ડ સુધી પહોંચી શકતું નથી.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app ફરી ખૂલી શક્યું નહીં. તમારી પસંદગી આગલી વાર તેને શરૂ કરશો ત્યારે લાગુ થશે.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>બંધ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ચાલુ</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>બંધ</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%app એ %1 સાઇટ પરથી જે યાદ રાખ્યું છે તે ભૂંસીએ?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>આ સાઇટના ફકરા બધે સૂચનો પર અસર કરી શકે છે.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>બીજી ઍપના ટેક્સ્ટ ફીલ્ડમાં ક્લિક કરો, પછી પાછા આવો. %app એ જોયેલું છેલ્લું ફીલ્ડ અહીં રહે છે.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app બંધ થઈને એક સેકન્ડમાં ફરી ખૂલશે. તમારા સેટિંગ જેમ છે તેમ રહેશે.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>ચાલુ</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 મિનિટ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln મિનિટ</numerusform>
+            <numerusform>%Ln મિનિટ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 કલાક</numerusform>
+            <numerusform>%1 કલાક</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln કલાક</numerusform>
+            <numerusform>%Ln કલાક</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 સેકન્ડ</numerusform>
+            <numerusform>%1 સેકન્ડ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 મિલીસેકન્ડ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln મિલીસેકન્ડ</numerusform>
+            <numerusform>%Ln મિલીસેકન્ડ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>રીસેટ કરો</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>રીસેટ કરો</translation>
     </message>
 </context>
 </TS>

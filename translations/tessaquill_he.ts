@@ -144,14 +144,6 @@
         <translation>השרת Ollama פועל אבל אין בו מודלים</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>אין אפיק הפעלה (session bus) של D-Bus, לכן %1 לא יכול לגשת לשדות טקסט.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>אפיק הנגישות של שולחן העבודה לא פועל, לכן %1 לא יכול לגשת לשדות טקסט.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>קצרה</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>מושהה עד %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>כבוי</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>הצעות</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>מופעל</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>קבלת הצעות עם Tab</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>למחוק את מה ש־%app זכר מ־%1?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>המקש Tab אצל %app</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>האפליקציה %1 נסגרה, וההצעות חזרו לכל האפליקציות.</translation>
+        <translation>
+            <numerusform>האפליקציה %1 נסגרה, וההצעות חזרו לכל האפליקציות.</numerusform>
+            <numerusform>האפליקציות %1 נסגרו, וההצעות חזרו לכל האפליקציות.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>פעולה זו מוחקת גם את הכללים שלך לאפליקציות ולאתרים. הסטטיסטיקה וזיכרון הכתיבה נשארים.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>איפוס</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> עד יום שישי בבוקר.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>האפליקציה %1 נסגרה. המקש Tab אצל %app.</translation>
+        <translation>
+            <numerusform>האפליקציה %1 נסגרה. המקש Tab אצל %app.</numerusform>
+            <numerusform>האפליקציות %1 נסגרו. המקש Tab אצל %app.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1692,6 @@
         <translation>השדה הפעיל</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>יש ללחוץ בתוך שדה טקסט באפליקציה אחרת ולחזור לכאן. השדה האחרון ש־%1 ראה נשאר כאן.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>אפליקציה</translation>
     </message>
@@ -1795,10 +1778,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>לעבור לשפה %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>האפליקציה %1 תיסגר ותיפתח שוב בתוך שנייה. ההגדרות שלך יישארו כמו שהן.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>מסיבה</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2211,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>השרת ענה %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>השרת ענה %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>שרת ההורדה ענה %1. אפשר לנסות שוב מאוחר יותר.</translation>
     </message>
     <message>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>מקש %1</translation>
     </message>
     <message>
@@ -2603,10 +2587,6 @@
         <translation>קיצור המקשים %1 כבר תפוס על ידי תוכנה אחרת.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>לא ניתן היה לפתוח מחדש את %1. הבחירה שלך תיכנס לתוקף בפעם הבאה שיופעל.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>המודל בהורדה</translation>
     </message>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>יש להוסיף את היישומון של מגש המערכת או אזור המצב בהגדרות הלוח.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>אין אפיק הפעלה (session bus) של D-Bus, לכן %app לא יכול לגשת לשדות טקסט.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>אפיק הנגישות של שולחן העבודה לא פועל, לכן %app לא יכול לגשת לשדות טקסט.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>לא ניתן היה לפתוח מחדש את %app. הבחירה שלך תיכנס לתוקף בפעם הבאה שיופעל.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>כבוי</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>מופעל</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>כבוי</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>למחוק את מה ש־%app זכר באתר %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>קטעים מהאתר הזה יכולים להשפיע על הצעות בכל מקום.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>יש ללחוץ בתוך שדה טקסט באפליקציה אחרת ולחזור לכאן. השדה האחרון ש־%app ראה נשאר כאן.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>האפליקציה %app תיסגר ותיפתח שוב בתוך שנייה. ההגדרות שלך יישארו כמו שהן.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>מופעל</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 דקות</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>דקה אחת</numerusform>
+            <numerusform>%Ln דקות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 שעות</numerusform>
+            <numerusform>%1 שעות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>שעה אחת</numerusform>
+            <numerusform>%Ln שעות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 שניות</numerusform>
+            <numerusform>%1 שניות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 אלפיות שנייה</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>אלפית שנייה אחת</numerusform>
+            <numerusform>%Ln אלפיות שנייה</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>איפוס</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>איפוס</translation>
     </message>
 </context>
 </TS>

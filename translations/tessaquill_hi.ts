@@ -144,14 +144,6 @@
         <translation>Ollama चल रहा है, लेकिन उसमें कोई मॉडल नहीं है</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>कोई D-Bus सेशन बस नहीं है, इसलिए %1 टेक्स्ट फ़ील्ड तक नहीं पहुँच सकता।</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>डेस्कटॉप की सुलभता बस नहीं चल रही, इसलिए %1 टेक्स्ट फ़ील्ड तक नहीं पहुँच सकता।</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>छोटा</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 तक रुका हुआ</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>बंद</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>सुझाव</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>चालू</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab से सुझाव स्वीकार करें</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%app ने %1 से जो याद रखा है, उसे मिटाएँ?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab कुंजी अब %app के पास है</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 बंद हो गया, इसलिए आपके सुझाव हर ऐप में लौट आए हैं।</translation>
+        <translation>
+            <numerusform>%1 बंद हो गया, इसलिए आपके सुझाव हर ऐप में लौट आए हैं।</numerusform>
+            <numerusform>%1 बंद हो गए, इसलिए आपके सुझाव हर ऐप में लौट आए हैं।</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>इससे ऐप और साइटों के आपके नियम भी मिट जाते हैं। आपके आँकड़े और लेखन मेमोरी बनी रहती है।</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>रीसेट करें</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> शुक्रवार सुबह तक भेज दूँगा।</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 बंद हो गया। Tab कुंजी अब %app के पास है।</translation>
+        <translation>
+            <numerusform>%1 बंद हो गया। Tab कुंजी अब %app के पास है।</numerusform>
+            <numerusform>%1 बंद हो गए। Tab कुंजी अब %app के पास है।</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1692,6 @@
         <translation>फ़ोकस वाला फ़ील्ड</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>किसी दूसरे ऐप के टेक्स्ट फ़ील्ड में क्लिक करें, फिर वापस आएँ। %1 का देखा आख़िरी फ़ील्ड यहाँ बना रहता है।</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>ऐप</translation>
     </message>
@@ -1795,10 +1778,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>%1 पर स्विच करें?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 बंद होकर एक सेकंड में फिर खुलेगा। आपकी सेटिंग जैसी हैं वैसी रहेंगी।</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>पार्टी</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2211,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>सर्वर ने %1 जवाब दिया।</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>सर्वर ने %1 जवाब दिया: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>डाउनलोड सर्वर ने %1 जवाब दिया। बाद में फिर से कोशिश करें।</translation>
     </message>
     <message>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>कुंजी %1</translation>
     </message>
     <message>
@@ -2603,10 +2587,6 @@
         <translation>%1 का उपयोग कोई दूसरा प्रोग्राम कर रहा है।</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 दोबारा नहीं खुल सका। आपकी पसंद अगली बार इसे शुरू करने पर लागू होगी।</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>मॉडल डाउनलोड हो रहा है</translation>
     </message>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>पैनल की सेटिंग में सिस्टम ट्रे या स्टेटस एरिया ऐपलेट जोड़ें।</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>कोई D-Bus सेशन बस नहीं है, इसलिए %app टेक्स्ट फ़ील्ड तक नहीं पहुँच सकता।</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>डेस्कटॉप की सुलभता बस नहीं चल रही, इसलिए %app टेक्स्ट फ़ील्ड तक नहीं पहुँच सकता।</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app दोबारा नहीं खुल सका। आपकी पसंद अगली बार इसे शुरू करने पर लागू होगी।</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>चालू</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%app ने %1 साइट पर जो याद रखा है, उसे मिटाएँ?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>इस साइट के अंश हर जगह सुझावों को प्रभावित कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>किसी दूसरे ऐप के टेक्स्ट फ़ील्ड में क्लिक करें, फिर वापस आएँ। %app का देखा आख़िरी फ़ील्ड यहाँ बना रहता है।</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app बंद होकर एक सेकंड में फिर खुलेगा। आपकी सेटिंग जैसी हैं वैसी रहेंगी।</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>चालू</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 मिनट</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln मिनट</numerusform>
+            <numerusform>%Ln मिनट</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 घंटे</numerusform>
+            <numerusform>%1 घंटे</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln घंटा</numerusform>
+            <numerusform>%Ln घंटे</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 सेकंड</numerusform>
+            <numerusform>%1 सेकंड</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 मिलीसेकंड</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln मिलीसेकंड</numerusform>
+            <numerusform>%Ln मिलीसेकंड</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>रीसेट करें</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>रीसेट करें</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama radi, ali nema modela</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Nema sesijske sabirnice D-Bus pa %1 ne može pristupiti tekstnim poljima.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Sabirnica pristupačnosti radne površine nije pokrenuta pa %1 ne može pristupiti tekstnim poljima.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Kratki</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>Pauzirano do %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Isključeno</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -588,10 +576,6 @@
         <translation>Prijedlozi</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Uključeno</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab prihvaća prijedloge</translation>
     </message>
@@ -641,6 +625,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Izbrisati sve što je %app zapamtio za: %1?</translation>
     </message>
     <message>
@@ -1211,9 +1196,13 @@
         <source>%app has the Tab key</source>
         <translation>%app ima tipku Tab</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>Aplikacija %1 je zatvorena pa su vaši prijedlozi ponovno u svakoj aplikaciji.</translation>
+        <translation>
+            <numerusform>Aplikacija %1 je zatvorena pa su vaši prijedlozi ponovno u svakoj aplikaciji.</numerusform>
+            <numerusform>Aplikacije %1 su zatvorene pa su vaši prijedlozi ponovno u svakoj aplikaciji.</numerusform>
+            <numerusform>Aplikacije %1 su zatvorene pa su vaši prijedlozi ponovno u svakoj aplikaciji.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1230,10 +1219,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>Ovo briše i vaša pravila za aplikacije i web-mjesta. Statistika i memorija pisanja ostaju.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetiraj</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1471,9 +1456,13 @@
         <source> by Friday morning.</source>
         <translation> do petka ujutro.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>Aplikacija %1 je zatvorena. %app ima tipku Tab.</translation>
+        <translation>
+            <numerusform>Aplikacija %1 je zatvorena. %app ima tipku Tab.</numerusform>
+            <numerusform>Aplikacije %1 su zatvorene. %app ima tipku Tab.</numerusform>
+            <numerusform>Aplikacije %1 su zatvorene. %app ima tipku Tab.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1714,10 +1703,6 @@
         <translation>Aktivno polje</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Kliknite u tekstno polje u drugoj aplikaciji pa se vratite. Zadnje polje koje je %1 vidio ostaje ovdje.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>Aplikacija</translation>
     </message>
@@ -1804,10 +1789,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Prebaciti na %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 se zatvara i za sekundu ponovno otvara. Vaše postavke ostaju kakve jesu.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2225,6 +2206,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>zabava</translation>
     </message>
     <message numerus="yes">
@@ -2253,14 +2235,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Poslužitelj je odgovorio kodom %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Poslužitelj je odgovorio kodom %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>Poslužitelj za preuzimanje odgovorio je kodom %1. Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
@@ -2400,6 +2385,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Tipka %1</translation>
     </message>
     <message>
@@ -2635,10 +2621,6 @@
         <translation>Drugi program već koristi %1.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 se nije mogao ponovno otvoriti. Vaš izbor vrijedi od sljedećeg pokretanja.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Preuzimanje modela</translation>
     </message>
@@ -2739,6 +2721,115 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>U postavkama ploče dodajte aplet područja obavijesti ili statusnog područja.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>Nema sesijske sabirnice D-Bus pa %app ne može pristupiti tekstnim poljima.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Sabirnica pristupačnosti radne površine nije pokrenuta pa %app ne može pristupiti tekstnim poljima.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app se nije mogao ponovno otvoriti. Vaš izbor vrijedi od sljedećeg pokretanja.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Isključeno</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Uključeno</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Isključeno</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Izbrisati sve što je %app zapamtio na web-mjestu %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Odlomci s ovog web-mjesta mogu oblikovati prijedloge svugdje.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Kliknite u tekstno polje u drugoj aplikaciji pa se vratite. Zadnje polje koje je %app vidio ostaje ovdje.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app se zatvara i za sekundu ponovno otvara. Vaše postavke ostaju kakve jesu.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Uključeno</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minuta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minuta</numerusform>
+            <numerusform>%Ln minute</numerusform>
+            <numerusform>%Ln minuta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sata</numerusform>
+            <numerusform>%1 sata</numerusform>
+            <numerusform>%1 sata</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln sat</numerusform>
+            <numerusform>%Ln sata</numerusform>
+            <numerusform>%Ln sati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sekunde</numerusform>
+            <numerusform>%1 sekunde</numerusform>
+            <numerusform>%1 sekunde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 milisekundi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln milisekunda</numerusform>
+            <numerusform>%Ln milisekunde</numerusform>
+            <numerusform>%Ln milisekundi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Resetiraj</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Resetiraj</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama ರನ್ ಆಗುತ್ತಿದೆ, ಆದರೆ ಅದರಲ್ಲಿ ಯಾವುದೇ ಮಾಡೆಲ್‌ಗಳಿಲ್ಲ</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>D-Bus ಸೆಷನ್ ಬಸ್ ಇಲ್ಲ, ಆದ್ದರಿಂದ %1 ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>ಡೆಸ್ಕ್‌ಟಾಪ್‌ನ ಪ್ರವೇಶಿಸುವಿಕೆ ಬಸ್ ರನ್ ಆಗುತ್ತಿಲ್ಲ, ಆದ್ದರಿಂದ %1 ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>ಚಿಕ್ಕದು</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 ರವರೆಗೆ ವಿರಾಮಗೊಳಿಸಲಾಗಿದೆ</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>ಆಫ್</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -453,7 +441,7 @@
     </message>
     <message>
         <source>%app skips password fields and anything else the system marks as secure.</source>
-        <translation>ಪಾಸ್‌ವರ್ಡ್ ಫೀಲ್ಡ್‌ಗಳನ್ನು ಮತ್ತು ಸಿಸ್ಟಂ ಸುರಕ್ಷಿತ ಎಂದು ಗುರುತಿಸುವ ಯಾವುದನ್ನೂ %app ಬಿಟ್ಟುಬಿಡುತ್ತದೆ.</translation>
+        <translation>ಪಾಸ್‌ವರ್ಡ್ ಫೀಲ್ಡ್‌ಗಳನ್ನು ಮತ್ತು ಸಿಸ್ಟಂ ಸುರಕ್ಷಿತ ಇನ್‌ಪುಟ್ ಎಂದು ಗುರುತಿಸುವ ಯಾವುದನ್ನೂ %app ಬಿಟ್ಟುಬಿಡುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
@@ -573,7 +561,7 @@
     </message>
     <message>
         <source>Each one can have its own rules. Anything you don&apos;t change follows General.</source>
-        <translation>ಪ್ರತಿಯೊಂದಕ್ಕೂ ತನ್ನದೇ ನಿಯಮಗಳಿರಬಹುದು. ನೀವು ಬದಲಾಯಿಸದಿರುವುದು ಸಾಮಾನ್ಯ ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಅನುಸರಿಸುತ್ತದೆ.</translation>
+        <translation>ಪ್ರತಿಯೊಂದಕ್ಕೂ ತನ್ನದೇ ನಿಯಮಗಳಿರಬಹುದು. ನೀವು ಬದಲಾಯಿಸದಿರುವುದು “ಸಾಮಾನ್ಯ” ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಅನುಸರಿಸುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Words saved here</source>
@@ -582,10 +570,6 @@
     <message>
         <source>Suggestions</source>
         <translation>ಸಲಹೆಗಳು</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>ಆನ್</translation>
     </message>
     <message>
         <source>Tab accepts suggestions</source>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%1 ನಿಂದ %app ನೆನಪಿಟ್ಟುಕೊಂಡಿದ್ದನ್ನು ಅಳಿಸಬೇಕೆ?</translation>
     </message>
     <message>
@@ -669,7 +654,7 @@
     </message>
     <message>
         <source>Thanks for sending the draft over. I had a look and</source>
-        <translation>ಡ್ರಾಫ್ಟ್ ಕಳುಹಿಸಿದ್ದಕ್ಕೆ ಧನ್ಯವಾದಗಳು. ನಾನು ನೋಡಿದೆ ಮತ್ತು</translation>
+        <translation>ಡ್ರಾಫ್ಟ್ ಕಳುಹಿಸಿದ್ದಕ್ಕೆ ಧನ್ಯವಾದಗಳು. ನಾನು ಒಮ್ಮೆ ನೋಡಿದೆ,</translation>
     </message>
     <message>
         <source>next word</source>
@@ -1023,7 +1008,7 @@
     </message>
     <message>
         <source>The engine answered in %1 but had nothing useful to add.</source>
-        <translation>ಎಂಜಿನ್ %1 ರಲ್ಲಿ ಉತ್ತರಿಸಿತು, ಆದರೆ ಸೇರಿಸಲು ಉಪಯುಕ್ತವಾದದ್ದೇನೂ ಇರಲಿಲ್ಲ.</translation>
+        <translation>ಎಂಜಿನ್ ಉತ್ತರಿಸಲು %1 ತೆಗೆದುಕೊಂಡಿತು, ಆದರೆ ಸೇರಿಸಲು ಉಪಯುಕ್ತವಾದದ್ದೇನೂ ಇರಲಿಲ್ಲ.</translation>
     </message>
     <message>
         <source>That didn&apos;t work: %1</source>
@@ -1055,7 +1040,7 @@
     </message>
     <message>
         <source>By default %app waits until the caret is at the end of a line.</source>
-        <translation>ಡೀಫಾಲ್ಟ್ ಆಗಿ, ಕರ್ಸರ್ ಸಾಲಿನ ಕೊನೆಯಲ್ಲಿ ಇರುವವರೆಗೆ %app ಕಾಯುತ್ತದೆ.</translation>
+        <translation>ಡೀಫಾಲ್ಟ್ ಆಗಿ, ಕರ್ಸರ್ ಸಾಲಿನ ಕೊನೆಗೆ ಬರುವವರೆಗೆ %app ಕಾಯುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Without this, %app skips search bars and one-word boxes.</source>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab ಕೀ ಈಗ %app ಬಳಿ ಇದೆ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 ಮುಚ್ಚಿದೆ, ಆದ್ದರಿಂದ ನಿಮ್ಮ ಸಲಹೆಗಳು ಪ್ರತಿ ಆ್ಯಪ್‌ನಲ್ಲೂ ಮರಳಿ ಬಂದಿವೆ.</translation>
+        <translation>
+            <numerusform>%1 ಮುಚ್ಚಿದೆ, ಆದ್ದರಿಂದ ನಿಮ್ಮ ಸಲಹೆಗಳು ಪ್ರತಿ ಆ್ಯಪ್‌ನಲ್ಲೂ ಮರಳಿ ಬಂದಿವೆ.</numerusform>
+            <numerusform>%1 ಮುಚ್ಚಿವೆ, ಆದ್ದರಿಂದ ನಿಮ್ಮ ಸಲಹೆಗಳು ಪ್ರತಿ ಆ್ಯಪ್‌ನಲ್ಲೂ ಮರಳಿ ಬಂದಿವೆ.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>ಇದು ಆ್ಯಪ್‌ಗಳು ಮತ್ತು ಸೈಟ್‌ಗಳಿಗಾಗಿ ನಿಮ್ಮ ನಿಯಮಗಳನ್ನೂ ತೆರವುಗೊಳಿಸುತ್ತದೆ. ನಿಮ್ಮ ಅಂಕಿಅಂಶಗಳು ಮತ್ತು ಬರವಣಿಗೆ ಸ್ಮರಣೆ ಹಾಗೆಯೇ ಇರುತ್ತವೆ.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>ರೀಸೆಟ್ ಮಾಡಿ</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1292,7 +1276,7 @@
     </message>
     <message>
         <source>Include punctuation right after a word</source>
-        <translation>ಪದದ ತಕ್ಷಣದ ವಿರಾಮಚಿಹ್ನೆಯನ್ನು ಸೇರಿಸಿ</translation>
+        <translation>ಪದದ ನಂತರ ತಕ್ಷಣ ಬರುವ ವಿರಾಮಚಿಹ್ನೆಯನ್ನು ಸೇರಿಸಿ</translation>
     </message>
     <message>
         <source>When you press Escape</source>
@@ -1352,7 +1336,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>ಉದಾಹರಣೆಗೆ: ನಾನು ಬರ್ಲಿನ್‌ನಲ್ಲಿ ಪ್ರಾಡಕ್ಟ್ ಡಿಸೈನರ್. ನಾನು ಬ್ರಿಟಿಷ್ ಇಂಗ್ಲಿಷ್‌ನಲ್ಲಿ ಚಿಕ್ಕ, ಸ್ನೇಹಪರ ಇಮೇಲ್‌ಗಳನ್ನು ಬರೆಯುತ್ತೇನೆ ಮತ್ತು Cheers ಎಂದು ಮುಗಿಸುತ್ತೇನೆ.</translation>
+        <translation>ಉದಾಹರಣೆಗೆ: ನಾನು ಬರ್ಲಿನ್‌ನಲ್ಲಿ ಪ್ರಾಡಕ್ಟ್ ಡಿಸೈನರ್. ನಾನು ಬ್ರಿಟಿಷ್ ಇಂಗ್ಲಿಷ್‌ನಲ್ಲಿ ಚಿಕ್ಕ, ಸ್ನೇಹಪರ ಇಮೇಲ್‌ಗಳನ್ನು ಬರೆಯುತ್ತೇನೆ ಮತ್ತು “Cheers” ಎಂದು ಮುಗಿಸುತ್ತೇನೆ.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> ಶುಕ್ರವಾರ ಬೆಳಿಗ್ಗೆಯೊಳಗೆ ಕಳುಹಿಸುತ್ತೇನೆ.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 ಮುಚ್ಚಿದೆ. Tab ಕೀ ಈಗ %app ಬಳಿ ಇದೆ.</translation>
+        <translation>
+            <numerusform>%1 ಮುಚ್ಚಿದೆ. Tab ಕೀ ಈಗ %app ಬಳಿ ಇದೆ.</numerusform>
+            <numerusform>%1 ಮುಚ್ಚಿವೆ. Tab ಕೀ ಈಗ %app ಬಳಿ ಇದೆ.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1516,7 +1503,7 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>ನೀವು ಬಿಟ್ಟು ಬಂದ ವಿಂಡೋಗಳ ಕೆಲವು ನಿಮಿಷಗಳ ಪಠ್ಯವನ್ನು ಇರಿಸುತ್ತದೆ, ಉದಾ. ಉತ್ತರಿಸುವ ಮೊದಲು ನೀವು ಓದಿದ ಪುಟ. ಅದು ನಿಮ್ಮ ಕಂಪ್ಯೂಟರ್‌ನಲ್ಲೇ ಇರುತ್ತದೆ ಮತ್ತು ನೀವು ಆಫ್ ಮಾಡಿದ ಆ್ಯಪ್‌ಗಳನ್ನು ಬಿಟ್ಟುಬಿಡುತ್ತದೆ.</translation>
+        <translation>ನೀವು ಬಿಟ್ಟು ಬಂದ ವಿಂಡೋಗಳ ಕೆಲವು ನಿಮಿಷಗಳ ಪಠ್ಯವನ್ನು ಇರಿಸುತ್ತದೆ, ಉದಾ. ಉತ್ತರಿಸುವ ಮೊದಲು ನೀವು ಓದಿದ ಪುಟ. ಈ ಪಠ್ಯ ನಿಮ್ಮ ಕಂಪ್ಯೂಟರ್‌ನಲ್ಲೇ ಇರುತ್ತದೆ, ಮತ್ತು ನೀವು ಆಫ್ ಮಾಡಿದ ಆ್ಯಪ್‌ಗಳನ್ನು ಬಿಟ್ಟುಬಿಡಲಾಗುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
@@ -1602,7 +1589,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>ಎಲ್ಲಾ ಸಮಯ</translation>
+        <translation>ಇದುವರೆಗೆ</translation>
     </message>
     <message>
         <source>Typing saved</source>
@@ -1614,7 +1601,7 @@
     </message>
     <message>
         <source>Accepted</source>
-        <translation>ಸ್ವೀಕರಿಸಲಾಗಿದೆ</translation>
+        <translation>ಸ್ವೀಕರಿಸಿದವು</translation>
     </message>
     <message>
         <source>of suggestions shown</source>
@@ -1626,7 +1613,7 @@
     </message>
     <message>
         <source>9 in 10 under %1</source>
-        <translation>10 ರಲ್ಲಿ 9 ಬಾರಿ %1 ಕ್ಕಿಂತ ಕಡಿಮೆ</translation>
+        <translation>10 ರಲ್ಲಿ 9 ಬಾರಿ ಗರಿಷ್ಠ %1</translation>
     </message>
     <message>
         <source>no requests yet</source>
@@ -1703,10 +1690,6 @@
     <message>
         <source>Focused field</source>
         <translation>ಫೋಕಸ್‌ನಲ್ಲಿರುವ ಫೀಲ್ಡ್</translation>
-    </message>
-    <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>ಮತ್ತೊಂದು ಆ್ಯಪ್‌ನ ಪಠ್ಯ ಫೀಲ್ಡ್‌ನಲ್ಲಿ ಕ್ಲಿಕ್ ಮಾಡಿ, ನಂತರ ಹಿಂತಿರುಗಿ. %1 ಕೊನೆಯದಾಗಿ ನೋಡಿದ ಫೀಲ್ಡ್ ಇಲ್ಲೇ ಉಳಿಯುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>App</source>
@@ -1797,10 +1780,6 @@
         <translation>%1 ಗೆ ಬದಲಾಯಿಸಬೇಕೆ?</translation>
     </message>
     <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 ಮುಚ್ಚಿ ಒಂದು ಕ್ಷಣದಲ್ಲಿ ಮತ್ತೆ ತೆರೆಯುತ್ತದೆ. ನಿಮ್ಮ ಸೆಟ್ಟಿಂಗ್‌ಗಳು ಹಾಗೆಯೇ ಇರುತ್ತವೆ.</translation>
-    </message>
-    <message>
         <source>Reopen Now</source>
         <translation>ಈಗಲೇ ಮತ್ತೆ ತೆರೆಯಿರಿ</translation>
     </message>
@@ -1818,7 +1797,7 @@
     </message>
     <message>
         <source>0 min</source>
-        <translation>0 ನಿಮಿ</translation>
+        <translation>0 ನಿಮಿಷ</translation>
     </message>
     <message>
         <source>under a minute</source>
@@ -1826,7 +1805,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 ಸೆ</translation>
+        <translation>%1 ಸೆಕೆಂಡುಗಳು</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -1950,7 +1929,7 @@
     </message>
     <message>
         <source>Open Extensions</source>
-        <translation>“ವಿಸ್ತರಣೆಗಳು” ತೆರೆಯಿರಿ</translation>
+        <translation>“ವಿಸ್ತರಣೆಗಳು” ಆ್ಯಪ್ ತೆರೆಯಿರಿ</translation>
     </message>
     <message>
         <source>Show Count in Tray</source>
@@ -2058,8 +2037,8 @@
     <message numerus="yes">
         <source>%Ln min</source>
         <translation>
-            <numerusform>%Ln ನಿಮಿ</numerusform>
-            <numerusform>%Ln ನಿಮಿ</numerusform>
+            <numerusform>%Ln ನಿಮಿಷ</numerusform>
+            <numerusform>%Ln ನಿಮಿಷಗಳು</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>ಪಾರ್ಟಿ</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2211,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>ಸರ್ವರ್ %1 ಎಂದು ಉತ್ತರಿಸಿತು.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>ಸರ್ವರ್ %1 ಎಂದು ಉತ್ತರಿಸಿತು: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>ಡೌನ್‌ಲೋಡ್ ಸರ್ವರ್ %1 ಎಂದು ಉತ್ತರಿಸಿತು. ನಂತರ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
     </message>
     <message>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>ಕೀ %1</translation>
     </message>
     <message>
@@ -2396,20 +2380,20 @@
     <message>
         <source>%1 h</source>
         <comment>hours with one decimal, such as 1.5</comment>
-        <translation>%1 ಗಂ</translation>
+        <translation>%1 ಗಂಟೆಗಳು</translation>
     </message>
     <message numerus="yes">
         <source>%Ln h</source>
         <translation>
-            <numerusform>%Ln ಗಂ</numerusform>
-            <numerusform>%Ln ಗಂ</numerusform>
+            <numerusform>%Ln ಗಂಟೆ</numerusform>
+            <numerusform>%Ln ಗಂಟೆಗಳು</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln ಮಿ.ಸೆ</numerusform>
-            <numerusform>%Ln ಮಿ.ಸೆ</numerusform>
+            <numerusform>%Ln ಮಿಲಿಸೆಕೆಂಡ್</numerusform>
+            <numerusform>%Ln ಮಿಲಿಸೆಕೆಂಡುಗಳು</numerusform>
         </translation>
     </message>
     <message>
@@ -2440,7 +2424,7 @@
     </message>
     <message>
         <source>About %1 of typing saved today.</source>
-        <translation>ಇಂದು ಸುಮಾರು %1 ಟೈಪಿಂಗ್ ಉಳಿತಾಯವಾಗಿದೆ.</translation>
+        <translation>ಇಂದು ಟೈಪಿಂಗ್‌ನಲ್ಲಿ ಸುಮಾರು %1 ಉಳಿತಾಯವಾಗಿದೆ.</translation>
     </message>
     <message numerus="yes">
         <source>Step %1 of %Ln</source>
@@ -2503,7 +2487,7 @@
     </message>
     <message>
         <source>Default follows General: %1, %2 suggestions.</source>
-        <translation>ಡೀಫಾಲ್ಟ್ ಸಾಮಾನ್ಯ ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಅನುಸರಿಸುತ್ತದೆ: %1, %2 ಸಲಹೆಗಳು.</translation>
+        <translation>ಡೀಫಾಲ್ಟ್ “ಸಾಮಾನ್ಯ” ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಅನುಸರಿಸುತ್ತದೆ: %1, %2 ಸಲಹೆಗಳು.</translation>
     </message>
     <message>
         <source>Yes, at %1, %2 on screen, %3 pt tall, %4 and %5</source>
@@ -2554,8 +2538,8 @@
     <message numerus="yes">
         <source>About %1 of typing saved today. %Ln words this week.</source>
         <translation>
-            <numerusform>ಇಂದು ಸುಮಾರು %1 ಟೈಪಿಂಗ್ ಉಳಿತಾಯವಾಗಿದೆ. ಈ ವಾರ %Ln ಪದ.</numerusform>
-            <numerusform>ಇಂದು ಸುಮಾರು %1 ಟೈಪಿಂಗ್ ಉಳಿತಾಯವಾಗಿದೆ. ಈ ವಾರ %Ln ಪದಗಳು.</numerusform>
+            <numerusform>ಇಂದು ಟೈಪಿಂಗ್‌ನಲ್ಲಿ ಸುಮಾರು %1 ಉಳಿತಾಯವಾಗಿದೆ. ಈ ವಾರ %Ln ಪದ.</numerusform>
+            <numerusform>ಇಂದು ಟೈಪಿಂಗ್‌ನಲ್ಲಿ ಸುಮಾರು %1 ಉಳಿತಾಯವಾಗಿದೆ. ಈ ವಾರ %Ln ಪದಗಳು.</numerusform>
         </translation>
     </message>
     <message>
@@ -2601,10 +2585,6 @@
     <message>
         <source>%1 is taken by another program.</source>
         <translation>%1 ಅನ್ನು ಇನ್ನೊಂದು ಪ್ರೋಗ್ರಾಂ ಬಳಸುತ್ತಿದೆ.</translation>
-    </message>
-    <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 ಮತ್ತೆ ತೆರೆಯಲಾಗಲಿಲ್ಲ. ಮುಂದಿನ ಬಾರಿ ಪ್ರಾರಂಭಿಸಿದಾಗ ನಿಮ್ಮ ಆಯ್ಕೆ ಜಾರಿಗೆ ಬರುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Downloading the model</source>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>ಪ್ಯಾನೆಲ್‌ನ ಸೆಟ್ಟಿಂಗ್‌ಗಳಲ್ಲಿ ಸಿಸ್ಟಂ ಟ್ರೇ ಅಥವಾ ಸ್ಥಿತಿ ಪ್ರದೇಶ ಆ್ಯಪ್ಲೆಟ್ ಸೇರಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>D-Bus ಸೆಷನ್ ಬಸ್ ಇಲ್ಲ, ಆದ್ದರಿಂದ %app ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ಡೆಸ್ಕ್‌ಟಾಪ್‌ನ ಪ್ರವೇಶಿಸುವಿಕೆ ಬಸ್ ರನ್ ಆಗುತ್ತಿಲ್ಲ, ಆದ್ದರಿಂದ %app ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app ಮತ್ತೆ ತೆರೆಯಲಾಗಲಿಲ್ಲ. ಮುಂದಿನ ಬಾರಿ ಪ್ರಾರಂಭಿಸಿದಾಗ ನಿಮ್ಮ ಆಯ್ಕೆ ಜಾರಿಗೆ ಬರುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>ಆಫ್</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ಆನ್</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ಆಫ್</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 ಸೈಟ್‌ನಲ್ಲಿ %app ನೆನಪಿಟ್ಟುಕೊಂಡಿದ್ದನ್ನು ಅಳಿಸಬೇಕೆ?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>ಈ ಸೈಟ್‌ನ ಪಠ್ಯಭಾಗಗಳು ಎಲ್ಲೆಡೆಯ ಸಲಹೆಗಳ ಮೇಲೆ ಪ್ರಭಾವ ಬೀರಬಹುದು.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>ಮತ್ತೊಂದು ಆ್ಯಪ್‌ನ ಪಠ್ಯ ಫೀಲ್ಡ್‌ನಲ್ಲಿ ಕ್ಲಿಕ್ ಮಾಡಿ, ನಂತರ ಹಿಂತಿರುಗಿ. %app ಕೊನೆಯದಾಗಿ ನೋಡಿದ ಫೀಲ್ಡ್ ಇಲ್ಲೇ ಉಳಿಯುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app ಮುಚ್ಚಿ ಒಂದು ಕ್ಷಣದಲ್ಲಿ ಮತ್ತೆ ತೆರೆಯುತ್ತದೆ. ನಿಮ್ಮ ಸೆಟ್ಟಿಂಗ್‌ಗಳು ಹಾಗೆಯೇ ಇರುತ್ತವೆ.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>ಆನ್</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 ನಿಮಿಷ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln ನಿಮಿಷ</numerusform>
+            <numerusform>%Ln ನಿಮಿಷಗಳು</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ಗಂಟೆಗಳು</numerusform>
+            <numerusform>%1 ಗಂಟೆಗಳು</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ಗಂಟೆ</numerusform>
+            <numerusform>%Ln ಗಂಟೆಗಳು</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ಸೆಕೆಂಡುಗಳು</numerusform>
+            <numerusform>%1 ಸೆಕೆಂಡುಗಳು</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 ಮಿಲಿಸೆಕೆಂಡುಗಳು</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln ಮಿಲಿಸೆಕೆಂಡ್</numerusform>
+            <numerusform>%Ln ಮಿಲಿಸೆಕೆಂಡುಗಳು</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>ರೀಸೆಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>ರೀಸೆಟ್ ಮಾಡಿ</translation>
     </message>
 </context>
 </TS>

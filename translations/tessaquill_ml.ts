@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>This computer needs %1 free for the download. Free up some space, then try again.</source>
-        <translation>ഡൗൺലോഡിനായി ഈ കമ്പ്യൂട്ടറിൽ %1 ഒഴിവുള്ള ഇടം വേണം. കുറച്ച് ഇടം ഒഴിവാക്കിയ ശേഷം വീണ്ടും ശ്രമിക്കുക.</translation>
+        <translation>ഡൗൺലോഡിനായി ഈ കമ്പ്യൂട്ടറിൽ %1 ഒഴിവുള്ള ഇടം വേണം. കുറച്ച് ഇടം സ്വതന്ത്രമാക്കിയ ശേഷം വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
     <message>
         <source>The download didn&apos;t match the expected file, so it was deleted. Try again.</source>
@@ -142,14 +142,6 @@
     <message>
         <source>Ollama is running but has no models</source>
         <translation>Ollama പ്രവർത്തിക്കുന്നുണ്ട്, പക്ഷേ അതിൽ മോഡലുകളൊന്നുമില്ല</translation>
-    </message>
-    <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>D-Bus സെഷൻ ബസ് ഇല്ല, അതിനാൽ %1-ന് ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താനാവില്ല.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>ഡെസ്ക്ടോപ്പിന്റെ ഉപയോഗസഹായി ബസ് പ്രവർത്തിക്കുന്നില്ല, അതിനാൽ %1-ന് ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താനാവില്ല.</translation>
     </message>
     <message>
         <source>Short</source>
@@ -279,10 +271,6 @@
         <source>Paused until %1</source>
         <translation>%1 വരെ താൽക്കാലികമായി നിർത്തി</translation>
     </message>
-    <message>
-        <source>Off</source>
-        <translation>ഓഫ്</translation>
-    </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
         <translation>
@@ -325,7 +313,7 @@
     </message>
     <message>
         <source>Pause in %1</source>
-        <translation>%1-ൽ താൽക്കാലികമായി നിർത്തുക</translation>
+        <translation>%1-ൽ നിർത്തിവയ്ക്കുക</translation>
     </message>
     <message>
         <source>Resume Everywhere</source>
@@ -333,7 +321,7 @@
     </message>
     <message>
         <source>Pause Everywhere</source>
-        <translation>എല്ലായിടത്തും താൽക്കാലികമായി നിർത്തുക</translation>
+        <translation>എല്ലായിടത്തും നിർത്തിവയ്ക്കുക</translation>
     </message>
     <message>
         <source>For 15 Minutes</source>
@@ -353,7 +341,7 @@
     </message>
     <message>
         <source>Example: after typing %1, %2 suggests %3</source>
-        <translation>ഉദാഹരണം: %1 എന്ന് ടൈപ്പ് ചെയ്ത ശേഷം, %2 നിർദ്ദേശിക്കുന്നത് %3</translation>
+        <translation>ഉദാഹരണം: “%1” എന്ന് ടൈപ്പ് ചെയ്ത ശേഷം, %2 നിർദ്ദേശിക്കുന്നത് “%3”</translation>
     </message>
     <message>
         <source>takes the next word</source>
@@ -461,7 +449,7 @@
     </message>
     <message>
         <source>Pick what writes your suggestions.</source>
-        <translation>നിങ്ങളുടെ നിർദ്ദേശങ്ങൾ എന്ത് എഴുതണമെന്ന് തിരഞ്ഞെടുക്കുക.</translation>
+        <translation>നിങ്ങളുടെ നിർദ്ദേശങ്ങൾ എഴുതേണ്ടത് ഏതെന്ന് തിരഞ്ഞെടുക്കുക.</translation>
     </message>
     <message>
         <source>You can change this any time in Settings.</source>
@@ -537,7 +525,7 @@
     </message>
     <message>
         <source>Apps &amp; Sites</source>
-        <translation>ആപ്പുകളും സൈറ്റുകളും</translation>
+        <translation>ആപ്പും സൈറ്റും</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -584,10 +572,6 @@
         <translation>നിർദ്ദേശങ്ങൾ</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>ഓൺ</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab നിർദ്ദേശങ്ങൾ സ്വീകരിക്കുന്നു</translation>
     </message>
@@ -625,7 +609,7 @@
     </message>
     <message>
         <source>Writing memory is off in Your Voice.</source>
-        <translation>“നിങ്ങളുടെ ശൈലി”-യിൽ എഴുത്ത് ഓർമ്മ ഓഫാണ്.</translation>
+        <translation>“സ്വന്തം ശൈലി”-യിൽ എഴുത്ത് ഓർമ്മ ഓഫാണ്.</translation>
     </message>
     <message>
         <source>Erase…</source>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%1-ൽ നിന്ന് %app ഓർമ്മിച്ചത് മായ്ക്കണോ?</translation>
     </message>
     <message>
@@ -661,7 +646,7 @@
     </message>
     <message>
         <source>Best day yet!</source>
-        <translation>ഇതുവരെയുള്ള ഏറ്റവും മികച്ച ദിവസം!</translation>
+        <translation>റെക്കോർഡ് ദിവസം!</translation>
     </message>
     <message>
         <source>Try it here</source>
@@ -717,7 +702,7 @@
     </message>
     <message>
         <source>Start your streak today.</source>
-        <translation>നിങ്ങളുടെ തുടർച്ചയായ ദിവസങ്ങളുടെ റെക്കോർഡ് ഇന്നുതന്നെ തുടങ്ങുക.</translation>
+        <translation>ഇന്നുതന്നെ തുടർച്ച തുടങ്ങുക.</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -737,7 +722,7 @@
     </message>
     <message>
         <source>Your Voice</source>
-        <translation>നിങ്ങളുടെ ശൈലി</translation>
+        <translation>സ്വന്തം ശൈലി</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -753,11 +738,11 @@
     </message>
     <message>
         <source>Insights</source>
-        <translation>സ്ഥിതിവിവരക്കണക്കുകൾ</translation>
+        <translation>കണക്കുകൾ</translation>
     </message>
     <message>
         <source>Field Inspector</source>
-        <translation>ഫീൽഡ് ഇൻസ്പെക്ടർ</translation>
+        <translation>ഇൻസ്പെക്ടർ</translation>
     </message>
     <message>
         <source>About</source>
@@ -1051,7 +1036,7 @@
     </message>
     <message>
         <source>Turn this off to use %app only in the apps you switch on under Apps &amp; Sites.</source>
-        <translation>“ആപ്പുകളും സൈറ്റുകളും” എന്നതിൽ നിങ്ങൾ ഓണാക്കുന്ന ആപ്പുകളിൽ മാത്രം %app ഉപയോഗിക്കാൻ ഇത് ഓഫാക്കുക.</translation>
+        <translation>“ആപ്പും സൈറ്റും” എന്നതിൽ നിങ്ങൾ ഓണാക്കുന്ന ആപ്പുകളിൽ മാത്രം %app ഉപയോഗിക്കാൻ ഇത് ഓഫാക്കുക.</translation>
     </message>
     <message>
         <source>By default %app waits until the caret is at the end of a line.</source>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab കീ ഇപ്പോൾ %app-നാണ്</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 അടച്ചു, അതിനാൽ എല്ലാ ആപ്പുകളിലും നിങ്ങളുടെ നിർദ്ദേശങ്ങൾ തിരിച്ചെത്തി.</translation>
+        <translation>
+            <numerusform>%1 അടച്ചു, അതിനാൽ എല്ലാ ആപ്പുകളിലും നിങ്ങളുടെ നിർദ്ദേശങ്ങൾ തിരിച്ചെത്തി.</numerusform>
+            <numerusform>%1 അടച്ചു, അതിനാൽ എല്ലാ ആപ്പുകളിലും നിങ്ങളുടെ നിർദ്ദേശങ്ങൾ തിരിച്ചെത്തി.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>ഇത് ആപ്പുകൾക്കും സൈറ്റുകൾക്കുമുള്ള നിങ്ങളുടെ നിയമങ്ങളും മായ്ക്കും. നിങ്ങളുടെ സ്ഥിതിവിവരക്കണക്കുകളും എഴുത്ത് ഓർമ്മയും നിലനിൽക്കും.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>റീസെറ്റ് ചെയ്യുക</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1244,7 +1228,7 @@
     </message>
     <message>
         <source>After :-) or &lt;3, %app offers the matching emoji. Press Tab to swap it in.</source>
-        <translation>:-) അല്ലെങ്കിൽ &lt;3 ശേഷം, %app യോജിക്കുന്ന ഇമോജി നൽകുന്നു. അത് മാറ്റിച്ചേർക്കാൻ Tab അമർത്തുക.</translation>
+        <translation>:-) അല്ലെങ്കിൽ &lt;3 എന്ന് ടൈപ്പ് ചെയ്താൽ, %app യോജിക്കുന്ന ഇമോജി നൽകുന്നു. അത് മാറ്റിച്ചേർക്കാൻ Tab അമർത്തുക.</translation>
     </message>
     <message>
         <source>Skin tone</source>
@@ -1344,7 +1328,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1, %2 എന്നിവ ഒരേ കീകൾ ഉപയോഗിക്കുന്നു. ആദ്യത്തേത് മാത്രമേ പ്രവർത്തിക്കൂ.</translation>
+        <translation>“%1”, “%2” എന്നീ കുറുക്കുവഴികൾ ഒരേ കീകൾ ഉപയോഗിക്കുന്നു. ആദ്യത്തേത് മാത്രമേ പ്രവർത്തിക്കൂ.</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1352,7 +1336,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>ഉദാഹരണത്തിന്: ഞാൻ ബെർലിനിലെ ഒരു പ്രോഡക്റ്റ് ഡിസൈനറാണ്. ഞാൻ ബ്രിട്ടീഷ് ഇംഗ്ലീഷിൽ ചെറുതും സൗഹൃദപരവുമായ ഇമെയിലുകൾ എഴുതുന്നു, Cheers എന്ന് പറഞ്ഞ് അവസാനിപ്പിക്കുന്നു.</translation>
+        <translation>ഉദാഹരണത്തിന്: ഞാൻ ബെർലിനിലെ ഒരു പ്രോഡക്റ്റ് ഡിസൈനറാണ്. ഞാൻ ബ്രിട്ടീഷ് ഇംഗ്ലീഷിൽ ചെറുതും സൗഹൃദപരവുമായ ഇമെയിലുകൾ എഴുതുന്നു, “Cheers” എന്ന് പറഞ്ഞ് അവസാനിപ്പിക്കുന്നു.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1444,7 +1428,7 @@
     </message>
     <message>
         <source>Also reads up to two other windows on the same screen, like the document you&apos;re replying about. Skips password managers and apps you switched off.</source>
-        <translation>അതേ സ്ക്രീനിലെ മറ്റ് രണ്ട് വിൻഡോകൾ വരെയും വായിക്കുന്നു, ഉദാ. നിങ്ങൾ മറുപടി നൽകുന്ന ഡോക്യുമെന്റ്. പാസ്‌വേഡ് മാനേജറുകളും നിങ്ങൾ ഓഫാക്കിയ ആപ്പുകളും ഒഴിവാക്കുന്നു.</translation>
+        <translation>അതേ സ്ക്രീനിലെ മറ്റ് രണ്ട് വിൻഡോകൾ വരെയും വായിക്കുന്നു, ഉദാഹരണത്തിന് നിങ്ങൾ മറുപടി നൽകുന്ന ഡോക്യുമെന്റ്. പാസ്‌വേഡ് മാനേജറുകളും നിങ്ങൾ ഓഫാക്കിയ ആപ്പുകളും ഒഴിവാക്കുന്നു.</translation>
     </message>
     <message>
         <source>Off in this app</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> വെള്ളിയാഴ്ച രാവിലെയോടെ അയയ്ക്കാം.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 അടച്ചു. Tab കീ ഇപ്പോൾ %app-നാണ്.</translation>
+        <translation>
+            <numerusform>%1 അടച്ചു. Tab കീ ഇപ്പോൾ %app-നാണ്.</numerusform>
+            <numerusform>%1 അടച്ചു. Tab കീ ഇപ്പോൾ %app-നാണ്.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1516,7 +1503,7 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>നിങ്ങൾ മാറിപ്പോന്ന വിൻഡോകളിലെ കുറച്ച് മിനിറ്റ് ടെക്സ്റ്റ് സൂക്ഷിക്കുന്നു, ഉദാ. മറുപടി നൽകുന്നതിന് മുമ്പ് നിങ്ങൾ വായിച്ച പേജ്. അത് നിങ്ങളുടെ കമ്പ്യൂട്ടറിൽ തന്നെ നിലനിൽക്കുകയും നിങ്ങൾ ഓഫാക്കിയ ആപ്പുകൾ ഒഴിവാക്കുകയും ചെയ്യുന്നു.</translation>
+        <translation>നിങ്ങൾ മാറിപ്പോന്ന വിൻഡോകളിലെ കുറച്ച് മിനിറ്റ് ടെക്സ്റ്റ് സൂക്ഷിക്കുന്നു, ഉദാഹരണത്തിന് മറുപടി നൽകുന്നതിന് മുമ്പ് നിങ്ങൾ വായിച്ച പേജ്. ഇത് നിങ്ങളുടെ കമ്പ്യൂട്ടറിൽ മാത്രം സൂക്ഷിക്കുന്നു, നിങ്ങൾ ഓഫാക്കിയ ആപ്പുകൾ ഒഴിവാക്കുന്നു.</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
@@ -1533,7 +1520,7 @@
     <message>
         <source>Light</source>
         <comment>skin tone</comment>
-        <translation>ഇളം</translation>
+        <translation>ഇളം നിറം</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1547,22 +1534,22 @@
     <message>
         <source>Medium light</source>
         <comment>skin tone</comment>
-        <translation>ഇടത്തരം ഇളം</translation>
+        <translation>ഇടത്തരം ഇളം നിറം</translation>
     </message>
     <message>
         <source>Medium</source>
         <comment>skin tone</comment>
-        <translation>ഇടത്തരം</translation>
+        <translation>ഇടത്തരം നിറം</translation>
     </message>
     <message>
         <source>Medium dark</source>
         <comment>skin tone</comment>
-        <translation>ഇടത്തരം ഇരുണ്ട</translation>
+        <translation>ഇടത്തരം ഇരുണ്ട നിറം</translation>
     </message>
     <message>
         <source>Dark</source>
         <comment>skin tone</comment>
-        <translation>ഇരുണ്ട</translation>
+        <translation>ഇരുണ്ട നിറം</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -1602,7 +1589,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>എക്കാലത്തും</translation>
+        <translation>ഇതുവരെ ആകെ</translation>
     </message>
     <message>
         <source>Typing saved</source>
@@ -1705,10 +1692,6 @@
         <translation>ഫോക്കസിലുള്ള ഫീൽഡ്</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>മറ്റൊരു ആപ്പിലെ ടെക്സ്റ്റ് ഫീൽഡിൽ ക്ലിക്ക് ചെയ്ത്, തിരികെ വരിക. %1 അവസാനം കണ്ട ഫീൽഡ് ഇവിടെ തുടരും.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>ആപ്പ്</translation>
     </message>
@@ -1797,10 +1780,6 @@
         <translation>%1-ലേക്ക് മാറണോ?</translation>
     </message>
     <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 അടച്ച് ഒരു നിമിഷത്തിനകം വീണ്ടും തുറക്കും. നിങ്ങളുടെ ക്രമീകരണം അതേപടി നിലനിൽക്കും.</translation>
-    </message>
-    <message>
         <source>Reopen Now</source>
         <translation>ഇപ്പോൾ വീണ്ടും തുറക്കുക</translation>
     </message>
@@ -1818,7 +1797,7 @@
     </message>
     <message>
         <source>0 min</source>
-        <translation>0 മി.</translation>
+        <translation>0 മിനിറ്റ്</translation>
     </message>
     <message>
         <source>under a minute</source>
@@ -1826,7 +1805,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 സെ.</translation>
+        <translation>%1 സെക്കൻഡ്</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -1926,11 +1905,11 @@
     </message>
     <message>
         <source>This frees %1. The on-device model fills in until you download it again.</source>
-        <translation>ഇത് %1 ഒഴിവാക്കുന്നു. നിങ്ങൾ വീണ്ടും ഡൗൺലോഡ് ചെയ്യുന്നതുവരെ ഉപകരണത്തിലെ മോഡൽ പകരം പ്രവർത്തിക്കും.</translation>
+        <translation>ഇത് %1 ഇടം സ്വതന്ത്രമാക്കും. നിങ്ങൾ വീണ്ടും ഡൗൺലോഡ് ചെയ്യുന്നതുവരെ ഉപകരണത്തിലെ മോഡൽ പകരം പ്രവർത്തിക്കും.</translation>
     </message>
     <message>
         <source>This frees %1. The %app model can&apos;t suggest until you download it again.</source>
-        <translation>ഇത് %1 ഒഴിവാക്കുന്നു. നിങ്ങൾ വീണ്ടും ഡൗൺലോഡ് ചെയ്യുന്നതുവരെ %app മോഡലിന് നിർദ്ദേശിക്കാനാകില്ല.</translation>
+        <translation>ഇത് %1 ഇടം സ്വതന്ത്രമാക്കും. നിങ്ങൾ വീണ്ടും ഡൗൺലോഡ് ചെയ്യുന്നതുവരെ %app മോഡലിന് നിർദ്ദേശിക്കാനാകില്ല.</translation>
     </message>
     <message>
         <source>There&apos;s no room for it, or your panel has no system tray. Add the panel&apos;s system tray or status area applet in its settings.</source>
@@ -2010,7 +1989,7 @@
     </message>
     <message>
         <source>The keyring cannot keep this key, so it is used only until %app quits.</source>
-        <translation>കീറിംഗിന് ഈ കീ സൂക്ഷിക്കാനാകില്ല, അതിനാൽ %app പുറത്തുകടക്കുന്നതുവരെ മാത്രമേ ഇത് ഉപയോഗിക്കൂ.</translation>
+        <translation>കീറിംഗിന് ഈ കീ സൂക്ഷിക്കാനാകില്ല, അതിനാൽ %app അടയ്ക്കുന്നതുവരെ മാത്രമേ ഇത് ഉപയോഗിക്കൂ.</translation>
     </message>
     <message>
         <source>Show in the system tray</source>
@@ -2058,8 +2037,8 @@
     <message numerus="yes">
         <source>%Ln min</source>
         <translation>
-            <numerusform>%Ln മി.</numerusform>
-            <numerusform>%Ln മി.</numerusform>
+            <numerusform>%Ln മിനിറ്റ്</numerusform>
+            <numerusform>%Ln മിനിറ്റ്</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2094,7 +2073,7 @@
     <message numerus="yes">
         <source>Words saved per day over the last %Ln days</source>
         <translation>
-            <numerusform>കഴിഞ്ഞ %Ln ദിവസം ലാഭിച്ച വാക്കുകൾ</numerusform>
+            <numerusform>കഴിഞ്ഞ %Ln ദിവസം പ്രതിദിനം ലാഭിച്ച വാക്കുകൾ</numerusform>
             <numerusform>കഴിഞ്ഞ %Ln ദിവസങ്ങളിൽ പ്രതിദിനം ലാഭിച്ച വാക്കുകൾ</numerusform>
         </translation>
     </message>
@@ -2122,11 +2101,11 @@
     </message>
     <message>
         <source>Type a colon and a word, like :rocket, then press Tab or Enter to pick.</source>
-        <translation>ഒരു കോളണും ഒരു വാക്കും ടൈപ്പ് ചെയ്യുക, ഉദാ. :rocket, തുടർന്ന് തിരഞ്ഞെടുക്കാൻ Tab അല്ലെങ്കിൽ Enter അമർത്തുക.</translation>
+        <translation>ഒരു കോളണും ഒരു വാക്കും ടൈപ്പ് ചെയ്യുക, ഉദാഹരണത്തിന് :rocket, തുടർന്ന് തിരഞ്ഞെടുക്കാൻ Tab അല്ലെങ്കിൽ Enter അമർത്തുക.</translation>
     </message>
     <message>
         <source>You can switch memory off for single apps under Apps &amp; Sites. The key that unlocks it lives in your keyring.</source>
-        <translation>“ആപ്പുകളും സൈറ്റുകളും” എന്നതിൽ ഓരോ ആപ്പിനും ഓർമ്മ ഓഫാക്കാം. അത് അൺലോക്ക് ചെയ്യുന്ന കീ നിങ്ങളുടെ കീറിംഗിലാണ്.</translation>
+        <translation>“ആപ്പും സൈറ്റും” എന്നതിൽ ഓരോ ആപ്പിനും ഓർമ്മ ഓഫാക്കാം. അത് അൺലോക്ക് ചെയ്യുന്ന കീ നിങ്ങളുടെ കീറിംഗിലാണ്.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln emoji. %1 selected</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>പാർട്ടി</translation>
     </message>
     <message numerus="yes">
@@ -2231,15 +2211,18 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>സെർവർ %1 എന്ന് മറുപടി നൽകി.</translation>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
+        <translation>സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>സെർവർ %1 എന്ന് മറുപടി നൽകി: %2</translation>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
+        <translation>സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>ഡൗൺലോഡ് സെർവർ %1 എന്ന് മറുപടി നൽകി. പിന്നീട് വീണ്ടും ശ്രമിക്കുക.</translation>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>ഡൗൺലോഡ് സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി. പിന്നീട് വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>കീ %1</translation>
     </message>
     <message>
@@ -2386,7 +2370,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>നേരിട്ട് ഫീൽഡിലേക്ക് എഴുതുന്നു. GTK, Qt ആപ്പുകളിൽ ഏറ്റവും വൃത്തിയായി.</translation>
+        <translation>നേരിട്ട് ഫീൽഡിലേക്ക് എഴുതുന്നു. GTK, Qt ആപ്പുകളിൽ ഏറ്റവും നന്നായി പ്രവർത്തിക്കും.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2396,20 +2380,20 @@
     <message>
         <source>%1 h</source>
         <comment>hours with one decimal, such as 1.5</comment>
-        <translation>%1 മ.</translation>
+        <translation>%1 മണിക്കൂർ</translation>
     </message>
     <message numerus="yes">
         <source>%Ln h</source>
         <translation>
-            <numerusform>%Ln മ.</numerusform>
-            <numerusform>%Ln മ.</numerusform>
+            <numerusform>%Ln മണിക്കൂർ</numerusform>
+            <numerusform>%Ln മണിക്കൂർ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln മി.സെ.</numerusform>
-            <numerusform>%Ln മി.സെ.</numerusform>
+            <numerusform>%Ln മില്ലിസെക്കൻഡ്</numerusform>
+            <numerusform>%Ln മില്ലിസെക്കൻഡ്</numerusform>
         </translation>
     </message>
     <message>
@@ -2459,7 +2443,7 @@
     </message>
     <message>
         <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>ഇപ്പോഴും ഓഫാണോ? ചില ഡെസ്ക്ടോപ്പുകൾ ലോഗിൻ ചെയ്യുമ്പോൾ മാത്രമേ ഉപയോഗസഹായി സേവനം ആരംഭിക്കൂ. ലോഗൗട്ട് ചെയ്ത് വീണ്ടും ലോഗിൻ ചെയ്യുക, തുടർന്ന് വീണ്ടും ശ്രമിക്കുക.</translation>
+        <translation>ഇപ്പോഴും ഓഫാണോ? ചില ഡെസ്ക്ടോപ്പുകൾ ലോഗിൻ ചെയ്യുമ്പോൾ മാത്രമേ ഉപയോഗസഹായി സേവനം ആരംഭിക്കൂ. ലോഗ് ഔട്ട് ചെയ്ത് വീണ്ടും ലോഗിൻ ചെയ്യുക, തുടർന്ന് വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -2603,10 +2587,6 @@
         <translation>മറ്റൊരു പ്രോഗ്രാം %1 ഉപയോഗിക്കുന്നുണ്ട്.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 വീണ്ടും തുറക്കാനായില്ല. അടുത്ത തവണ തുടങ്ങുമ്പോൾ നിങ്ങളുടെ തിരഞ്ഞെടുപ്പ് പ്രാബല്യത്തിൽ വരും.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>മോഡൽ ഡൗൺലോഡ് ചെയ്യുന്നു</translation>
     </message>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>പാനലിന്റെ ക്രമീകരണത്തിൽ സിസ്റ്റം ട്രേ അല്ലെങ്കിൽ സ്റ്റാറ്റസ് ഏരിയ ആപ്‌ലെറ്റ് ചേർക്കുക.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>D-Bus സെഷൻ ബസ് ഇല്ല, അതിനാൽ %app-ന് ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താനാവില്ല.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ഡെസ്ക്ടോപ്പിന്റെ ഉപയോഗസഹായി ബസ് പ്രവർത്തിക്കുന്നില്ല, അതിനാൽ %app-ന് ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താനാവില്ല.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app വീണ്ടും തുറക്കാനായില്ല. അടുത്ത തവണ തുടങ്ങുമ്പോൾ നിങ്ങളുടെ തിരഞ്ഞെടുപ്പ് പ്രാബല്യത്തിൽ വരും.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>ഓഫ്</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ഓൺ</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ഓഫ്</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 സൈറ്റിൽ %app ഓർമ്മിച്ചത് മായ്ക്കണോ?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>ഈ സൈറ്റിൽ നിന്നുള്ള വാചകഭാഗങ്ങൾ എല്ലായിടത്തുമുള്ള നിർദ്ദേശങ്ങളെ സ്വാധീനിച്ചേക്കാം.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>മറ്റൊരു ആപ്പിലെ ടെക്സ്റ്റ് ഫീൽഡിൽ ക്ലിക്ക് ചെയ്ത്, തിരികെ വരിക. %app അവസാനം കണ്ട ഫീൽഡ് ഇവിടെ തുടരും.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app അടച്ച് ഒരു നിമിഷത്തിനകം വീണ്ടും തുറക്കും. നിങ്ങളുടെ ക്രമീകരണം അതേപടി നിലനിൽക്കും.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>ഓൺ</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 മിനിറ്റ്</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln മിനിറ്റ്</numerusform>
+            <numerusform>%Ln മിനിറ്റ്</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 മണിക്കൂർ</numerusform>
+            <numerusform>%1 മണിക്കൂർ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln മണിക്കൂർ</numerusform>
+            <numerusform>%Ln മണിക്കൂർ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 സെക്കൻഡ്</numerusform>
+            <numerusform>%1 സെക്കൻഡ്</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 മില്ലിസെക്കൻഡ്</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln മില്ലിസെക്കൻഡ്</numerusform>
+            <numerusform>%Ln മില്ലിസെക്കൻഡ്</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>റീസെറ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>റീസെറ്റ് ചെയ്യുക</translation>
     </message>
 </context>
 </TS>

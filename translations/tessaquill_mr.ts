@@ -144,14 +144,6 @@
         <translation>Ollama चालू आहे पण त्यात एकही मॉडेल नाही</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>D-Bus सेशन बस नाही, म्हणून %1 मजकूर फील्डपर्यंत पोहोचू शकत नाही.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>डेस्कटॉपची ॲक्सेसिबिलिटी बस चालू नाही, म्हणून %1 मजकूर फील्डपर्यंत पोहोचू शकत नाही.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>लहान</translation>
     </message>
@@ -279,10 +271,6 @@
         <source>Paused until %1</source>
         <translation>%1 पर्यंत थांबवले</translation>
     </message>
-    <message>
-        <source>Off</source>
-        <translation>बंद</translation>
-    </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
         <translation>
@@ -353,7 +341,7 @@
     </message>
     <message>
         <source>Example: after typing %1, %2 suggests %3</source>
-        <translation>उदाहरण: %1 टाइप केल्यावर %2 सुचवते: %3</translation>
+        <translation>उदाहरण: “%1” टाइप केल्यावर %2 सुचवते: “%3”</translation>
     </message>
     <message>
         <source>takes the next word</source>
@@ -417,7 +405,7 @@
     </message>
     <message>
         <source>Finish your sentences in any app.</source>
-        <translation>कोणत्याही ॲपमध्ये तुमची वाक्ये पूर्ण करा.</translation>
+        <translation>कोणत्याही ॲपमध्ये तुमची वाक्ये पूर्ण होतात.</translation>
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
@@ -433,7 +421,7 @@
     </message>
     <message>
         <source>It reads the window you&apos;re typing in, like the chat you&apos;re answering, so suggestions fit. None of it goes online, to us or any server. It stays private on your computer.</source>
-        <translation>तुम्ही ज्या विंडोमध्ये टाइप करत आहात ती, उदा. तुम्ही उत्तर देत असलेली चॅट, ते वाचते, म्हणजे सूचना योग्य येतात. यातले काहीही ऑनलाइन जात नाही, ना आमच्याकडे ना कोणत्याही सर्व्हरवर. सर्व काही तुमच्या संगणकावर खाजगी राहते.</translation>
+        <translation>तुम्ही ज्या विंडोमध्ये टाइप करत आहात ती, उदाहरणार्थ तुम्ही उत्तर देत असलेली चॅट, ते वाचते, म्हणजे सूचना योग्य येतात. यातले काहीही ऑनलाइन जात नाही, ना आमच्याकडे ना कोणत्याही सर्व्हरवर. सर्व काही तुमच्या संगणकावर खाजगी राहते.</translation>
     </message>
     <message>
         <source>Accessibility is on</source>
@@ -584,10 +572,6 @@
         <translation>सूचना</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>सुरू</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab ने सूचना स्वीकारा</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%app ने %1 मधून जे लक्षात ठेवले ते पुसायचे?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab की आता %app कडे आहे</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 बंद झाले, म्हणून तुमच्या सूचना प्रत्येक ॲपमध्ये परत आल्या.</translation>
+        <translation>
+            <numerusform>%1 बंद झाले, म्हणून तुमच्या सूचना प्रत्येक ॲपमध्ये परत आल्या.</numerusform>
+            <numerusform>%1 बंद झाली, म्हणून तुमच्या सूचना प्रत्येक ॲपमध्ये परत आल्या.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>यामुळे ॲप्स आणि साइट्ससाठीचे तुमचे नियमही पुसले जातात. तुमची आकडेवारी आणि लेखन मेमरी राहते.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>रीसेट करा</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1344,7 +1328,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 आणि %2 एकाच की वापरतात. फक्त पहिले काम करेल.</translation>
+        <translation>“%1” आणि “%2” हे शॉर्टकट एकाच की वापरतात. फक्त पहिला काम करेल.</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1352,11 +1336,11 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>उदाहरणार्थ: मी बर्लिनमध्ये प्रॉडक्ट डिझायनर आहे. मी ब्रिटिश इंग्रजीत लहान, मैत्रीपूर्ण ईमेल लिहितो आणि शेवटी Cheers लिहितो.</translation>
+        <translation>उदाहरणार्थ: मी बर्लिनमध्ये प्रॉडक्ट डिझायनर आहे. मी ब्रिटिश इंग्रजीत लहान, मैत्रीपूर्ण ईमेल लिहितो आणि शेवटी “Cheers” लिहितो.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
-        <translation>तुमची भूमिका, तुम्ही लिहिता त्या भाषा, तुम्ही नेहमी वापरता ती नावे, तुम्हाला कसे वाटायला हवे.</translation>
+        <translation>तुमची भूमिका, तुम्ही लिहिता त्या भाषा, तुम्ही नेहमी वापरता ती नावे, तुमच्या लेखनाचा सूर कसा असावा.</translation>
     </message>
     <message>
         <source>Writing memory</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> शुक्रवारी सकाळपर्यंत पाठवतो.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 बंद झाले. Tab की आता %app कडे आहे.</translation>
+        <translation>
+            <numerusform>%1 बंद झाले. Tab की आता %app कडे आहे.</numerusform>
+            <numerusform>%1 बंद झाली. Tab की आता %app कडे आहे.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1614,7 +1601,7 @@
     </message>
     <message>
         <source>Accepted</source>
-        <translation>स्वीकारलेल्या</translation>
+        <translation>स्वीकृती</translation>
     </message>
     <message>
         <source>of suggestions shown</source>
@@ -1705,10 +1692,6 @@
         <translation>फोकस असलेले फील्ड</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>दुसऱ्या ॲपमधील मजकूर फील्डमध्ये क्लिक करा, मग परत या. %1 ने पाहिलेले शेवटचे फील्ड इथे राहते.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>ॲप</translation>
     </message>
@@ -1797,10 +1780,6 @@
         <translation>%1 वर बदलायचे?</translation>
     </message>
     <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 बंद होऊन एका सेकंदात पुन्हा उघडेल. तुमची सेटिंग्ज जशीच्या तशी राहतील.</translation>
-    </message>
-    <message>
         <source>Reopen Now</source>
         <translation>आता पुन्हा उघडा</translation>
     </message>
@@ -1826,7 +1805,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 से.</translation>
+        <translation>%1 सेकंद</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>पार्टी</translation>
     </message>
     <message numerus="yes">
@@ -2231,15 +2211,18 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>सर्व्हरने %1 उत्तर दिले.</translation>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
+        <translation>सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>सर्व्हरने %1 उत्तर दिले: %2</translation>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
+        <translation>सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>डाउनलोड सर्व्हरने %1 उत्तर दिले. नंतर पुन्हा प्रयत्न करा.</translation>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>डाउनलोड सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले. नंतर पुन्हा प्रयत्न करा.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>की %1</translation>
     </message>
     <message>
@@ -2386,7 +2370,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>थेट फील्डमध्ये लिहिते. GTK आणि Qt ॲप्समध्ये सर्वात स्वच्छ.</translation>
+        <translation>थेट फील्डमध्ये लिहिते. GTK आणि Qt ॲप्समध्ये सर्वात चांगले काम करते.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2408,8 +2392,8 @@
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln मि.से.</numerusform>
-            <numerusform>%Ln मि.से.</numerusform>
+            <numerusform>%Ln मिलिसेकंद</numerusform>
+            <numerusform>%Ln मिलिसेकंद</numerusform>
         </translation>
     </message>
     <message>
@@ -2603,10 +2587,6 @@
         <translation>दुसरा प्रोग्राम %1 वापरत आहे.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 पुन्हा उघडू शकले नाही. तुमची निवड पुढच्या वेळी सुरू केल्यावर लागू होईल.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>मॉडेल डाउनलोड होत आहे</translation>
     </message>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>पॅनेलच्या सेटिंग्जमध्ये सिस्टम ट्रे किंवा स्टेटस एरिया ॲपलेट जोडा.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>D-Bus सेशन बस नाही, म्हणून %app मजकूर फील्डपर्यंत पोहोचू शकत नाही.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>डेस्कटॉपची ॲक्सेसिबिलिटी बस चालू नाही, म्हणून %app मजकूर फील्डपर्यंत पोहोचू शकत नाही.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app पुन्हा उघडू शकले नाही. तुमची निवड पुढच्या वेळी सुरू केल्यावर लागू होईल.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>सुरू</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%app ने %1 साइटवर जे लक्षात ठेवले ते पुसायचे?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>या साइटवरील उतारे सगळीकडच्या सूचनांवर परिणाम करू शकतात.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>दुसऱ्या ॲपमधील मजकूर फील्डमध्ये क्लिक करा, मग परत या. %app ने पाहिलेले शेवटचे फील्ड इथे राहते.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app बंद होऊन एका सेकंदात पुन्हा उघडेल. तुमची सेटिंग्ज जशीच्या तशी राहतील.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>सुरू</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>० मिनिटे</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln मिनिट</numerusform>
+            <numerusform>%Ln मिनिटे</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 तास</numerusform>
+            <numerusform>%1 तास</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln तास</numerusform>
+            <numerusform>%Ln तास</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 सेकंद</numerusform>
+            <numerusform>%1 सेकंद</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>० मिलिसेकंद</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln मिलिसेकंद</numerusform>
+            <numerusform>%Ln मिलिसेकंद</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>रीसेट करा</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>रीसेट करा</translation>
     </message>
 </context>
 </TS>

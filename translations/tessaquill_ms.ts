@@ -144,14 +144,6 @@
         <translation>Ollama berjalan tetapi tiada model</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Tiada bas sesi D-Bus, jadi %1 tidak dapat mencapai medan teks.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Bas kebolehcapaian desktop tidak berjalan, jadi %1 tidak dapat mencapai medan teks.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Pendek</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>Dijeda sehingga %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Mati</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -580,10 +568,6 @@
         <translation>Cadangan</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Hidup</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Terima cadangan dengan Tab</translation>
     </message>
@@ -633,6 +617,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Padam apa yang diingati %app daripada %1?</translation>
     </message>
     <message>
@@ -1193,9 +1178,11 @@
         <source>%app has the Tab key</source>
         <translation>Kekunci Tab kini milik %app</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 sudah keluar, jadi cadangan anda kembali dalam setiap apl.</translation>
+        <translation>
+            <numerusform>%1 sudah keluar, jadi cadangan anda kembali dalam setiap apl.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1212,10 +1199,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>Ini juga mengosongkan peraturan anda untuk apl dan tapak. Statistik dan memori penulisan anda kekal.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Tetapkan semula</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1453,9 +1436,11 @@
         <source> by Friday morning.</source>
         <translation> menjelang pagi Jumaat.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 sudah keluar. Kekunci Tab kini milik %app.</translation>
+        <translation>
+            <numerusform>%1 sudah keluar. Kekunci Tab kini milik %app.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1696,10 +1681,6 @@
         <translation>Medan aktif</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Klik pada medan teks dalam apl lain, kemudian kembali. Medan terakhir yang dilihat %1 kekal di sini.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>Apl</translation>
     </message>
@@ -1786,10 +1767,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Tukar kepada %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 ditutup dan dibuka semula dalam sesaat. Tetapan anda kekal seperti sedia ada.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2183,6 +2160,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>parti</translation>
     </message>
     <message numerus="yes">
@@ -2209,14 +2187,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Pelayan menjawab dengan kod %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Pelayan menjawab dengan kod %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>Pelayan muat turun menjawab dengan kod %1. Cuba lagi nanti.</translation>
     </message>
     <message>
@@ -2356,6 +2337,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Kekunci %1</translation>
     </message>
     <message>
@@ -2571,10 +2553,6 @@
         <translation>%1 sudah digunakan oleh program lain.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 tidak dapat dibuka semula. Pilihan anda berkuat kuasa apabila anda memulakannya lain kali.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Memuat turun model</translation>
     </message>
@@ -2671,6 +2649,105 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Tambah aplet dulang sistem atau kawasan status dalam tetapan panel.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>Tiada bas sesi D-Bus, jadi %app tidak dapat mencapai medan teks.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Bas kebolehcapaian desktop tidak berjalan, jadi %app tidak dapat mencapai medan teks.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app tidak dapat dibuka semula. Pilihan anda berkuat kuasa apabila anda memulakannya lain kali.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Hidup</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Padam apa yang diingati %app di tapak %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Petikan daripada tapak ini boleh mempengaruhi cadangan di semua tempat.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Klik pada medan teks dalam apl lain, kemudian kembali. Medan terakhir yang dilihat %app kekal di sini.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app ditutup dan dibuka semula dalam sesaat. Tetapan anda kekal seperti sedia ada.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Hidup</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 jam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln jam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 saat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 milisaat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln milisaat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Tetapkan semula</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Tetapkan semula</translation>
     </message>
 </context>
 </TS>

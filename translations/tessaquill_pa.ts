@@ -144,14 +144,6 @@
         <translation>Ollama ਚੱਲ ਰਿਹਾ ਹੈ, ਪਰ ਉਸ ਵਿੱਚ ਕੋਈ ਮਾਡਲ ਨਹੀਂ</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>ਕੋਈ D-Bus ਸੈਸ਼ਨ ਬੱਸ ਨਹੀਂ ਹੈ, ਇਸ ਲਈ %1 ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦਾ।</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>ਡੈਸਕਟਾਪ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਬੱਸ ਨਹੀਂ ਚੱਲ ਰਹੀ, ਇਸ ਲਈ %1 ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦਾ।</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>ਛੋਟਾ</translation>
     </message>
@@ -279,10 +271,6 @@
         <source>Paused until %1</source>
         <translation>%1 ਤੱਕ ਰੁਕਿਆ ਹੋਇਆ</translation>
     </message>
-    <message>
-        <source>Off</source>
-        <translation>ਬੰਦ</translation>
-    </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
         <translation>
@@ -353,7 +341,7 @@
     </message>
     <message>
         <source>Example: after typing %1, %2 suggests %3</source>
-        <translation>ਉਦਾਹਰਨ: %1 ਟਾਈਪ ਕਰਨ ਮਗਰੋਂ %2 ਸੁਝਾਉਂਦਾ ਹੈ: %3</translation>
+        <translation>ਉਦਾਹਰਨ: “%1” ਟਾਈਪ ਕਰਨ ਮਗਰੋਂ %2 ਸੁਝਾਉਂਦਾ ਹੈ: “%3”</translation>
     </message>
     <message>
         <source>takes the next word</source>
@@ -417,7 +405,7 @@
     </message>
     <message>
         <source>Finish your sentences in any app.</source>
-        <translation>ਕਿਸੇ ਵੀ ਐਪ ਵਿੱਚ ਆਪਣੇ ਵਾਕ ਪੂਰੇ ਕਰੋ।</translation>
+        <translation>ਕਿਸੇ ਵੀ ਐਪ ਵਿੱਚ ਤੁਹਾਡੇ ਵਾਕ ਪੂਰੇ ਕਰਦਾ ਹੈ।</translation>
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
@@ -584,10 +572,6 @@
         <translation>ਸੁਝਾਅ</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>ਚਾਲੂ</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab ਨਾਲ ਸੁਝਾਅ ਸਵੀਕਾਰ ਕਰੋ</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>ਕੀ %app ਨੇ %1 ਤੋਂ ਜੋ ਯਾਦ ਰੱਖਿਆ ਹੈ, ਉਹ ਮਿਟਾਉਣਾ ਹੈ?</translation>
     </message>
     <message>
@@ -781,7 +766,7 @@
     </message>
     <message>
         <source>Help suggestions sound like you</source>
-        <translation>ਸੁਝਾਵਾਂ ਨੂੰ ਆਪਣੀ ਸ਼ੈਲੀ ਵਰਗਾ ਬਣਾਓ</translation>
+        <translation>ਸੁਝਾਵਾਂ ਨੂੰ ਆਪਣੀ ਸ਼ੈਲੀ ਵਰਗੇ ਬਣਾਓ</translation>
     </message>
     <message>
         <source>Accept, dismiss and summon suggestions</source>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab ਕੁੰਜੀ ਹੁਣ %app ਕੋਲ ਹੈ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 ਬੰਦ ਹੋ ਗਈ, ਇਸ ਲਈ ਤੁਹਾਡੇ ਸੁਝਾਅ ਹਰ ਐਪ ਵਿੱਚ ਵਾਪਸ ਆ ਗਏ ਹਨ।</translation>
+        <translation>
+            <numerusform>%1 ਬੰਦ ਹੋ ਗਈ, ਇਸ ਲਈ ਤੁਹਾਡੇ ਸੁਝਾਅ ਹਰ ਐਪ ਵਿੱਚ ਵਾਪਸ ਆ ਗਏ ਹਨ।</numerusform>
+            <numerusform>%1 ਬੰਦ ਹੋ ਗਈਆਂ, ਇਸ ਲਈ ਤੁਹਾਡੇ ਸੁਝਾਅ ਹਰ ਐਪ ਵਿੱਚ ਵਾਪਸ ਆ ਗਏ ਹਨ।</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>ਇਸ ਨਾਲ ਐਪਾਂ ਅਤੇ ਸਾਈਟਾਂ ਲਈ ਤੁਹਾਡੇ ਨਿਯਮ ਵੀ ਮਿਟ ਜਾਂਦੇ ਹਨ। ਤੁਹਾਡੇ ਅੰਕੜੇ ਅਤੇ ਲਿਖਤ ਮੈਮਰੀ ਬਣੇ ਰਹਿੰਦੇ ਹਨ।</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>ਰੀਸੈੱਟ ਕਰੋ</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1344,7 +1328,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 ਅਤੇ %2 ਇੱਕੋ ਕੁੰਜੀਆਂ ਵਰਤਦੇ ਹਨ। ਸਿਰਫ਼ ਪਹਿਲਾ ਕੰਮ ਕਰੇਗਾ।</translation>
+        <translation>“%1” ਅਤੇ “%2” ਸ਼ਾਰਟਕੱਟ ਇੱਕੋ ਕੁੰਜੀਆਂ ਵਰਤਦੇ ਹਨ। ਸਿਰਫ਼ ਪਹਿਲਾ ਕੰਮ ਕਰੇਗਾ।</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1352,7 +1336,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>ਉਦਾਹਰਨ ਲਈ: ਮੈਂ ਬਰਲਿਨ ਵਿੱਚ ਪ੍ਰੋਡਕਟ ਡਿਜ਼ਾਈਨਰ ਹਾਂ। ਮੈਂ ਬ੍ਰਿਟਿਸ਼ ਅੰਗਰੇਜ਼ੀ ਵਿੱਚ ਛੋਟੀਆਂ, ਦੋਸਤਾਨਾ ਈਮੇਲਾਂ ਲਿਖਦਾ ਹਾਂ ਅਤੇ ਅਖੀਰ ਵਿੱਚ Cheers ਲਿਖਦਾ ਹਾਂ।</translation>
+        <translation>ਉਦਾਹਰਨ ਲਈ: ਮੈਂ ਬਰਲਿਨ ਵਿੱਚ ਪ੍ਰੋਡਕਟ ਡਿਜ਼ਾਈਨਰ ਹਾਂ। ਮੈਂ ਬ੍ਰਿਟਿਸ਼ ਅੰਗਰੇਜ਼ੀ ਵਿੱਚ ਛੋਟੀਆਂ, ਦੋਸਤਾਨਾ ਈਮੇਲਾਂ ਲਿਖਦਾ ਹਾਂ ਅਤੇ ਅਖੀਰ ਵਿੱਚ “Cheers” ਲਿਖਦਾ ਹਾਂ।</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> ਸ਼ੁੱਕਰਵਾਰ ਸਵੇਰ ਤੱਕ ਭੇਜ ਦਿਆਂਗਾ।</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 ਬੰਦ ਹੋ ਗਈ। Tab ਕੁੰਜੀ ਹੁਣ %app ਕੋਲ ਹੈ।</translation>
+        <translation>
+            <numerusform>%1 ਬੰਦ ਹੋ ਗਈ। Tab ਕੁੰਜੀ ਹੁਣ %app ਕੋਲ ਹੈ।</numerusform>
+            <numerusform>%1 ਬੰਦ ਹੋ ਗਈਆਂ। Tab ਕੁੰਜੀ ਹੁਣ %app ਕੋਲ ਹੈ।</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1692,6 @@
         <translation>ਫੋਕਸ ਵਾਲਾ ਖੇਤਰ</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>ਕਿਸੇ ਹੋਰ ਐਪ ਦੇ ਟੈਕਸਟ ਖੇਤਰ ਵਿੱਚ ਕਲਿੱਕ ਕਰੋ, ਫਿਰ ਵਾਪਸ ਆਓ। %1 ਦਾ ਦੇਖਿਆ ਆਖਰੀ ਖੇਤਰ ਇੱਥੇ ਰਹਿੰਦਾ ਹੈ।</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>ਐਪ</translation>
     </message>
@@ -1797,10 +1780,6 @@
         <translation>ਕੀ %1 ਉੱਤੇ ਬਦਲਣਾ ਹੈ?</translation>
     </message>
     <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 ਬੰਦ ਹੋ ਕੇ ਇੱਕ ਸਕਿੰਟ ਵਿੱਚ ਦੁਬਾਰਾ ਖੁੱਲ੍ਹੇਗਾ। ਤੁਹਾਡੀਆਂ ਸੈਟਿੰਗਾਂ ਜਿਵੇਂ ਹਨ ਉਵੇਂ ਰਹਿਣਗੀਆਂ।</translation>
-    </message>
-    <message>
         <source>Reopen Now</source>
         <translation>ਹੁਣੇ ਦੁਬਾਰਾ ਖੋਲ੍ਹੋ</translation>
     </message>
@@ -1826,7 +1805,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 ਸਕਿੰ.</translation>
+        <translation>%1 ਸਕਿੰਟ</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -2156,7 +2135,7 @@
     </message>
     <message>
         <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama %1 ’ਤੇ ਨਹੀਂ ਚੱਲ ਰਿਹਾ।</translation>
+        <translation>Ollama %1 ਉੱਤੇ ਨਹੀਂ ਚੱਲ ਰਿਹਾ।</translation>
     </message>
     <message>
         <source>No server answered.</source>
@@ -2164,7 +2143,7 @@
     </message>
     <message>
         <source>No server answered at %1.</source>
-        <translation>%1 ’ਤੇ ਕਿਸੇ ਸਰਵਰ ਨੇ ਜਵਾਬ ਨਹੀਂ ਦਿੱਤਾ।</translation>
+        <translation>%1 ਉੱਤੇ ਕਿਸੇ ਸਰਵਰ ਨੇ ਜਵਾਬ ਨਹੀਂ ਦਿੱਤਾ।</translation>
     </message>
     <message>
         <source>Range: %1</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>ਪਾਰਟੀ</translation>
     </message>
     <message numerus="yes">
@@ -2231,15 +2211,18 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>ਸਰਵਰ ਨੇ %1 ਜਵਾਬ ਦਿੱਤਾ।</translation>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
+        <translation>ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ।</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>ਸਰਵਰ ਨੇ %1 ਜਵਾਬ ਦਿੱਤਾ: %2</translation>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
+        <translation>ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>ਡਾਊਨਲੋਡ ਸਰਵਰ ਨੇ %1 ਜਵਾਬ ਦਿੱਤਾ। ਬਾਅਦ ਵਿੱਚ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>ਡਾਊਨਲੋਡ ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ। ਬਾਅਦ ਵਿੱਚ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2304,7 +2287,7 @@
     </message>
     <message>
         <source>Paused on %1</source>
-        <translation>%1 &apos;ਤੇ ਰੁਕਿਆ ਹੋਇਆ</translation>
+        <translation>%1 ਉੱਤੇ ਰੁਕਿਆ ਹੋਇਆ</translation>
     </message>
     <message>
         <source>Paused in %1</source>
@@ -2312,7 +2295,7 @@
     </message>
     <message>
         <source>Off on %1</source>
-        <translation>%1 &apos;ਤੇ ਬੰਦ</translation>
+        <translation>%1 ਉੱਤੇ ਬੰਦ</translation>
     </message>
     <message>
         <source>Off in %1</source>
@@ -2320,7 +2303,7 @@
     </message>
     <message>
         <source>Off in %1 by default</source>
-        <translation>%1 ਵਿੱਚ ਪੂਰਵ-ਨਿਰਧਾਰਤ ਤੌਰ &apos;ਤੇ ਬੰਦ</translation>
+        <translation>%1 ਵਿੱਚ ਪੂਰਵ-ਨਿਰਧਾਰਤ ਤੌਰ ਉੱਤੇ ਬੰਦ</translation>
     </message>
     <message>
         <source>Off in code editors</source>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>ਕੁੰਜੀ %1</translation>
     </message>
     <message>
@@ -2386,7 +2370,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>ਸਿੱਧਾ ਖੇਤਰ ਵਿੱਚ ਲਿਖਦਾ ਹੈ। GTK ਅਤੇ Qt ਐਪਾਂ ਵਿੱਚ ਸਭ ਤੋਂ ਸਾਫ਼।</translation>
+        <translation>ਸਿੱਧਾ ਖੇਤਰ ਵਿੱਚ ਲਿਖਦਾ ਹੈ। GTK ਅਤੇ Qt ਐਪਾਂ ਵਿੱਚ ਸਭ ਤੋਂ ਵਧੀਆ ਕੰਮ ਕਰਦਾ ਹੈ।</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2401,15 +2385,15 @@
     <message numerus="yes">
         <source>%Ln h</source>
         <translation>
-            <numerusform>%Ln ਘੰਟੇ</numerusform>
+            <numerusform>%Ln ਘੰਟਾ</numerusform>
             <numerusform>%Ln ਘੰਟੇ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln ਮਿ.ਸ.</numerusform>
-            <numerusform>%Ln ਮਿ.ਸ.</numerusform>
+            <numerusform>%Ln ਮਿਲੀਸਕਿੰਟ</numerusform>
+            <numerusform>%Ln ਮਿਲੀਸਕਿੰਟ</numerusform>
         </translation>
     </message>
     <message>
@@ -2507,7 +2491,7 @@
     </message>
     <message>
         <source>Yes, at %1, %2 on screen, %3 pt tall, %4 and %5</source>
-        <translation>ਹਾਂ, ਸਕ੍ਰੀਨ &apos;ਤੇ ਸਥਿਤੀ %1, %2, %3 pt ਉੱਚਾ, %4 ਅਤੇ %5</translation>
+        <translation>ਹਾਂ, ਸਕ੍ਰੀਨ ਉੱਤੇ ਸਥਿਤੀ %1, %2, %3 pt ਉੱਚਾ, %4 ਅਤੇ %5</translation>
     </message>
     <message numerus="yes">
         <source>%Ln characters before it</source>
@@ -2526,7 +2510,7 @@
     </message>
     <message>
         <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>ਇਸ ਡੈਸਕਟਾਪ &apos;ਤੇ ਕੋਈ ਸਿਸਟਮ ਟ੍ਰੇ ਨਹੀਂ ਚੱਲ ਰਹੀ, ਇਸ ਲਈ ਆਈਕਨ ਨਹੀਂ ਦਿਖ ਸਕਦਾ। %1</translation>
+        <translation>ਇਸ ਡੈਸਕਟਾਪ ਉੱਤੇ ਕੋਈ ਸਿਸਟਮ ਟ੍ਰੇ ਨਹੀਂ ਚੱਲ ਰਹੀ, ਇਸ ਲਈ ਆਈਕਨ ਨਹੀਂ ਦਿਖ ਸਕਦਾ। %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2601,10 +2585,6 @@
     <message>
         <source>%1 is taken by another program.</source>
         <translation>%1 ਕੋਈ ਹੋਰ ਪ੍ਰੋਗਰਾਮ ਵਰਤ ਰਿਹਾ ਹੈ।</translation>
-    </message>
-    <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 ਦੁਬਾਰਾ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ। ਤੁਹਾਡੀ ਚੋਣ ਅਗਲੀ ਵਾਰ ਇਸਨੂੰ ਸ਼ੁਰੂ ਕਰਨ &apos;ਤੇ ਲਾਗੂ ਹੋਵੇਗੀ।</translation>
     </message>
     <message>
         <source>Downloading the model</source>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>ਪੈਨਲ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਸਿਸਟਮ ਟ੍ਰੇ ਜਾਂ ਸਥਿਤੀ ਖੇਤਰ ਐਪਲੈੱਟ ਸ਼ਾਮਲ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>ਕੋਈ D-Bus ਸੈਸ਼ਨ ਬੱਸ ਨਹੀਂ ਹੈ, ਇਸ ਲਈ %app ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦਾ।</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ਡੈਸਕਟਾਪ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਬੱਸ ਨਹੀਂ ਚੱਲ ਰਹੀ, ਇਸ ਲਈ %app ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦਾ।</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app ਦੁਬਾਰਾ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ। ਤੁਹਾਡੀ ਚੋਣ ਅਗਲੀ ਵਾਰ ਇਸਨੂੰ ਸ਼ੁਰੂ ਕਰਨ &apos;ਤੇ ਲਾਗੂ ਹੋਵੇਗੀ।</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>ਬੰਦ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ਚਾਲੂ</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ਬੰਦ</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>ਕੀ %app ਨੇ %1 ਸਾਈਟ ਤੋਂ ਜੋ ਯਾਦ ਰੱਖਿਆ ਹੈ, ਉਹ ਮਿਟਾਉਣਾ ਹੈ?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>ਇਸ ਸਾਈਟ ਦੇ ਅੰਸ਼ ਹਰ ਥਾਂ ਸੁਝਾਵਾਂ ਉੱਤੇ ਅਸਰ ਪਾ ਸਕਦੇ ਹਨ।</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>ਕਿਸੇ ਹੋਰ ਐਪ ਦੇ ਟੈਕਸਟ ਖੇਤਰ ਵਿੱਚ ਕਲਿੱਕ ਕਰੋ, ਫਿਰ ਵਾਪਸ ਆਓ। %app ਦਾ ਦੇਖਿਆ ਆਖਰੀ ਖੇਤਰ ਇੱਥੇ ਰਹਿੰਦਾ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app ਬੰਦ ਹੋ ਕੇ ਇੱਕ ਸਕਿੰਟ ਵਿੱਚ ਦੁਬਾਰਾ ਖੁੱਲ੍ਹੇਗਾ। ਤੁਹਾਡੀਆਂ ਸੈਟਿੰਗਾਂ ਜਿਵੇਂ ਹਨ ਉਵੇਂ ਰਹਿਣਗੀਆਂ।</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>ਚਾਲੂ</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 ਮਿੰਟ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln ਮਿੰਟ</numerusform>
+            <numerusform>%Ln ਮਿੰਟ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ਘੰਟੇ</numerusform>
+            <numerusform>%1 ਘੰਟੇ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ਘੰਟਾ</numerusform>
+            <numerusform>%Ln ਘੰਟੇ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ਸਕਿੰਟ</numerusform>
+            <numerusform>%1 ਸਕਿੰਟ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 ਮਿਲੀਸਕਿੰਟ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln ਮਿਲੀਸਕਿੰਟ</numerusform>
+            <numerusform>%Ln ਮਿਲੀਸਕਿੰਟ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>ਰੀਸੈੱਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>ਰੀਸੈੱਟ ਕਰੋ</translation>
     </message>
 </context>
 </TS>

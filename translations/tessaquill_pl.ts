@@ -144,14 +144,6 @@
         <translation>Ollama działa, ale nie ma żadnych modeli</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Brak magistrali sesji D-Bus, więc %1 nie ma dostępu do pól tekstowych.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Magistrala ułatwień dostępu środowiska pulpitu nie działa, więc %1 nie ma dostępu do pól tekstowych.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Krótkie</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>Wstrzymano do %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Wyłączone</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -588,10 +576,6 @@
         <translation>Podpowiedzi</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Włączone</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab przyjmuje podpowiedzi</translation>
     </message>
@@ -641,6 +625,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Wymazać to, co %app zapamiętał z „%1”?</translation>
     </message>
     <message>
@@ -1211,9 +1196,13 @@
         <source>%app has the Tab key</source>
         <translation>%app ma klawisz Tab</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>Zamknięto %1, więc podpowiedzi wróciły do wszystkich aplikacji.</translation>
+        <translation>
+            <numerusform>Zamknięto %1, więc podpowiedzi wróciły do wszystkich aplikacji.</numerusform>
+            <numerusform>Zamknięto %1, więc podpowiedzi wróciły do wszystkich aplikacji.</numerusform>
+            <numerusform>Zamknięto %1, więc podpowiedzi wróciły do wszystkich aplikacji.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1230,10 +1219,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>To także usuwa reguły dla aplikacji i witryn. Statystyki i pamięć pisania zostają.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1471,9 +1456,13 @@
         <source> by Friday morning.</source>
         <translation> do piątku rano.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>Zamknięto %1. %app ma klawisz Tab.</translation>
+        <translation>
+            <numerusform>Zamknięto %1. %app ma klawisz Tab.</numerusform>
+            <numerusform>Zamknięto %1. %app ma klawisz Tab.</numerusform>
+            <numerusform>Zamknięto %1. %app ma klawisz Tab.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1714,10 +1703,6 @@
         <translation>Aktywne pole</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Kliknij pole tekstowe w innej aplikacji i wróć tutaj. Ostatnie pole, które widział %1, zostanie tutaj.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>Aplikacja</translation>
     </message>
@@ -1804,10 +1789,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Przełączyć na %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 zamknie się i za chwilę otworzy ponownie. Ustawienia pozostaną bez zmian.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2225,6 +2206,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>impreza</translation>
     </message>
     <message numerus="yes">
@@ -2253,14 +2235,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Serwer odpowiedział kodem %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Serwer odpowiedział kodem %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>Serwer pobierania odpowiedział kodem %1. Spróbuj ponownie później.</translation>
     </message>
     <message>
@@ -2400,6 +2385,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Klawisz %1</translation>
     </message>
     <message>
@@ -2635,10 +2621,6 @@
         <translation>Skrót klawiszowy %1 jest już używany przez inny program.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>Nie udało się ponownie otworzyć %1. Twój wybór zacznie obowiązywać przy następnym uruchomieniu.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Pobieranie modelu</translation>
     </message>
@@ -2739,6 +2721,115 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Dodaj aplet zasobnika systemowego lub obszaru stanu w ustawieniach panelu.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>Brak magistrali sesji D-Bus, więc %app nie ma dostępu do pól tekstowych.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Magistrala ułatwień dostępu środowiska pulpitu nie działa, więc %app nie ma dostępu do pól tekstowych.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>Nie udało się ponownie otworzyć %app. Twój wybór zacznie obowiązywać przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Wymazać to, co %app zapamiętał w witrynie %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Fragmenty z tej witryny mogą wpływać na podpowiedzi wszędzie.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Kliknij pole tekstowe w innej aplikacji i wróć tutaj. Ostatnie pole, które widział %app, zostanie tutaj.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app zamknie się i za chwilę otworzy ponownie. Ustawienia pozostaną bez zmian.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minuta</numerusform>
+            <numerusform>%Ln minuty</numerusform>
+            <numerusform>%Ln minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 godziny</numerusform>
+            <numerusform>%1 godziny</numerusform>
+            <numerusform>%1 godziny</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln godzina</numerusform>
+            <numerusform>%Ln godziny</numerusform>
+            <numerusform>%Ln godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 milisekund</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln milisekunda</numerusform>
+            <numerusform>%Ln milisekundy</numerusform>
+            <numerusform>%Ln milisekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Resetuj</translation>
     </message>
 </context>
 </TS>

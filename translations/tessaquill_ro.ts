@@ -144,14 +144,6 @@
         <translation>Ollama rulează, dar nu are modele</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Nu există magistrală de sesiune D-Bus, deci %1 nu poate accesa câmpurile de text.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Magistrala de accesibilitate a desktopului nu rulează, deci %1 nu poate accesa câmpurile de text.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Scurtă</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>În pauză până la %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Dezactivat</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -588,10 +576,6 @@
         <translation>Sugestii</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Activat</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab acceptă sugestiile</translation>
     </message>
@@ -641,6 +625,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Ștergeți ce a reținut %app în %1?</translation>
     </message>
     <message>
@@ -1211,9 +1196,13 @@
         <source>%app has the Tab key</source>
         <translation>%app are tasta Tab</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 s-a închis, deci sugestiile au revenit în toate aplicațiile.</translation>
+        <translation>
+            <numerusform>%1 s-a închis, deci sugestiile au revenit în toate aplicațiile.</numerusform>
+            <numerusform>%1 s-au închis, deci sugestiile au revenit în toate aplicațiile.</numerusform>
+            <numerusform>%1 s-au închis, deci sugestiile au revenit în toate aplicațiile.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1230,10 +1219,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>Se șterg și regulile pentru aplicații și site-uri. Statisticile și memoria de scriere rămân.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetează</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1471,9 +1456,13 @@
         <source> by Friday morning.</source>
         <translation> până vineri dimineață.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 s-a închis. %app are tasta Tab.</translation>
+        <translation>
+            <numerusform>%1 s-a închis. %app are tasta Tab.</numerusform>
+            <numerusform>%1 s-au închis. %app are tasta Tab.</numerusform>
+            <numerusform>%1 s-au închis. %app are tasta Tab.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1714,10 +1703,6 @@
         <translation>Câmp activ</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Faceți clic într-un câmp de text din altă aplicație, apoi reveniți. Ultimul câmp văzut de %1 rămâne aici.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>Aplicație</translation>
     </message>
@@ -1804,10 +1789,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Treceți la %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 se închide și se redeschide într-o secundă. Setările rămân neschimbate.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2225,6 +2206,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>petrecere</translation>
     </message>
     <message numerus="yes">
@@ -2253,14 +2235,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Serverul a răspuns cu codul %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Serverul a răspuns cu codul %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>Serverul de descărcare a răspuns cu codul %1. Încercați din nou mai târziu.</translation>
     </message>
     <message>
@@ -2400,6 +2385,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Tasta %1</translation>
     </message>
     <message>
@@ -2635,10 +2621,6 @@
         <translation>Combinația %1 este deja folosită de alt program.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 nu s-a putut redeschide. Alegerea făcută se aplică la următoarea pornire.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Se descarcă modelul</translation>
     </message>
@@ -2739,6 +2721,115 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Adăugați appletul zonă de notificare sau zonă de stare din setările panoului.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>Nu există magistrală de sesiune D-Bus, deci %app nu poate accesa câmpurile de text.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Magistrala de accesibilitate a desktopului nu rulează, deci %app nu poate accesa câmpurile de text.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app nu s-a putut redeschide. Alegerea făcută se aplică la următoarea pornire.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Dezactivat</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Activat</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Dezactivat</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Ștergeți ce a reținut %app pe site-ul %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Fragmentele de pe acest site pot influența sugestiile peste tot.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Faceți clic într-un câmp de text din altă aplicație, apoi reveniți. Ultimul câmp văzut de %app rămâne aici.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app se închide și se redeschide într-o secundă. Setările rămân neschimbate.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Activat</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minut</numerusform>
+            <numerusform>%Ln minute</numerusform>
+            <numerusform>%Ln de minute</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ore</numerusform>
+            <numerusform>%1 ore</numerusform>
+            <numerusform>%1 ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln oră</numerusform>
+            <numerusform>%Ln ore</numerusform>
+            <numerusform>%Ln de ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 secunde</numerusform>
+            <numerusform>%1 secunde</numerusform>
+            <numerusform>%1 de secunde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 milisecunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln milisecundă</numerusform>
+            <numerusform>%Ln milisecunde</numerusform>
+            <numerusform>%Ln de milisecunde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Resetează</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Resetează</translation>
     </message>
 </context>
 </TS>

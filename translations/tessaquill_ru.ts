@@ -144,14 +144,6 @@
         <translation>Ollama запущена, но моделей в ней нет</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Нет сеансовой шины D-Bus, поэтому %1 не может получить доступ к текстовым полям.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Шина специальных возможностей рабочего стола не запущена, поэтому %1 не может получить доступ к текстовым полям.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Короткая</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>Приостановлено до %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Выкл.</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -493,11 +481,11 @@
     </message>
     <message>
         <source>Default, on</source>
-        <translation>По умолчанию, вкл.</translation>
+        <translation>По умолчанию, включены</translation>
     </message>
     <message>
         <source>Default, off</source>
-        <translation>По умолчанию, выкл.</translation>
+        <translation>По умолчанию, выключены</translation>
     </message>
     <message>
         <source>Add a website</source>
@@ -588,10 +576,6 @@
         <translation>Подсказки</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Вкл.</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab принимает подсказки</translation>
     </message>
@@ -641,6 +625,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Стереть всё, что %app запомнил в %1?</translation>
     </message>
     <message>
@@ -1211,9 +1196,13 @@
         <source>%app has the Tab key</source>
         <translation>Клавиша Tab у %app</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>Приложение %1 закрыто, и подсказки снова работают везде.</translation>
+        <translation>
+            <numerusform>Приложение %1 закрыто, и подсказки снова работают везде.</numerusform>
+            <numerusform>Приложения %1 закрыты, и подсказки снова работают везде.</numerusform>
+            <numerusform>Приложения %1 закрыты, и подсказки снова работают везде.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1230,10 +1219,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>Также будут сброшены правила для приложений и сайтов. Статистика и память письма сохранятся.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1471,9 +1456,13 @@
         <source> by Friday morning.</source>
         <translation> к утру пятницы.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>Приложение %1 закрыто. Клавиша Tab снова у %app.</translation>
+        <translation>
+            <numerusform>Приложение %1 закрыто. Клавиша Tab снова у %app.</numerusform>
+            <numerusform>Приложения %1 закрыты. Клавиша Tab снова у %app.</numerusform>
+            <numerusform>Приложения %1 закрыты. Клавиша Tab снова у %app.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1714,10 +1703,6 @@
         <translation>Активное поле</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Щёлкните текстовое поле в другом приложении и вернитесь. Последнее поле, которое видел %1, останется здесь.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>Приложение</translation>
     </message>
@@ -1804,10 +1789,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Переключиться на %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 закроется и сразу откроется снова. Настройки останутся прежними.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2225,6 +2206,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>вечеринка</translation>
     </message>
     <message numerus="yes">
@@ -2253,14 +2235,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Сервер ответил %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Сервер ответил %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>Сервер скачивания ответил %1. Повторите попытку позже.</translation>
     </message>
     <message>
@@ -2400,6 +2385,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Клавиша %1</translation>
     </message>
     <message>
@@ -2635,10 +2621,6 @@
         <translation>Сочетание клавиш %1 уже занято другой программой.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>Не удалось перезапустить %1. Ваш выбор вступит в силу при следующем запуске.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Скачивание модели</translation>
     </message>
@@ -2739,6 +2721,115 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Добавьте на панель апплет системного трея или области состояния в её настройках.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>Нет сеансовой шины D-Bus, поэтому %app не может получить доступ к текстовым полям.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Шина специальных возможностей рабочего стола не запущена, поэтому %app не может получить доступ к текстовым полям.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>Не удалось перезапустить %app. Ваш выбор вступит в силу при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Включены</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Выключены</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Стереть всё, что %app запомнил на сайте %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Фрагменты с этого сайта могут влиять на подсказки везде.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Щёлкните текстовое поле в другом приложении и вернитесь. Последнее поле, которое видел %app, останется здесь.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app закроется и сразу откроется снова. Настройки останутся прежними.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 минут</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln минута</numerusform>
+            <numerusform>%Ln минуты</numerusform>
+            <numerusform>%Ln минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 часа</numerusform>
+            <numerusform>%1 часа</numerusform>
+            <numerusform>%1 часа</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln час</numerusform>
+            <numerusform>%Ln часа</numerusform>
+            <numerusform>%Ln часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 секунды</numerusform>
+            <numerusform>%1 секунды</numerusform>
+            <numerusform>%1 секунды</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 миллисекунд</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln миллисекунда</numerusform>
+            <numerusform>%Ln миллисекунды</numerusform>
+            <numerusform>%Ln миллисекунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Сбросить</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama beží, ale nemá žiadne modely</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Neexistuje zbernica relácie D-Bus, preto %1 nemá prístup k textovým poliam.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Zbernica prístupnosti pracovného prostredia nebeží, preto %1 nemá prístup k textovým poliam.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Krátke</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>Pozastavené do %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Vypnuté</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -588,10 +576,6 @@
         <translation>Návrhy</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Zapnuté</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab prijíma návrhy</translation>
     </message>
@@ -641,6 +625,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Vymazať, čo si %app zapamätal pre „%1“?</translation>
     </message>
     <message>
@@ -1211,9 +1196,13 @@
         <source>%app has the Tab key</source>
         <translation>%app má kláves Tab</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>Aplikácia %1 sa ukončila, návrhy sú späť vo všetkých aplikáciách.</translation>
+        <translation>
+            <numerusform>Aplikácia %1 sa ukončila, návrhy sú späť vo všetkých aplikáciách.</numerusform>
+            <numerusform>Aplikácie %1 sa ukončili, návrhy sú späť vo všetkých aplikáciách.</numerusform>
+            <numerusform>Aplikácie %1 sa ukončili, návrhy sú späť vo všetkých aplikáciách.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1230,10 +1219,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>Tým sa vymažú aj pravidlá pre aplikácie a weby. Štatistiky a pamäť písania zostanú.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetovať</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1471,9 +1456,13 @@
         <source> by Friday morning.</source>
         <translation> do piatkového rána.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>Aplikácia %1 sa ukončila. %app má kláves Tab.</translation>
+        <translation>
+            <numerusform>Aplikácia %1 sa ukončila. %app má kláves Tab.</numerusform>
+            <numerusform>Aplikácie %1 sa ukončili. %app má kláves Tab.</numerusform>
+            <numerusform>Aplikácie %1 sa ukončili. %app má kláves Tab.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1714,10 +1703,6 @@
         <translation>Aktívne pole</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Kliknite do textového poľa v inej aplikácii a vráťte sa. Posledné pole, ktoré %1 videl, tu zostane.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>Aplikácia</translation>
     </message>
@@ -1804,10 +1789,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Prepnúť jazyk na %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 sa zavrie a o chvíľu znova otvorí. Nastavenia zostanú bez zmeny.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2225,6 +2206,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>oslava</translation>
     </message>
     <message numerus="yes">
@@ -2253,14 +2235,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Server odpovedal %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Server odpovedal %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>Server na sťahovanie odpovedal %1. Skúste to neskôr.</translation>
     </message>
     <message>
@@ -2400,6 +2385,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Kláves %1</translation>
     </message>
     <message>
@@ -2635,10 +2621,6 @@
         <translation>Klávesovú skratku %1 už používa iný program.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 sa nepodarilo znova otvoriť. Vaša voľba sa prejaví pri ďalšom spustení.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Sťahuje sa model</translation>
     </message>
@@ -2739,6 +2721,115 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Pridajte do panela v jeho nastaveniach aplet oblasti oznámení alebo stavovej oblasti.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>Neexistuje zbernica relácie D-Bus, preto %app nemá prístup k textovým poliam.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Zbernica prístupnosti pracovného prostredia nebeží, preto %app nemá prístup k textovým poliam.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app sa nepodarilo znova otvoriť. Vaša voľba sa prejaví pri ďalšom spustení.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Vypnuté</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Zapnuté</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Vypnuté</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Vymazať, čo si %app zapamätal na webe %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Úryvky z tohto webu môžu ovplyvniť návrhy všade.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Kliknite do textového poľa v inej aplikácii a vráťte sa. Posledné pole, ktoré %app videl, tu zostane.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app sa zavrie a o chvíľu znova otvorí. Nastavenia zostanú bez zmeny.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Zapnuté</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minút</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minúta</numerusform>
+            <numerusform>%Ln minúty</numerusform>
+            <numerusform>%Ln minút</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 hodiny</numerusform>
+            <numerusform>%1 hodiny</numerusform>
+            <numerusform>%1 hodiny</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln hodina</numerusform>
+            <numerusform>%Ln hodiny</numerusform>
+            <numerusform>%Ln hodín</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 milisekúnd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln milisekunda</numerusform>
+            <numerusform>%Ln milisekundy</numerusform>
+            <numerusform>%Ln milisekúnd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Resetovať</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Resetovať</translation>
     </message>
 </context>
 </TS>

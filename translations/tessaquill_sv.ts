@@ -144,14 +144,6 @@
         <translation>Ollama körs men har inga modeller</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Det finns ingen D-Bus-sessionsbuss, så %1 kan inte nå textfält.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Skrivbordets hjälpmedelsbuss körs inte, så %1 kan inte nå textfält.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Kort</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>Pausad till %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Av</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -584,10 +572,6 @@
         <translation>Förslag</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>På</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab godkänner förslag</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Radera det %app har kommit ihåg i %1?</translation>
     </message>
     <message>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>%app har Tab-tangenten</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 avslutades, så dina förslag är tillbaka i alla appar.</translation>
+        <translation>
+            <numerusform>%1 avslutades, så dina förslag är tillbaka i alla appar.</numerusform>
+            <numerusform>%1 avslutades, så dina förslag är tillbaka i alla appar.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>Detta rensar även dina regler för appar och webbplatser. Din statistik och ditt skrivminne finns kvar.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Återställ</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> senast fredag morgon.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 avslutades. %app har Tab-tangenten.</translation>
+        <translation>
+            <numerusform>%1 avslutades. %app har Tab-tangenten.</numerusform>
+            <numerusform>%1 avslutades. %app har Tab-tangenten.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1705,10 +1692,6 @@
         <translation>Aktivt fält</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Klicka i ett textfält i en annan app och kom sedan tillbaka. Det senaste fältet som %1 såg stannar här.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>App</translation>
     </message>
@@ -1795,10 +1778,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Byta till %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 stängs och öppnas igen inom en sekund. Dina inställningar förblir som de är.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>fest</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2211,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Servern svarade %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Servern svarade %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>Nedladdningsservern svarade %1. Försök igen senare.</translation>
     </message>
     <message>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Tangent %1</translation>
     </message>
     <message>
@@ -2603,10 +2587,6 @@
         <translation>%1 används redan av ett annat program.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 kunde inte startas om. Ditt val gäller nästa gång du startar det.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Hämtar modellen</translation>
     </message>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Lägg till panelens miniprogram för systemfält eller statusområde i dess inställningar.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>Det finns ingen D-Bus-sessionsbuss, så %app kan inte nå textfält.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Skrivbordets hjälpmedelsbuss körs inte, så %app kan inte nå textfält.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app kunde inte startas om. Ditt val gäller nästa gång du startar det.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Avstängd</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Radera det %app har kommit ihåg på %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Textavsnitt från den här webbplatsen kan påverka förslag överallt.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Klicka i ett textfält i en annan app och kom sedan tillbaka. Det senaste fältet som %app såg stannar här.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app stängs och öppnas igen inom en sekund. Dina inställningar förblir som de är.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minuter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minut</numerusform>
+            <numerusform>%Ln minuter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 timmar</numerusform>
+            <numerusform>%1 timmar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln timme</numerusform>
+            <numerusform>%Ln timmar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 sekunder</numerusform>
+            <numerusform>%1 sekunder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 millisekunder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln millisekund</numerusform>
+            <numerusform>%Ln millisekunder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Återställ</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama inaendeshwa lakini haina modeli</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Hakuna basi la kipindi la D-Bus, kwa hivyo %1 haiwezi kufikia sehemu za maandishi.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Basi la ufikivu la eneo-kazi haliendeshwi, kwa hivyo %1 haiwezi kufikia sehemu za maandishi.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Fupi</translation>
     </message>
@@ -217,7 +209,7 @@
     </message>
     <message>
         <source>LM Studio, llama-server or any OpenAI-compatible endpoint.</source>
-        <translation>LM Studio, llama-server au endpoint yoyote inayooana na OpenAI.</translation>
+        <translation>LM Studio, llama-server au seva yoyote inayooana na OpenAI.</translation>
     </message>
     <message>
         <source>Sends the text as keystrokes. Works almost everywhere.</source>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>Imesitishwa hadi %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Imezimwa</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -565,7 +553,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>Programu zinaonekana hapa mara unapokubali pendekezo ndani yake, au ongeza moja kwa +.</translation>
+        <translation>Programu huonekana hapa mara unapokubali pendekezo ndani yake. Unaweza pia kuongeza moja kwa +.</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -582,10 +570,6 @@
     <message>
         <source>Suggestions</source>
         <translation>Mapendekezo</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Imewashwa</translation>
     </message>
     <message>
         <source>Tab accepts suggestions</source>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Ungependa kufuta kile %app ilichokumbuka kutoka %1?</translation>
     </message>
     <message>
@@ -1019,7 +1004,7 @@
     </message>
     <message>
         <source>Running…</source>
-        <translation>Inaendesha…</translation>
+        <translation>Inajaribu…</translation>
     </message>
     <message>
         <source>The engine answered in %1 but had nothing useful to add.</source>
@@ -1071,7 +1056,7 @@
     </message>
     <message>
         <source>Waits while the word you&apos;re typing looks misspelled, so %app doesn&apos;t build on a typo.</source>
-        <translation>Inasubiri wakati neno unaloandika linaonekana kuwa na kosa la tahajia, ili %app isijenge juu ya kosa.</translation>
+        <translation>Inasubiri wakati neno unaloandika linaonekana kuwa na kosa la tahajia, ili %app isiendeleze kosa.</translation>
     </message>
     <message>
         <source>After a misspelled word, shows a fix next to the caret. Press Tab to swap it in.</source>
@@ -1155,7 +1140,7 @@
     </message>
     <message>
         <source>Your next words, one Tab away.</source>
-        <translation>Maneno yako yanayofuata, umbali wa Tab moja.</translation>
+        <translation>Maneno yako yanayofuata, kwa Tab moja tu.</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>%app ina kitufe cha Tab</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 imefungwa, kwa hivyo mapendekezo yako yamerudi katika kila programu.</translation>
+        <translation>
+            <numerusform>%1 imefungwa, kwa hivyo mapendekezo yako yamerudi katika kila programu.</numerusform>
+            <numerusform>%1 zimefungwa, kwa hivyo mapendekezo yako yamerudi katika kila programu.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>Hii pia inafuta sheria zako za programu na tovuti. Takwimu zako na kumbukumbu ya uandishi zinabaki.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Weka upya</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1344,7 +1328,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 na %2 zinatumia vitufe vilevile. Ya kwanza pekee ndiyo itafanya kazi.</translation>
+        <translation>Njia za mkato “%1” na “%2” zinatumia vitufe vilevile. Ya kwanza pekee ndiyo itafanya kazi.</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1352,7 +1336,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>Kwa mfano: Mimi ni mbunifu wa bidhaa huko Berlin. Ninaandika barua pepe fupi na za kirafiki kwa Kiingereza cha Uingereza na kumalizia kwa Cheers.</translation>
+        <translation>Kwa mfano: Mimi ni mbunifu wa bidhaa huko Berlin. Ninaandika barua pepe fupi na za kirafiki kwa Kiingereza cha Uingereza na kumalizia kwa “Cheers”.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1368,7 +1352,7 @@
     </message>
     <message>
         <source>Also remember fields where I accept nothing</source>
-        <translation>Kumbuka pia sehemu ambazo sikubali chochote</translation>
+        <translation>Kumbuka pia sehemu ambamo sikubali chochote</translation>
     </message>
     <message>
         <source>%app learns your style sooner but keeps more of what you type.</source>
@@ -1432,7 +1416,7 @@
     </message>
     <message>
         <source>Reads the window you&apos;re writing in, so replies fit the conversation. It picks the lines closest to where you type.</source>
-        <translation>Inasoma dirisha unaloandikia, ili majibu yalingane na mazungumzo. Inachagua mistari iliyo karibu zaidi na unapoandika.</translation>
+        <translation>Inasoma dirisha unaloandikia, ili majibu yalingane na mazungumzo. Inachagua mistari iliyo karibu zaidi na mahali unapoandika.</translation>
     </message>
     <message>
         <source>What you just looked at</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> kufikia Ijumaa asubuhi.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 imefungwa. %app ina kitufe cha Tab.</translation>
+        <translation>
+            <numerusform>%1 imefungwa. %app ina kitufe cha Tab.</numerusform>
+            <numerusform>%1 zimefungwa. %app ina kitufe cha Tab.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1528,7 +1515,7 @@
     </message>
     <message>
         <source>Keeps short passages from fields where you accepted a suggestion, encrypted on this computer, and shows them to the model as examples.</source>
-        <translation>Huhifadhi vifungu vifupi kutoka sehemu ulizokubali pendekezo, vikiwa vimesimbwa kwenye kompyuta hii, na kuvionyesha modeli kama mifano.</translation>
+        <translation>Huhifadhi vifungu vifupi kutoka sehemu ulimokubali pendekezo, vikiwa vimesimbwa kwenye kompyuta hii, na kuvionyesha modeli kama mifano.</translation>
     </message>
     <message>
         <source>Light</source>
@@ -1606,7 +1593,7 @@
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>Uandishi uliookolewa</translation>
+        <translation>Muda uliookolewa</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -1705,10 +1692,6 @@
         <translation>Sehemu inayotumika</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Bofya ndani ya sehemu ya maandishi katika programu nyingine, kisha urudi. Sehemu ya mwisho ambayo %1 iliiona itabaki hapa.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>Programu</translation>
     </message>
@@ -1797,10 +1780,6 @@
         <translation>Ungependa kubadili lugha kuwa %1?</translation>
     </message>
     <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 inafungwa na kufunguka tena baada ya sekunde moja. Mipangilio yako inabaki ilivyo.</translation>
-    </message>
-    <message>
         <source>Reopen Now</source>
         <translation>Fungua upya sasa</translation>
     </message>
@@ -1826,7 +1805,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>sek %1</translation>
+        <translation>sekunde %1</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -1882,11 +1861,11 @@
     </message>
     <message>
         <source>Downloading. The on-device model fills in until it&apos;s done.</source>
-        <translation>Inapakua. Modeli iliyojengewa ndani inashikilia nafasi hadi ikamilike.</translation>
+        <translation>Inapakua. Modeli iliyojengewa ndani inatumika kwa muda hadi upakuaji ukamilike.</translation>
     </message>
     <message>
         <source>The on-device model fills in until you download it.</source>
-        <translation>Modeli iliyojengewa ndani inashikilia nafasi hadi uipakue.</translation>
+        <translation>Modeli iliyojengewa ndani inatumika kwa muda hadi uipakue.</translation>
     </message>
     <message>
         <source>%1 shares no text. Quit it and start it with %2 to get suggestions in it.</source>
@@ -1910,7 +1889,7 @@
     </message>
     <message>
         <source>That is not a website name. Type one such as wikipedia.org.</source>
-        <translation>Hilo si jina la tovuti. Andika kama wikipedia.org.</translation>
+        <translation>Hilo si jina la tovuti. Andika jina kama wikipedia.org.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
@@ -1918,7 +1897,7 @@
     </message>
     <message>
         <source>The on-device model fills in until the download is done.</source>
-        <translation>Modeli iliyojengewa ndani inashikilia nafasi hadi upakuaji ukamilike.</translation>
+        <translation>Modeli iliyojengewa ndani inatumika kwa muda hadi upakuaji ukamilike.</translation>
     </message>
     <message>
         <source>Suggestions start once the download is done.</source>
@@ -1926,7 +1905,7 @@
     </message>
     <message>
         <source>This frees %1. The on-device model fills in until you download it again.</source>
-        <translation>Hii inaachilia %1. Modeli iliyojengewa ndani inashikilia nafasi hadi uipakue tena.</translation>
+        <translation>Hii inaachilia %1. Modeli iliyojengewa ndani inatumika kwa muda hadi uipakue tena.</translation>
     </message>
     <message>
         <source>This frees %1. The %app model can&apos;t suggest until you download it again.</source>
@@ -2018,7 +1997,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>Sitisha au fungua Mipangilio kutoka trei ya mfumo. Imefichwa? Fungua %app kutoka menyu ya programu ili urudi.</translation>
+        <translation>Sitisha au fungua Mipangilio kutoka trei ya mfumo. Aikoni imefichwa? Fungua %app kutoka menyu ya programu ili urudi.</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>sherehe</translation>
     </message>
     <message numerus="yes">
@@ -2231,15 +2211,18 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>Seva ilijibu %1.</translation>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
+        <translation>Seva ilijibu kwa msimbo %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>Seva ilijibu %1: %2</translation>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
+        <translation>Seva ilijibu kwa msimbo %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>Seva ya upakuaji ilijibu %1. Jaribu tena baadaye.</translation>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Seva ya upakuaji ilijibu kwa msimbo %1. Jaribu tena baadaye.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Kitufe %1</translation>
     </message>
     <message>
@@ -2436,11 +2420,11 @@
     </message>
     <message>
         <source>Under a minute of typing saved today.</source>
-        <translation>Chini ya dakika moja ya kuandika imeokolewa leo.</translation>
+        <translation>Muda wa kuandika uliookolewa leo: chini ya dakika moja.</translation>
     </message>
     <message>
         <source>About %1 of typing saved today.</source>
-        <translation>Takriban %1 ya kuandika imeokolewa leo.</translation>
+        <translation>Muda wa kuandika uliookolewa leo: takriban %1.</translation>
     </message>
     <message numerus="yes">
         <source>Step %1 of %Ln</source>
@@ -2526,7 +2510,7 @@
     </message>
     <message>
         <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Hakuna trei ya mfumo inayoendeshwa kwenye eneo-kazi hili, kwa hivyo ikoni haiwezi kuonekana. %1</translation>
+        <translation>Hakuna trei ya mfumo inayoendeshwa kwenye eneo-kazi hili, kwa hivyo aikoni haiwezi kuonekana. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2547,15 +2531,15 @@
     <message numerus="yes">
         <source>Under a minute of typing saved today. %Ln words this week.</source>
         <translation>
-            <numerusform>Chini ya dakika moja ya kuandika imeokolewa leo. Neno %Ln wiki hii.</numerusform>
-            <numerusform>Chini ya dakika moja ya kuandika imeokolewa leo. Maneno %Ln wiki hii.</numerusform>
+            <numerusform>Muda wa kuandika uliookolewa leo: chini ya dakika moja. Neno %Ln wiki hii.</numerusform>
+            <numerusform>Muda wa kuandika uliookolewa leo: chini ya dakika moja. Maneno %Ln wiki hii.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %1 of typing saved today. %Ln words this week.</source>
         <translation>
-            <numerusform>Takriban %1 ya kuandika imeokolewa leo. Neno %Ln wiki hii.</numerusform>
-            <numerusform>Takriban %1 ya kuandika imeokolewa leo. Maneno %Ln wiki hii.</numerusform>
+            <numerusform>Muda wa kuandika uliookolewa leo: takriban %1. Neno %Ln wiki hii.</numerusform>
+            <numerusform>Muda wa kuandika uliookolewa leo: takriban %1. Maneno %Ln wiki hii.</numerusform>
         </translation>
     </message>
     <message>
@@ -2603,10 +2587,6 @@
         <translation>%1 tayari inatumiwa na programu nyingine.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 haikuweza kufunguka tena. Chaguo lako litaanza kutumika utakapoifungua tena.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Inapakua modeli</translation>
     </message>
@@ -2620,8 +2600,8 @@
     <message numerus="yes">
         <source>It may be waiting on a dialog of its own. Force Quit closes it right away.</source>
         <translation>
-            <numerusform>Huenda inasubiri kidirisha chake yenyewe. “Lazimisha kufunga” huifunga mara moja.</numerusform>
-            <numerusform>Huenda zinasubiri vidirisha vyake zenyewe. “Lazimisha kufunga” huzifunga mara moja.</numerusform>
+            <numerusform>Huenda inasubiri kidirisha chake chenyewe. “Lazimisha kufunga” huifunga mara moja.</numerusform>
+            <numerusform>Huenda zinasubiri vidirisha vyao vyenyewe. “Lazimisha kufunga” huzifunga mara moja.</numerusform>
         </translation>
     </message>
     <message>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Ongeza applet ya trei ya mfumo au eneo la hali katika mipangilio ya paneli.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>Hakuna basi la kipindi la D-Bus, kwa hivyo %app haiwezi kufikia sehemu za maandishi.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Basi la ufikivu la eneo-kazi haliendeshwi, kwa hivyo %app haiwezi kufikia sehemu za maandishi.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app haikuweza kufunguka tena. Chaguo lako litaanza kutumika utakapoifungua tena.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Imezimwa</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Imewashwa</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Imezimwa</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Ungependa kufuta kile %app ilichokumbuka kwenye %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Vifungu kutoka tovuti hii vinaweza kuathiri mapendekezo kila mahali.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Bofya ndani ya sehemu ya maandishi katika programu nyingine, kisha urudi. Sehemu ya mwisho ambayo %app iliiona itabaki hapa.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app inafungwa na kufunguka tena baada ya sekunde moja. Mipangilio yako inabaki ilivyo.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Imewashwa</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>dakika 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>dakika %Ln</numerusform>
+            <numerusform>dakika %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>saa %1</numerusform>
+            <numerusform>saa %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>saa %Ln</numerusform>
+            <numerusform>saa %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>sekunde %1</numerusform>
+            <numerusform>sekunde %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>milisekunde 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>milisekunde %Ln</numerusform>
+            <numerusform>milisekunde %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Weka upya</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Weka upya</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Waiting for a pause</source>
-        <translation>இடைவெளிக்காகக் காத்திருக்கிறது</translation>
+        <translation>நீங்கள் நிறுத்துவதற்காகக் காத்திருக்கிறது</translation>
     </message>
     <message>
         <source>Thinking</source>
@@ -142,14 +142,6 @@
     <message>
         <source>Ollama is running but has no models</source>
         <translation>Ollama இயங்குகிறது, ஆனால் அதில் மாடல்கள் இல்லை</translation>
-    </message>
-    <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>D-Bus அமர்வு பஸ் இல்லை, எனவே %1 உரைப் புலங்களை அணுக முடியாது.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>டெஸ்க்டாப்பின் அணுகல்தன்மை பஸ் இயங்கவில்லை, எனவே %1 உரைப் புலங்களை அணுக முடியாது.</translation>
     </message>
     <message>
         <source>Short</source>
@@ -265,7 +257,7 @@
     </message>
     <message>
         <source>Quit %app</source>
-        <translation>%app-இலிருந்து வெளியேறு</translation>
+        <translation>%app-ஐ மூடு</translation>
     </message>
     <message>
         <source>Needs Accessibility access</source>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 வரை இடைநிறுத்தம்</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>முடக்கம்</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -449,11 +437,11 @@
     </message>
     <message>
         <source>%app reads your text when you pause and forgets it after one suggestion, unless you turn on writing memory.</source>
-        <translation>நீங்கள் நிறுத்தும்போது %app உங்கள் உரையைப் படித்து, ஒரு பரிந்துரைக்குப் பின் அதை மறந்துவிடும், நீங்கள் எழுத்து நினைவகத்தை இயக்காவிட்டால்.</translation>
+        <translation>எழுத்து நினைவகத்தை நீங்கள் இயக்காவிட்டால், நீங்கள் நிறுத்தும்போது %app உங்கள் உரையைப் படித்து, ஒரு பரிந்துரைக்குப் பின் அதை மறந்துவிடும்.</translation>
     </message>
     <message>
         <source>%app skips password fields and anything else the system marks as secure.</source>
-        <translation>கடவுச்சொல் புலங்களையும், சிஸ்டம் பாதுகாப்பானது எனக் குறிக்கும் எதையும் %app தவிர்க்கும்.</translation>
+        <translation>கடவுச்சொல் புலங்களையும், சிஸ்டம் பாதுகாப்பான உள்ளீடாகக் குறிக்கும் எதையும் %app தவிர்க்கும்.</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
@@ -584,10 +572,6 @@
         <translation>பரிந்துரைகள்</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>இயக்கம்</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab மூலம் பரிந்துரைகளை ஏற்றல்</translation>
     </message>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%1-இலிருந்து %app நினைவில் வைத்ததை அழிக்கவா?</translation>
     </message>
     <message>
@@ -983,7 +968,7 @@
     </message>
     <message>
         <source>Focused</source>
-        <translation>கவனம்</translation>
+        <translation>கட்டுக்கோப்பு</translation>
     </message>
     <message>
         <source>Creativity</source>
@@ -1055,7 +1040,7 @@
     </message>
     <message>
         <source>By default %app waits until the caret is at the end of a line.</source>
-        <translation>இயல்பாக, கேரட் வரியின் முடிவில் இருக்கும் வரை %app காத்திருக்கும்.</translation>
+        <translation>இயல்பாக, கேரட் வரியின் முடிவுக்கு வரும் வரை %app காத்திருக்கும்.</translation>
     </message>
     <message>
         <source>Without this, %app skips search bars and one-word boxes.</source>
@@ -1071,7 +1056,7 @@
     </message>
     <message>
         <source>Waits while the word you&apos;re typing looks misspelled, so %app doesn&apos;t build on a typo.</source>
-        <translation>நீங்கள் தட்டச்சு செய்யும் சொல் பிழையாகத் தோன்றும் வரை காத்திருக்கும், அதனால் %app தட்டச்சுப் பிழையின் மேல் கட்டமைக்காது.</translation>
+        <translation>நீங்கள் தட்டச்சு செய்யும் சொல் பிழையாகத் தெரிந்தால் காத்திருக்கும்; அதனால் %app தட்டச்சுப் பிழையின் மேல் பரிந்துரையை அமைக்காது.</translation>
     </message>
     <message>
         <source>After a misspelled word, shows a fix next to the caret. Press Tab to swap it in.</source>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab விசை இப்போது %app-இடம்</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 மூடப்பட்டது, எனவே உங்கள் பரிந்துரைகள் எல்லா ஆப்ஸிலும் திரும்ப வந்துவிட்டன.</translation>
+        <translation>
+            <numerusform>%1 மூடப்பட்டது, எனவே உங்கள் பரிந்துரைகள் எல்லா ஆப்ஸிலும் திரும்ப வந்துவிட்டன.</numerusform>
+            <numerusform>%1 மூடப்பட்டன, எனவே உங்கள் பரிந்துரைகள் எல்லா ஆப்ஸிலும் திரும்ப வந்துவிட்டன.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>இது ஆப்ஸ், தளங்களுக்கான உங்கள் விதிகளையும் அழிக்கும். உங்கள் புள்ளிவிவரங்களும் எழுத்து நினைவகமும் அப்படியே இருக்கும்.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>மீட்டமை</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1352,7 +1336,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>எடுத்துக்காட்டு: நான் பெர்லினில் ஒரு தயாரிப்பு வடிவமைப்பாளர். பிரிட்டிஷ் ஆங்கிலத்தில் சுருக்கமான, நட்பான மின்னஞ்சல்களை எழுதி, Cheers என்று முடிப்பேன்.</translation>
+        <translation>எடுத்துக்காட்டு: நான் பெர்லினில் ஒரு தயாரிப்பு வடிவமைப்பாளர். பிரிட்டிஷ் ஆங்கிலத்தில் சுருக்கமான, நட்பான மின்னஞ்சல்களை எழுதி, “Cheers” என்று முடிப்பேன்.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> வெள்ளிக்கிழமை காலைக்குள் அனுப்புகிறேன்.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 மூடப்பட்டது. Tab விசை இப்போது %app-இடம்.</translation>
+        <translation>
+            <numerusform>%1 மூடப்பட்டது. Tab விசை இப்போது %app-இடம்.</numerusform>
+            <numerusform>%1 மூடப்பட்டன. Tab விசை இப்போது %app-இடம்.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1516,7 +1503,7 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>நீங்கள் விட்டு நகர்ந்த சாளரங்களின் உரையைச் சில நிமிடங்கள் வைத்திருக்கும், எ.கா. பதிலளிக்கும் முன் நீங்கள் படித்த பக்கம். அது உங்கள் கணினியிலேயே இருக்கும், நீங்கள் முடக்கிய ஆப்ஸைத் தவிர்க்கும்.</translation>
+        <translation>நீங்கள் விட்டு நகர்ந்த சாளரங்களின் உரையைச் சில நிமிடங்கள் வைத்திருக்கும், எ.கா. பதிலளிக்கும் முன் நீங்கள் படித்த பக்கம். இந்த உரை உங்கள் கணினியிலேயே இருக்கும்; நீங்கள் முடக்கிய ஆப்ஸ் தவிர்க்கப்படும்.</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
@@ -1602,7 +1589,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>எப்போதும்</translation>
+        <translation>இதுவரை</translation>
     </message>
     <message>
         <source>Typing saved</source>
@@ -1705,10 +1692,6 @@
         <translation>ஃபோகஸில் உள்ள புலம்</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>வேறொரு ஆப்பில் உள்ள உரைப் புலத்தில் கிளிக் செய்து, திரும்பி வாருங்கள். %1 கடைசியாகப் பார்த்த புலம் இங்கே இருக்கும்.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>ஆப்</translation>
     </message>
@@ -1797,10 +1780,6 @@
         <translation>%1-க்கு மாற்றவா?</translation>
     </message>
     <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 மூடி, ஒரு நொடியில் மீண்டும் திறக்கும். உங்கள் அமைப்புகள் அப்படியே இருக்கும்.</translation>
-    </message>
-    <message>
         <source>Reopen Now</source>
         <translation>இப்போதே மீண்டும் திற</translation>
     </message>
@@ -1818,7 +1797,7 @@
     </message>
     <message>
         <source>0 min</source>
-        <translation>0 நிமி</translation>
+        <translation>0 நிமிடம்</translation>
     </message>
     <message>
         <source>under a minute</source>
@@ -1826,7 +1805,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 வி</translation>
+        <translation>%1 வினாடி</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -1950,7 +1929,7 @@
     </message>
     <message>
         <source>Open Extensions</source>
-        <translation>“நீட்டிப்புகள்” திற</translation>
+        <translation>“நீட்டிப்புகள்” ஆப்பைத் திற</translation>
     </message>
     <message>
         <source>Show Count in Tray</source>
@@ -2058,8 +2037,8 @@
     <message numerus="yes">
         <source>%Ln min</source>
         <translation>
-            <numerusform>%Ln நிமி</numerusform>
-            <numerusform>%Ln நிமி</numerusform>
+            <numerusform>%Ln நிமிடம்</numerusform>
+            <numerusform>%Ln நிமிடங்கள்</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2168,7 +2147,7 @@
     </message>
     <message>
         <source>Range: %1</source>
-        <translation>காலம்: %1</translation>
+        <translation>காலவரம்பு: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1, %Ln to do</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>விருந்து</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2211,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>சேவையகம் %1 என்று பதிலளித்தது.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>சேவையகம் %1 என்று பதிலளித்தது: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>பதிவிறக்கச் சேவையகம் %1 என்று பதிலளித்தது. பிறகு மீண்டும் முயலவும்.</translation>
     </message>
     <message>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>விசை %1</translation>
     </message>
     <message>
@@ -2386,7 +2370,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>நேரடியாகப் புலத்தில் எழுதுகிறது. GTK, Qt ஆப்ஸில் மிகச் சுத்தமாக.</translation>
+        <translation>நேரடியாகப் புலத்தில் எழுதுகிறது. GTK, Qt ஆப்ஸில் மிகச் சீராக வேலை செய்யும்.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2396,20 +2380,20 @@
     <message>
         <source>%1 h</source>
         <comment>hours with one decimal, such as 1.5</comment>
-        <translation>%1 மணி</translation>
+        <translation>%1 மணிநேரம்</translation>
     </message>
     <message numerus="yes">
         <source>%Ln h</source>
         <translation>
-            <numerusform>%Ln மணி</numerusform>
-            <numerusform>%Ln மணி</numerusform>
+            <numerusform>%Ln மணிநேரம்</numerusform>
+            <numerusform>%Ln மணிநேரம்</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln மி.வி</numerusform>
-            <numerusform>%Ln மி.வி</numerusform>
+            <numerusform>%Ln மில்லிவினாடி</numerusform>
+            <numerusform>%Ln மில்லிவினாடி</numerusform>
         </translation>
     </message>
     <message>
@@ -2588,7 +2572,7 @@
     </message>
     <message>
         <source>The network proxy couldn&apos;t be reached.</source>
-        <translation>பிணையத்தின் பதிலாள் சேவையகத்தை அணுக முடியவில்லை.</translation>
+        <translation>நெட்வொர்க் ப்ராக்ஸியை அணுக முடியவில்லை.</translation>
     </message>
     <message>
         <source>The server couldn&apos;t be reached.</source>
@@ -2596,15 +2580,11 @@
     </message>
     <message>
         <source>Waiting for the network…</source>
-        <translation>பிணையத்துக்காகக் காத்திருக்கிறது…</translation>
+        <translation>நெட்வொர்க்குக்காகக் காத்திருக்கிறது…</translation>
     </message>
     <message>
         <source>%1 is taken by another program.</source>
         <translation>%1-ஐ வேறொரு நிரல் பயன்படுத்துகிறது.</translation>
-    </message>
-    <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1-ஐ மீண்டும் திறக்க முடியவில்லை. அடுத்த முறை தொடங்கும்போது உங்கள் தேர்வு நடைமுறைக்கு வரும்.</translation>
     </message>
     <message>
         <source>Downloading the model</source>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>பேனலின் அமைப்புகளில் சிஸ்டம் ட்ரே அல்லது நிலைப் பகுதி ஆப்லெட்டைச் சேர்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>D-Bus அமர்வு பஸ் இல்லை, எனவே %app உரைப் புலங்களை அணுக முடியாது.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>டெஸ்க்டாப்பின் அணுகல்தன்மை பஸ் இயங்கவில்லை, எனவே %app உரைப் புலங்களை அணுக முடியாது.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app-ஐ மீண்டும் திறக்க முடியவில்லை. அடுத்த முறை தொடங்கும்போது உங்கள் தேர்வு நடைமுறைக்கு வரும்.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>முடக்கம்</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>இயக்கம்</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>முடக்கம்</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 தளத்தில் %app நினைவில் வைத்ததை அழிக்கவா?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>இந்தத் தளத்தின் பத்திகள் எல்லா இடங்களிலும் பரிந்துரைகளைப் பாதிக்கலாம்.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>வேறொரு ஆப்பில் உள்ள உரைப் புலத்தில் கிளிக் செய்து, திரும்பி வாருங்கள். %app கடைசியாகப் பார்த்த புலம் இங்கே இருக்கும்.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app மூடி, ஒரு நொடியில் மீண்டும் திறக்கும். உங்கள் அமைப்புகள் அப்படியே இருக்கும்.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>இயக்கம்</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 நிமிடம்</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln நிமிடம்</numerusform>
+            <numerusform>%Ln நிமிடங்கள்</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 மணிநேரம்</numerusform>
+            <numerusform>%1 மணிநேரம்</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln மணிநேரம்</numerusform>
+            <numerusform>%Ln மணிநேரம்</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 வினாடி</numerusform>
+            <numerusform>%1 வினாடி</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 மில்லிவினாடி</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln மில்லிவினாடி</numerusform>
+            <numerusform>%Ln மில்லிவினாடி</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>மீட்டமை</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>மீட்டமை</translation>
     </message>
 </context>
 </TS>

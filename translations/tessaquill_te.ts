@@ -144,14 +144,6 @@
         <translation>Ollama రన్ అవుతోంది కానీ అందులో మోడల్‌లు లేవు</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>D-Bus సెషన్ బస్ లేదు, కాబట్టి %1 టెక్స్ట్ ఫీల్డ్‌లను చేరుకోలేకపోతోంది.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>డెస్క్‌టాప్ యాక్సెసిబిలిటీ బస్ రన్ కావడం లేదు, కాబట్టి %1 టెక్స్ట్ ఫీల్డ్‌లను చేరుకోలేకపోతోంది.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>చిన్నది</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 వరకు పాజ్ చేయబడింది</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>ఆఫ్</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -453,7 +441,7 @@
     </message>
     <message>
         <source>%app skips password fields and anything else the system marks as secure.</source>
-        <translation>పాస్‌వర్డ్ ఫీల్డ్‌లను, సిస్టమ్ సురక్షితమైనవిగా గుర్తించే వాటిని %app దాటవేస్తుంది.</translation>
+        <translation>పాస్‌వర్డ్ ఫీల్డ్‌లను, సిస్టమ్ సురక్షిత ఇన్‌పుట్‌గా గుర్తించే వాటిని %app దాటవేస్తుంది.</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
@@ -573,7 +561,7 @@
     </message>
     <message>
         <source>Each one can have its own rules. Anything you don&apos;t change follows General.</source>
-        <translation>ప్రతిదానికీ సొంత నియమాలు ఉండవచ్చు. మీరు మార్చనివి సాధారణ సెట్టింగ్‌లను అనుసరిస్తాయి.</translation>
+        <translation>ప్రతిదానికీ సొంత నియమాలు ఉండవచ్చు. మీరు మార్చనివి “సాధారణం” సెట్టింగ్‌లను అనుసరిస్తాయి.</translation>
     </message>
     <message>
         <source>Words saved here</source>
@@ -582,10 +570,6 @@
     <message>
         <source>Suggestions</source>
         <translation>సూచనలు</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>ఆన్</translation>
     </message>
     <message>
         <source>Tab accepts suggestions</source>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%1 నుండి %app గుర్తుంచుకున్నదాన్ని తుడిచివేయాలా?</translation>
     </message>
     <message>
@@ -669,7 +654,7 @@
     </message>
     <message>
         <source>Thanks for sending the draft over. I had a look and</source>
-        <translation>డ్రాఫ్ట్ పంపినందుకు ధన్యవాదాలు. నేను చూశాను, మరియు</translation>
+        <translation>డ్రాఫ్ట్ పంపినందుకు ధన్యవాదాలు. నేను ఒకసారి చూశాను,</translation>
     </message>
     <message>
         <source>next word</source>
@@ -983,7 +968,7 @@
     </message>
     <message>
         <source>Focused</source>
-        <translation>కేంద్రీకృతం</translation>
+        <translation>కచ్చితంగా</translation>
     </message>
     <message>
         <source>Creativity</source>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>Tab కీ ఇప్పుడు %app దగ్గర ఉంది</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 మూసివేయబడింది, కాబట్టి మీ సూచనలు ప్రతి యాప్‌లో తిరిగి వచ్చాయి.</translation>
+        <translation>
+            <numerusform>%1 మూసివేయబడింది, కాబట్టి మీ సూచనలు ప్రతి యాప్‌లో తిరిగి వచ్చాయి.</numerusform>
+            <numerusform>%1 మూసివేయబడ్డాయి, కాబట్టి మీ సూచనలు ప్రతి యాప్‌లో తిరిగి వచ్చాయి.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1221,10 +1209,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>ఇది యాప్‌లు, సైట్‌ల కోసం మీ నియమాలను కూడా క్లియర్ చేస్తుంది. మీ గణాంకాలు, రచనా జ్ఞాపకం అలాగే ఉంటాయి.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>రీసెట్ చేయి</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1292,7 +1276,7 @@
     </message>
     <message>
         <source>Include punctuation right after a word</source>
-        <translation>పదం వెంటనే వచ్చే విరామ చిహ్నాన్ని చేర్చు</translation>
+        <translation>పదం తర్వాత వెంటనే వచ్చే విరామ చిహ్నాన్ని చేర్చు</translation>
     </message>
     <message>
         <source>When you press Escape</source>
@@ -1352,7 +1336,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>ఉదాహరణకు: నేను బెర్లిన్‌లో ప్రోడక్ట్ డిజైనర్‌ని. నేను బ్రిటిష్ ఇంగ్లీష్‌లో చిన్న, స్నేహపూర్వక ఈమెయిల్‌లు రాస్తాను, చివర్లో Cheers అని ముగిస్తాను.</translation>
+        <translation>ఉదాహరణకు: నేను బెర్లిన్‌లో ప్రోడక్ట్ డిజైనర్‌ని. నేను బ్రిటిష్ ఇంగ్లీష్‌లో చిన్న, స్నేహపూర్వక ఈమెయిల్‌లు రాస్తాను, “Cheers” అని ముగిస్తాను.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1416,7 +1400,7 @@
     </message>
     <message>
         <source>The site&apos;s domain when you write in a browser.</source>
-        <translation>మీరు బ్రౌజర్‌లో రాస్తున్నప్పుడు సైట్ యొక్క డొమైన్.</translation>
+        <translation>మీరు బ్రౌజర్‌లో రాస్తున్నప్పుడు ఆ సైట్ డొమైన్.</translation>
     </message>
     <message>
         <source>Recently copied text</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> శుక్రవారం ఉదయానికల్లా పంపుతాను.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 మూసివేయబడింది. Tab కీ ఇప్పుడు %app దగ్గర ఉంది.</translation>
+        <translation>
+            <numerusform>%1 మూసివేయబడింది. Tab కీ ఇప్పుడు %app దగ్గర ఉంది.</numerusform>
+            <numerusform>%1 మూసివేయబడ్డాయి. Tab కీ ఇప్పుడు %app దగ్గర ఉంది.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1516,11 +1503,11 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>మీరు వేరే విండోకు మారినప్పుడు, ముందు విండోల నుండి కొన్ని నిమిషాల టెక్స్ట్‌ను ఉంచుతుంది, ఉదా. సమాధానం ఇచ్చే ముందు మీరు చదివిన పేజీ. అది మీ కంప్యూటర్‌లోనే ఉంటుంది, మీరు ఆఫ్ చేసిన యాప్‌లను దాటవేస్తుంది.</translation>
+        <translation>మీరు వేరే విండోకు మారినప్పుడు, ముందు విండోల నుండి కొన్ని నిమిషాల టెక్స్ట్‌ను ఉంచుతుంది, ఉదా. సమాధానం ఇచ్చే ముందు మీరు చదివిన పేజీ. ఈ టెక్స్ట్ మీ కంప్యూటర్‌లోనే ఉంటుంది; మీరు ఆఫ్ చేసిన యాప్‌లు దాటవేయబడతాయి.</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>రెండు యాప్‌లూ Tab కీకి స్పందిస్తాయి, సిస్టమ్ దాన్ని ముందుగా %1 కి ఇస్తుంది. %1 మూసే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</translation>
+        <translation>రెండు యాప్‌లూ Tab కీకి స్పందిస్తాయి, సిస్టమ్ దాన్ని ముందుగా %1 కి ఇస్తుంది. %1 మూసివేయబడే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -1602,7 +1589,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>అన్ని సమయాలు</translation>
+        <translation>ఇప్పటివరకు</translation>
     </message>
     <message>
         <source>Typing saved</source>
@@ -1705,10 +1692,6 @@
         <translation>ఫోకస్‌లో ఉన్న ఫీల్డ్</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>మరో యాప్‌లోని టెక్స్ట్ ఫీల్డ్‌లో క్లిక్ చేసి, తిరిగి రండి. %1 చివరిగా చూసిన ఫీల్డ్ ఇక్కడే ఉంటుంది.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>యాప్</translation>
     </message>
@@ -1797,10 +1780,6 @@
         <translation>%1 కి మారాలా?</translation>
     </message>
     <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 మూసివేయబడి ఒక్క క్షణంలో మళ్లీ తెరుచుకుంటుంది. మీ సెట్టింగ్‌లు అలాగే ఉంటాయి.</translation>
-    </message>
-    <message>
         <source>Reopen Now</source>
         <translation>ఇప్పుడే మళ్లీ తెరువు</translation>
     </message>
@@ -1818,7 +1797,7 @@
     </message>
     <message>
         <source>0 min</source>
-        <translation>0 నిమి</translation>
+        <translation>0 నిమిషాలు</translation>
     </message>
     <message>
         <source>under a minute</source>
@@ -1826,7 +1805,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 సె</translation>
+        <translation>%1 సెకన్లు</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -1950,7 +1929,7 @@
     </message>
     <message>
         <source>Open Extensions</source>
-        <translation>“ఎక్స్‌టెన్షన్‌లు” తెరువు</translation>
+        <translation>“ఎక్స్‌టెన్షన్‌లు” యాప్‌ను తెరువు</translation>
     </message>
     <message>
         <source>Show Count in Tray</source>
@@ -2058,8 +2037,8 @@
     <message numerus="yes">
         <source>%Ln min</source>
         <translation>
-            <numerusform>%Ln నిమి</numerusform>
-            <numerusform>%Ln నిమి</numerusform>
+            <numerusform>%Ln నిమిషం</numerusform>
+            <numerusform>%Ln నిమిషాలు</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>పార్టీ</translation>
     </message>
     <message numerus="yes">
@@ -2231,14 +2211,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>సర్వర్ %1 అని జవాబిచ్చింది.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>సర్వర్ %1 అని జవాబిచ్చింది: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>డౌన్‌లోడ్ సర్వర్ %1 అని జవాబిచ్చింది. తర్వాత మళ్లీ ప్రయత్నించండి.</translation>
     </message>
     <message>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>కీ %1</translation>
     </message>
     <message>
@@ -2386,7 +2370,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>నేరుగా ఫీల్డ్‌లో రాస్తుంది. GTK, Qt యాప్‌లలో అత్యంత శుభ్రంగా.</translation>
+        <translation>నేరుగా ఫీల్డ్‌లో రాస్తుంది. GTK, Qt యాప్‌లలో అత్యంత సజావుగా పనిచేస్తుంది.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2396,20 +2380,20 @@
     <message>
         <source>%1 h</source>
         <comment>hours with one decimal, such as 1.5</comment>
-        <translation>%1 గం</translation>
+        <translation>%1 గంటలు</translation>
     </message>
     <message numerus="yes">
         <source>%Ln h</source>
         <translation>
-            <numerusform>%Ln గం</numerusform>
-            <numerusform>%Ln గం</numerusform>
+            <numerusform>%Ln గంట</numerusform>
+            <numerusform>%Ln గంటలు</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln ms</source>
         <translation>
-            <numerusform>%Ln మి.సె</numerusform>
-            <numerusform>%Ln మి.సె</numerusform>
+            <numerusform>%Ln మిల్లీసెకను</numerusform>
+            <numerusform>%Ln మిల్లీసెకన్లు</numerusform>
         </translation>
     </message>
     <message>
@@ -2464,7 +2448,7 @@
     <message>
         <source>Pause</source>
         <comment>section header</comment>
-        <translation>విరామం</translation>
+        <translation>పాజ్</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -2603,18 +2587,14 @@
         <translation>%1 ను మరో ప్రోగ్రామ్ ఉపయోగిస్తోంది.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 మళ్లీ తెరుచుకోలేకపోయింది. మీ ఎంపిక తదుపరిసారి ప్రారంభించినప్పుడు అమలులోకి వస్తుంది.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>మోడల్ డౌన్‌లోడ్ అవుతోంది</translation>
     </message>
     <message numerus="yes">
         <source>These apps answer the Tab key before %app can, so %app stays paused in your other apps until they quit.</source>
         <translation>
-            <numerusform>ఈ యాప్‌లు %app కంటే ముందే Tab కీకి స్పందిస్తాయి, కాబట్టి అవి మూసే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</numerusform>
-            <numerusform>ఈ యాప్‌లు %app కంటే ముందే Tab కీకి స్పందిస్తాయి, కాబట్టి అవి మూసే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</numerusform>
+            <numerusform>ఈ యాప్‌లు %app కంటే ముందే Tab కీకి స్పందిస్తాయి, కాబట్టి అవి మూసివేయబడే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</numerusform>
+            <numerusform>ఈ యాప్‌లు %app కంటే ముందే Tab కీకి స్పందిస్తాయి, కాబట్టి అవి మూసివేయబడే వరకు మీ ఇతర యాప్‌లలో %app పాజ్‌లోనే ఉంటుంది.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>ప్యానెల్ సెట్టింగ్‌లలో సిస్టమ్ ట్రే లేదా స్టేటస్ ఏరియా ఆప్లెట్‌ను జోడించండి.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>D-Bus సెషన్ బస్ లేదు, కాబట్టి %app టెక్స్ట్ ఫీల్డ్‌లను చేరుకోలేకపోతోంది.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>డెస్క్‌టాప్ యాక్సెసిబిలిటీ బస్ రన్ కావడం లేదు, కాబట్టి %app టెక్స్ట్ ఫీల్డ్‌లను చేరుకోలేకపోతోంది.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app మళ్లీ తెరుచుకోలేకపోయింది. మీ ఎంపిక తదుపరిసారి ప్రారంభించినప్పుడు అమలులోకి వస్తుంది.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>ఆఫ్</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ఆన్</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ఆఫ్</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 సైట్‌లో %app గుర్తుంచుకున్నదాన్ని తుడిచివేయాలా?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>ఈ సైట్‌లోని పాఠ్యభాగాలు అన్నిచోట్లా సూచనలను ప్రభావితం చేయవచ్చు.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>మరో యాప్‌లోని టెక్స్ట్ ఫీల్డ్‌లో క్లిక్ చేసి, తిరిగి రండి. %app చివరిగా చూసిన ఫీల్డ్ ఇక్కడే ఉంటుంది.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app మూసివేయబడి ఒక్క క్షణంలో మళ్లీ తెరుచుకుంటుంది. మీ సెట్టింగ్‌లు అలాగే ఉంటాయి.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>ఆన్</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 నిమిషాలు</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln నిమిషం</numerusform>
+            <numerusform>%Ln నిమిషాలు</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 గంటలు</numerusform>
+            <numerusform>%1 గంటలు</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln గంట</numerusform>
+            <numerusform>%Ln గంటలు</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 సెకన్లు</numerusform>
+            <numerusform>%1 సెకన్లు</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 మిల్లీసెకన్లు</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln మిల్లీసెకను</numerusform>
+            <numerusform>%Ln మిల్లీసెకన్లు</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>రీసెట్ చేయి</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>రీసెట్ చేయి</translation>
     </message>
 </context>
 </TS>

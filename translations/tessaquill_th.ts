@@ -144,14 +144,6 @@
         <translation>Ollama ทำงานอยู่แต่ไม่มีโมเดล</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>ไม่มีบัสเซสชัน D-Bus %1 จึงเข้าถึงช่องข้อความไม่ได้</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>บัสการช่วยการเข้าถึงของเดสก์ท็อปไม่ได้ทำงาน %1 จึงเข้าถึงช่องข้อความไม่ได้</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>สั้น</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>หยุดชั่วคราวจนถึง %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>ปิด</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -580,10 +568,6 @@
         <translation>คำแนะนำ</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>เปิด</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>ใช้ Tab ยอมรับคำแนะนำ</translation>
     </message>
@@ -633,6 +617,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>ลบสิ่งที่ %app จำไว้จาก %1 หรือไม่?</translation>
     </message>
     <message>
@@ -1193,9 +1178,11 @@
         <source>%app has the Tab key</source>
         <translation>ปุ่ม Tab เป็นของ %app แล้ว</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 ปิดแล้ว คำแนะนำกลับมาในทุกแอปแล้ว</translation>
+        <translation>
+            <numerusform>%1 ปิดแล้ว คำแนะนำกลับมาในทุกแอปแล้ว</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1212,10 +1199,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>การดำเนินการนี้จะล้างกฎสำหรับแอปและเว็บไซต์ด้วย สถิติและความจำการเขียนจะยังอยู่</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>รีเซ็ต</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1453,9 +1436,11 @@
         <source> by Friday morning.</source>
         <translation>ภายในเช้าวันศุกร์</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 ปิดแล้ว ปุ่ม Tab เป็นของ %app แล้ว</translation>
+        <translation>
+            <numerusform>%1 ปิดแล้ว ปุ่ม Tab เป็นของ %app แล้ว</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1696,10 +1681,6 @@
         <translation>ช่องที่โฟกัสอยู่</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>คลิกในช่องข้อความของแอปอื่น แล้วกลับมาที่นี่ ช่องล่าสุดที่ %1 เห็นจะแสดงค้างไว้ที่นี่</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>แอป</translation>
     </message>
@@ -1786,10 +1767,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>เปลี่ยนเป็น %1 หรือไม่?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 จะปิดและเปิดใหม่ในไม่กี่วินาที การตั้งค่าของคุณจะยังคงเดิม</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2183,6 +2160,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>ปาร์ตี้</translation>
     </message>
     <message numerus="yes">
@@ -2209,14 +2187,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>เซิร์ฟเวอร์ตอบกลับด้วยรหัส %1</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>เซิร์ฟเวอร์ตอบกลับด้วยรหัส %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>เซิร์ฟเวอร์ดาวน์โหลดตอบกลับด้วยรหัส %1 โปรดลองอีกครั้งภายหลัง</translation>
     </message>
     <message>
@@ -2356,6 +2337,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>ปุ่ม %1</translation>
     </message>
     <message>
@@ -2571,10 +2553,6 @@
         <translation>%1 ถูกใช้โดยโปรแกรมอื่นอยู่แล้ว</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 เปิดใหม่ไม่ได้ ตัวเลือกของคุณจะมีผลเมื่อเริ่มครั้งถัดไป</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>กำลังดาวน์โหลดโมเดล</translation>
     </message>
@@ -2671,6 +2649,105 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>เพิ่มแอปเพล็ตถาดระบบหรือพื้นที่สถานะในการตั้งค่าของแผง</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>ไม่มีบัสเซสชัน D-Bus %app จึงเข้าถึงช่องข้อความไม่ได้</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>บัสการช่วยการเข้าถึงของเดสก์ท็อปไม่ได้ทำงาน %app จึงเข้าถึงช่องข้อความไม่ได้</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app เปิดใหม่ไม่ได้ ตัวเลือกของคุณจะมีผลเมื่อเริ่มครั้งถัดไป</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>ลบสิ่งที่ %app จำไว้บน %1 หรือไม่?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>ท่อนข้อความจากเว็บไซต์นี้อาจมีผลต่อคำแนะนำในทุกที่</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>คลิกในช่องข้อความของแอปอื่น แล้วกลับมาที่นี่ ช่องล่าสุดที่ %app เห็นจะแสดงค้างไว้ที่นี่</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app จะปิดและเปิดใหม่ในไม่กี่วินาที การตั้งค่าของคุณจะยังคงเดิม</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 นาที</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln นาที</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 ชั่วโมง</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ชั่วโมง</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 วินาที</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 มิลลิวินาที</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln มิลลิวินาที</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>รีเซ็ต</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama çalışıyor ama hiç modeli yok</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>D-Bus oturum veri yolu yok, bu yüzden %1 metin alanlarına erişemiyor.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Masaüstünün erişilebilirlik veri yolu çalışmıyor, bu yüzden %1 metin alanlarına erişemiyor.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Kısa</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>%1 saatine kadar duraklatıldı</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Kapalı</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -580,10 +568,6 @@
         <translation>Öneriler</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Açık</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab önerileri kabul eder</translation>
     </message>
@@ -633,6 +617,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>%app uygulamasının %1 için hatırladıkları silinsin mi?</translation>
     </message>
     <message>
@@ -1193,9 +1178,11 @@
         <source>%app has the Tab key</source>
         <translation>Tab tuşu artık %app uygulamasında</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 kapandı; önerileriniz her uygulamada geri döndü.</translation>
+        <translation>
+            <numerusform>%1 kapandı; önerileriniz her uygulamada geri döndü.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1212,10 +1199,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>Bu, uygulama ve site kurallarınızı da temizler. İstatistikleriniz ve yazı belleğiniz kalır.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1453,9 +1436,11 @@
         <source> by Friday morning.</source>
         <translation> cuma sabahına kadar gönderirim.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 kapandı. Tab tuşu artık %app uygulamasında.</translation>
+        <translation>
+            <numerusform>%1 kapandı. Tab tuşu artık %app uygulamasında.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1696,10 +1681,6 @@
         <translation>Etkin alan</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Başka bir uygulamadaki bir metin alanına tıklayın, sonra geri dönün. %1 uygulamasının gördüğü son alan burada kalır.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>Uygulama</translation>
     </message>
@@ -1786,10 +1767,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Dil %1 olarak değiştirilsin mi?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 kapanıp bir saniye içinde yeniden açılır. Ayarlarınız olduğu gibi kalır.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2183,6 +2160,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>parti</translation>
     </message>
     <message numerus="yes">
@@ -2209,14 +2187,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Sunucu %1 yanıtını verdi.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Sunucu %1 yanıtını verdi: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>İndirme sunucusu %1 yanıtını verdi. Daha sonra yeniden deneyin.</translation>
     </message>
     <message>
@@ -2356,6 +2337,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>%1 tuşu</translation>
     </message>
     <message>
@@ -2571,10 +2553,6 @@
         <translation>%1 başka bir program tarafından kullanılıyor.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 yeniden açılamadı. Seçiminiz bir sonraki başlatmada geçerli olur.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Model indiriliyor</translation>
     </message>
@@ -2671,6 +2649,105 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Panelin ayarlarından sistem tepsisi veya durum alanı uygulamacığını ekleyin.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>D-Bus oturum veri yolu yok, bu yüzden %app metin alanlarına erişemiyor.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Masaüstünün erişilebilirlik veri yolu çalışmıyor, bu yüzden %app metin alanlarına erişemiyor.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app yeniden açılamadı. Seçiminiz bir sonraki başlatmada geçerli olur.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%app uygulamasının %1 sitesinde hatırladıkları silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Bu siteden gelen metin parçaları her yerdeki önerileri şekillendirebilir.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Başka bir uygulamadaki bir metin alanına tıklayın, sonra geri dönün. %app uygulamasının gördüğü son alan burada kalır.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app kapanıp bir saniye içinde yeniden açılır. Ayarlarınız olduğu gibi kalır.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 dakika</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln dakika</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 saat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln saat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 saniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 milisaniye</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln milisaniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Sıfırla</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama запущена, але не має моделей</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Немає сеансової шини D-Bus, тому %1 не має доступу до текстових полів.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Шина спеціальних можливостей стільниці не запущена, тому %1 не має доступу до текстових полів.</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>Коротка</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>Призупинено до %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Вимкнено</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -588,10 +576,6 @@
         <translation>Підказки</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Увімкнено</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab приймає підказки</translation>
     </message>
@@ -641,6 +625,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>Стерти все, що %app запам&apos;ятав у %1?</translation>
     </message>
     <message>
@@ -1211,9 +1196,13 @@
         <source>%app has the Tab key</source>
         <translation>Клавіша Tab знову працює для %app</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 закрито, тож підказки знову працюють в усіх застосунках.</translation>
+        <translation>
+            <numerusform>%1 закрито, тож підказки знову працюють в усіх застосунках.</numerusform>
+            <numerusform>%1 закрито, тож підказки знову працюють в усіх застосунках.</numerusform>
+            <numerusform>%1 закрито, тож підказки знову працюють в усіх застосунках.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1230,10 +1219,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>Також буде скинуто правила для застосунків і сайтів. Статистика й пам&apos;ять письма залишаться.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Скинути</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1471,9 +1456,13 @@
         <source> by Friday morning.</source>
         <translation> до ранку п&apos;ятниці.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 закрито. Клавіша Tab знову працює для %app.</translation>
+        <translation>
+            <numerusform>%1 закрито. Клавіша Tab знову працює для %app.</numerusform>
+            <numerusform>%1 закрито. Клавіша Tab знову працює для %app.</numerusform>
+            <numerusform>%1 закрито. Клавіша Tab знову працює для %app.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1714,10 +1703,6 @@
         <translation>Активне поле</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Клацніть текстове поле в іншому застосунку й поверніться. Останнє поле, яке бачив %1, залишиться тут.</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>Застосунок</translation>
     </message>
@@ -1804,10 +1789,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>Перейти на мову %1?</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 закриється й одразу відкриється знову. Налаштування залишаться як є.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2225,6 +2206,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>вечірка</translation>
     </message>
     <message numerus="yes">
@@ -2253,14 +2235,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>Сервер відповів %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>Сервер відповів %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>Сервер завантаження відповів %1. Спробуйте пізніше.</translation>
     </message>
     <message>
@@ -2400,6 +2385,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>Клавіша %1</translation>
     </message>
     <message>
@@ -2635,10 +2621,6 @@
         <translation>Комбінацію клавіш %1 уже зайняла інша програма.</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>Не вдалося перезапустити %1. Ваш вибір набуде чинності під час наступного запуску.</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>Завантаження моделі</translation>
     </message>
@@ -2739,6 +2721,115 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>Додайте на панель аплет системного лотка чи області стану в її налаштуваннях.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>Немає сеансової шини D-Bus, тому %app не має доступу до текстових полів.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Шина спеціальних можливостей стільниці не запущена, тому %app не має доступу до текстових полів.</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>Не вдалося перезапустити %app. Ваш вибір набуде чинності під час наступного запуску.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>Вимкнено</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Увімкнено</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>Вимкнено</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Стерти все, що %app запам&apos;ятав на сайті %1?</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>Фрагменти з цього сайту можуть впливати на підказки всюди.</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>Клацніть текстове поле в іншому застосунку й поверніться. Останнє поле, яке бачив %app, залишиться тут.</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app закриється й одразу відкриється знову. Налаштування залишаться як є.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>Увімкнено</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 хвилин</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln хвилина</numerusform>
+            <numerusform>%Ln хвилини</numerusform>
+            <numerusform>%Ln хвилин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 години</numerusform>
+            <numerusform>%1 години</numerusform>
+            <numerusform>%1 години</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln година</numerusform>
+            <numerusform>%Ln години</numerusform>
+            <numerusform>%Ln годин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 секунди</numerusform>
+            <numerusform>%1 секунди</numerusform>
+            <numerusform>%1 секунди</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 мілісекунд</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln мілісекунда</numerusform>
+            <numerusform>%Ln мілісекунди</numerusform>
+            <numerusform>%Ln мілісекунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>Скинути</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>سرور Ollama چل رہا ہے لیکن اس میں کوئی ماڈل نہیں</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>کوئی D-Bus سیشن بس نہیں ہے، اس لیے %1 متن کی فیلڈز تک نہیں پہنچ سکتا۔</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>ڈیسک ٹاپ کی رسائی پذیری بس نہیں چل رہی، اس لیے %1 متن کی فیلڈز تک نہیں پہنچ سکتا۔</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>مختصر</translation>
     </message>
@@ -217,7 +209,7 @@
     </message>
     <message>
         <source>LM Studio, llama-server or any OpenAI-compatible endpoint.</source>
-        <translation>سرور LM Studio، llama-server یا کوئی بھی OpenAI سے ہم آہنگ اینڈ پوائنٹ۔</translation>
+        <translation>سرور LM Studio،‏ llama-server یا کوئی بھی OpenAI سے ہم آہنگ اینڈ پوائنٹ۔</translation>
     </message>
     <message>
         <source>Sends the text as keystrokes. Works almost everywhere.</source>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>موقوف، %1 تک</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>آف</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -417,7 +405,7 @@
     </message>
     <message>
         <source>Finish your sentences in any app.</source>
-        <translation>کسی بھی ایپ میں اپنے جملے مکمل کریں۔</translation>
+        <translation>کسی بھی ایپ میں آپ کے جملے مکمل کرتا ہے۔</translation>
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
@@ -565,7 +553,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>کسی ایپ میں تجویز قبول کرتے ہی وہ یہاں ظاہر ہوتی ہے، یا + سے کوئی ایپ شامل کریں۔</translation>
+        <translation>کسی ایپ میں تجویز قبول کرتے ہی وہ یہاں ظاہر ہوتی ہے۔ آپ + سے بھی کوئی ایپ شامل کر سکتے ہیں۔</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -582,10 +570,6 @@
     <message>
         <source>Suggestions</source>
         <translation>تجاویز</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>آن</translation>
     </message>
     <message>
         <source>Tab accepts suggestions</source>
@@ -637,6 +621,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>کیا %app نے %1 سے جو یاد رکھا ہے، وہ مٹا دیں؟</translation>
     </message>
     <message>
@@ -963,7 +948,7 @@
     </message>
     <message>
         <source>For people who already run Ollama, LM Studio or llama-server.</source>
-        <translation>ان کے لیے جو پہلے سے Ollama، LM Studio یا llama-server چلاتے ہیں۔</translation>
+        <translation>ان کے لیے جو پہلے سے Ollama،‏ LM Studio یا llama-server چلاتے ہیں۔</translation>
     </message>
     <message>
         <source>Use your own model</source>
@@ -1202,9 +1187,12 @@
         <source>%app has the Tab key</source>
         <translation>کلید Tab اب %app کے پاس ہے</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>ایپ %1 بند ہو گئی، اس لیے آپ کی تجاویز ہر ایپ میں واپس آ گئیں۔</translation>
+        <translation>
+            <numerusform>ایپ %1 بند ہو گئی، اس لیے آپ کی تجاویز ہر ایپ میں واپس آ گئیں۔</numerusform>
+            <numerusform>ایپس %1 بند ہو گئیں، اس لیے آپ کی تجاویز ہر ایپ میں واپس آ گئیں۔</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1216,15 +1204,11 @@
     </message>
     <message>
         <source>Reset all settings?</source>
-        <translation>تمام ترتیبات ری سیٹ کریں؟</translation>
+        <translation>کیا تمام ترتیبات ری سیٹ کریں؟</translation>
     </message>
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
-        <translation>اس سے ایپس اور سائٹس کے لیے آپ کے قواعد بھی مٹ جاتے ہیں۔ آپ کے اعداد و شمار اور تحریری میموری برقرار رہتی ہے۔</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>ری سیٹ کریں</translation>
+        <translation>اس سے ایپس اور سائٹس کے لیے آپ کے قواعد بھی مٹ جاتے ہیں۔ آپ کے اعداد و شمار اور تحریری میموری برقرار رہتے ہیں۔</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1352,7 +1336,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>مثال کے طور پر: میں برلن میں پروڈکٹ ڈیزائنر ہوں۔ میں برطانوی انگریزی میں مختصر، دوستانہ ای میلز لکھتا ہوں اور آخر میں Cheers لکھتا ہوں۔</translation>
+        <translation>مثال کے طور پر: میں برلن میں پروڈکٹ ڈیزائنر ہوں۔ میں برطانوی انگریزی میں مختصر، دوستانہ ای میلز لکھتا ہوں اور آخر میں «Cheers» لکھتا ہوں۔</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1462,9 +1446,12 @@
         <source> by Friday morning.</source>
         <translation> جمعہ کی صبح تک بھیج دوں گا۔</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>ایپ %1 بند ہو گئی۔ کلید Tab اب %app کے پاس ہے۔</translation>
+        <translation>
+            <numerusform>ایپ %1 بند ہو گئی۔ کلید Tab اب %app کے پاس ہے۔</numerusform>
+            <numerusform>ایپس %1 بند ہو گئیں۔ کلید Tab اب %app کے پاس ہے۔</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1500,7 +1487,7 @@
     </message>
     <message>
         <source>Hold back on misspelled words</source>
-        <translation>غلط ہجے والے الفاظ پر رکیں</translation>
+        <translation>غلط ہجے والے الفاظ پر تجویز روکیں</translation>
     </message>
     <message>
         <source>Offer spelling fixes</source>
@@ -1606,7 +1593,7 @@
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>بچائی گئی ٹائپنگ</translation>
+        <translation>بچایا گیا وقت</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -1626,7 +1613,7 @@
     </message>
     <message>
         <source>9 in 10 under %1</source>
-        <translation>10 میں سے 9 بار %1 سے کم</translation>
+        <translation>10 میں 9 بار %1 سے کم</translation>
     </message>
     <message>
         <source>no requests yet</source>
@@ -1650,7 +1637,7 @@
     </message>
     <message>
         <source>Where you write</source>
-        <translation>آپ کہاں لکھتے ہیں</translation>
+        <translation>جہاں آپ لکھتے ہیں</translation>
     </message>
     <message>
         <source>Reset Statistics…</source>
@@ -1658,7 +1645,7 @@
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>تمام اعداد و شمار ری سیٹ کریں؟</translation>
+        <translation>کیا تمام اعداد و شمار ری سیٹ کریں؟</translation>
     </message>
     <message>
         <source>This clears words saved, acceptance and timing history.</source>
@@ -1703,10 +1690,6 @@
     <message>
         <source>Focused field</source>
         <translation>فوکس والی فیلڈ</translation>
-    </message>
-    <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>کسی دوسری ایپ کی متن فیلڈ میں کلک کریں، پھر واپس آئیں۔ %1 کی دیکھی ہوئی آخری فیلڈ یہاں رہتی ہے۔</translation>
     </message>
     <message>
         <source>App</source>
@@ -1797,10 +1780,6 @@
         <translation>کیا زبان %1 پر منتقل کریں؟</translation>
     </message>
     <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>ایپ %1 بند ہو کر ایک سیکنڈ میں دوبارہ کھلے گی۔ آپ کی ترتیبات جوں کی توں رہیں گی۔</translation>
-    </message>
-    <message>
         <source>Reopen Now</source>
         <translation>ابھی دوبارہ کھولیں</translation>
     </message>
@@ -1838,7 +1817,7 @@
     </message>
     <message>
         <source>Add Ctrl, Alt or Super so normal typing still works.</source>
-        <translation>کلید Ctrl، Alt یا Super شامل کریں تاکہ عام ٹائپنگ کام کرتی رہے۔</translation>
+        <translation>کلید Ctrl،‏ Alt یا Super شامل کریں تاکہ عام ٹائپنگ کام کرتی رہے۔</translation>
     </message>
     <message>
         <source>Type a shortcut…</source>
@@ -1938,7 +1917,7 @@
     </message>
     <message>
         <source>GNOME shows tray icons only with the AppIndicator extension. Install the gnome-shell-extension-appindicator package, log out and in, then turn it on in Extensions.</source>
-        <translation>ڈیسک ٹاپ GNOME ٹرے آئیکن صرف AppIndicator ایکسٹینشن کے ساتھ دکھاتا ہے۔ gnome-shell-extension-appindicator پیکیج انسٹال کریں، لاگ آؤٹ کر کے دوبارہ لاگ ان کریں، پھر «ایکسٹینشنز» میں اسے آن کریں۔</translation>
+        <translation>ڈیسک ٹاپ GNOME ٹرے آئیکن صرف AppIndicator ایکسٹینشن کے ساتھ دکھاتا ہے۔ پیکیج gnome-shell-extension-appindicator انسٹال کریں، لاگ آؤٹ کر کے دوبارہ لاگ ان کریں، پھر «ایکسٹینشنز» میں اسے آن کریں۔</translation>
     </message>
     <message>
         <source>GNOME shows tray icons only with the AppIndicator extension. It is installed but off: turn it on in Extensions.</source>
@@ -2018,7 +1997,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>سسٹم ٹرے سے موقوف کریں یا ترتیبات کھولیں۔ چھپا ہوا ہے؟ واپس آنے کے لیے ایپلیکیشنز مینو سے %app کھولیں۔</translation>
+        <translation>سسٹم ٹرے سے موقوف کریں یا ترتیبات کھولیں۔ آئیکن چھپا ہوا ہے؟ واپس آنے کے لیے ایپلیکیشنز مینو سے %app کھولیں۔</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2026,7 +2005,7 @@
     </message>
     <message>
         <source>VS Code, VSCodium, Cursor, Zed, Kate, Sublime Text, JetBrains IDEs and similar apps.</source>
-        <translation>ایپس جیسے VS Code، VSCodium، Cursor، Zed، Kate، Sublime Text، JetBrains IDEs اور اسی طرح کی دوسری ایپس۔</translation>
+        <translation>ایپس جیسے VS Code،‏ VSCodium،‏ Cursor،‏ Zed،‏ Kate،‏ Sublime Text،‏ JetBrains IDEs اور اسی طرح کی دوسری ایپس۔</translation>
     </message>
     <message>
         <source>Your settings could not be read, so they were set aside and %app started over with its defaults.</source>
@@ -2195,7 +2174,7 @@
     </message>
     <message>
         <source>%1, converted for llama.cpp by %2</source>
-        <translation>ناشر: %1، llama.cpp کے لیے %2 نے تبدیل کیا</translation>
+        <translation>ناشر: %1،‏ llama.cpp کے لیے %2 نے تبدیل کیا</translation>
     </message>
     <message>
         <source>The data folder %1 could not be made. Check that the folder above it exists and that you may write there.</source>
@@ -2204,6 +2183,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>پارٹی</translation>
     </message>
     <message numerus="yes">
@@ -2231,15 +2211,18 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>سرور نے %1 جواب دیا۔</translation>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
+        <translation>سرور نے کوڈ %1 کے ساتھ جواب دیا۔</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>سرور نے %1 جواب دیا: %2</translation>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
+        <translation>سرور نے کوڈ %1 کے ساتھ جواب دیا: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>ڈاؤن لوڈ سرور نے %1 جواب دیا۔ بعد میں دوبارہ کوشش کریں۔</translation>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>ڈاؤن لوڈ سرور نے کوڈ %1 کے ساتھ جواب دیا۔ بعد میں دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2378,6 +2361,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>کلید %1</translation>
     </message>
     <message>
@@ -2386,7 +2370,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>سیدھا فیلڈ میں لکھتا ہے۔ GTK اور Qt ایپس میں سب سے صاف۔</translation>
+        <translation>سیدھا فیلڈ میں لکھتا ہے۔ GTK اور Qt ایپس میں سب سے بہتر کام کرتا ہے۔</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2603,10 +2587,6 @@
         <translation>شارٹ کٹ %1 کو کوئی دوسرا پروگرام استعمال کر رہا ہے۔</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>ایپ %1 دوبارہ نہیں کھل سکی۔ آپ کا انتخاب اگلی بار اسے شروع کرنے پر نافذ ہوگا۔</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>ماڈل ڈاؤن لوڈ ہو رہا ہے</translation>
     </message>
@@ -2705,6 +2685,110 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>پینل کی ترتیبات میں سسٹم ٹرے یا اسٹیٹس ایریا ایپلٹ شامل کریں۔</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>کوئی D-Bus سیشن بس نہیں ہے، اس لیے %app متن کی فیلڈز تک نہیں پہنچ سکتا۔</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ڈیسک ٹاپ کی رسائی پذیری بس نہیں چل رہی، اس لیے %app متن کی فیلڈز تک نہیں پہنچ سکتا۔</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>ایپ %app دوبارہ نہیں کھل سکی۔ آپ کا انتخاب اگلی بار اسے شروع کرنے پر نافذ ہوگا۔</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>آف</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>آن</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>آف</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>کیا %app نے %1 سائٹ پر جو یاد رکھا ہے، وہ مٹا دیں؟</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>اس سائٹ کے اقتباسات ہر جگہ تجاویز پر اثر ڈال سکتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>کسی دوسری ایپ کی متن فیلڈ میں کلک کریں، پھر واپس آئیں۔ %app کی دیکھی ہوئی آخری فیلڈ یہاں رہتی ہے۔</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>ایپ %app بند ہو کر ایک سیکنڈ میں دوبارہ کھلے گی۔ آپ کی ترتیبات جوں کی توں رہیں گی۔</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>آن</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 منٹ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln منٹ</numerusform>
+            <numerusform>%Ln منٹ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 گھنٹے</numerusform>
+            <numerusform>%1 گھنٹے</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln گھنٹہ</numerusform>
+            <numerusform>%Ln گھنٹے</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 سیکنڈ</numerusform>
+            <numerusform>%1 سیکنڈ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 ملی سیکنڈ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln ملی سیکنڈ</numerusform>
+            <numerusform>%Ln ملی سیکنڈ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>ری سیٹ کریں</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>ری سیٹ کریں</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,6 @@
         <translation>Ollama 正在运行，但没有模型</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>没有 D-Bus 会话总线，%1 无法访问输入框。</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>桌面的辅助功能总线未运行，%1 无法访问输入框。</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>短</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>暂停至 %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>已关闭</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -580,10 +568,6 @@
         <translation>建议</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>已开启</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>Tab 接受建议</translation>
     </message>
@@ -633,6 +617,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>清除 %app 从 %1 记住的内容？</translation>
     </message>
     <message>
@@ -1193,9 +1178,11 @@
         <source>%app has the Tab key</source>
         <translation>%app 已接管 Tab 键</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 已退出，你的建议已在所有应用中恢复。</translation>
+        <translation>
+            <numerusform>%1 已退出，你的建议已在所有应用中恢复。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1212,10 +1199,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>这也会清除你的应用和网站规则。你的统计和写作记忆会保留。</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1453,9 +1436,11 @@
         <source> by Friday morning.</source>
         <translation>在周五上午前发给你。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 已退出。%app 已接管 Tab 键。</translation>
+        <translation>
+            <numerusform>%1 已退出。%app 已接管 Tab 键。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1696,10 +1681,6 @@
         <translation>当前输入框</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>点击另一个应用中的文本框，然后返回。%1 最后看到的输入框会保留在这里。</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>应用</translation>
     </message>
@@ -1786,10 +1767,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>切换到 %1？</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 会关闭并在一秒后重新打开。你的设置保持不变。</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2183,6 +2160,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>派对</translation>
     </message>
     <message numerus="yes">
@@ -2209,14 +2187,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>服务器返回了 %1。</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>服务器返回了 %1：%2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>下载服务器返回了 %1。请稍后再试。</translation>
     </message>
     <message>
@@ -2356,6 +2337,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>按键 %1</translation>
     </message>
     <message>
@@ -2571,10 +2553,6 @@
         <translation>%1 已被另一个程序占用。</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 无法重新打开。你的选择将在下次启动时生效。</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>正在下载模型</translation>
     </message>
@@ -2671,6 +2649,105 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>请在面板设置中添加系统托盘或状态区域小程序。</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>没有 D-Bus 会话总线，%app 无法访问输入框。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>桌面的辅助功能总线未运行，%app 无法访问输入框。</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app 无法重新打开。你的选择将在下次启动时生效。</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>已开启</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>清除 %app 在 %1 上记住的内容？</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>来自此网站的片段可能会影响所有地方的建议。</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>点击另一个应用中的文本框，然后返回。%app 最后看到的输入框会保留在这里。</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app 会关闭并在一秒后重新打开。你的设置保持不变。</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>已开启</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 分钟</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 毫秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln 毫秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>重置</translation>
     </message>
 </context>
 </TS>

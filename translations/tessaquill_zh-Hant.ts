@@ -144,14 +144,6 @@
         <translation>Ollama 正在執行，但沒有任何模型</translation>
     </message>
     <message>
-        <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>沒有 D-Bus 工作階段匯流排，因此 %1 無法存取輸入欄位。</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>桌面的無障礙匯流排未在執行，因此 %1 無法存取輸入欄位。</translation>
-    </message>
-    <message>
         <source>Short</source>
         <translation>短</translation>
     </message>
@@ -278,10 +270,6 @@
     <message>
         <source>Paused until %1</source>
         <translation>暫停到 %1</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>關閉</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -580,10 +568,6 @@
         <translation>建議</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>開啟</translation>
-    </message>
-    <message>
         <source>Tab accepts suggestions</source>
         <translation>用 Tab 接受建議</translation>
     </message>
@@ -633,6 +617,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
+        <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
         <translation>要清除 %app 從 %1 記住的內容嗎？</translation>
     </message>
     <message>
@@ -1193,9 +1178,11 @@
         <source>%app has the Tab key</source>
         <translation>Tab 鍵已交給 %app</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
-        <translation>%1 已結束，你的建議已在所有應用程式中恢復。</translation>
+        <translation>
+            <numerusform>%1 已結束，你的建議已在所有應用程式中恢復。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done</source>
@@ -1212,10 +1199,6 @@
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
         <translation>這也會清除你的應用程式與網站規則。你的統計與寫作記憶會保留。</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重設</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1453,9 +1436,11 @@
         <source> by Friday morning.</source>
         <translation>在週五早上前寄給你。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 已結束。Tab 鍵已交給 %app。</translation>
+        <translation>
+            <numerusform>%1 已結束。Tab 鍵已交給 %app。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1696,10 +1681,6 @@
         <translation>目前欄位</translation>
     </message>
     <message>
-        <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>點選其他應用程式中的輸入欄位，然後回到這裡。%1 最後看到的欄位會保留在此處。</translation>
-    </message>
-    <message>
         <source>App</source>
         <translation>應用程式</translation>
     </message>
@@ -1786,10 +1767,6 @@
     <message>
         <source>Switch to %1?</source>
         <translation>要切換為 %1 嗎？</translation>
-    </message>
-    <message>
-        <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>%1 會關閉並在一秒後重新開啟。你的設定會維持不變。</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -2183,6 +2160,7 @@
     <message>
         <source>party</source>
         <comment>emoji search sample</comment>
+        <extracomment>the word for &quot;party&quot; that a user would type to find 🥳, put in the emoji search as a sample. The search knows the emoji&apos;s English names only: a word that is not one of them leaves the field empty.</extracomment>
         <translation>派對</translation>
     </message>
     <message numerus="yes">
@@ -2209,14 +2187,17 @@
     </message>
     <message>
         <source>The server answered %1.</source>
+        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
         <translation>伺服器回覆了 %1。</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation>伺服器回覆了 %1：%2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
         <translation>下載伺服器回覆了 %1。請稍後再試。</translation>
     </message>
     <message>
@@ -2356,6 +2337,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
+        <extracomment>%1 is the key&apos;s raw code, a number (&quot;Key 135&quot;), for a key that has no name or character.</extracomment>
         <translation>按鍵 %1</translation>
     </message>
     <message>
@@ -2571,10 +2553,6 @@
         <translation>%1 已被另一個程式佔用。</translation>
     </message>
     <message>
-        <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 無法重新開啟。你的選擇將在下次啟動時生效。</translation>
-    </message>
-    <message>
         <source>Downloading the model</source>
         <translation>正在下載模型</translation>
     </message>
@@ -2671,6 +2649,105 @@
     <message>
         <source>Add the panel&apos;s system tray or status area applet in its settings.</source>
         <translation>請在面板設定中新增系統匣或狀態區域小程式。</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
+        <translation>沒有 D-Bus 工作階段匯流排，因此 %app 無法存取輸入欄位。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>桌面的無障礙匯流排未在執行，因此 %app 無法存取輸入欄位。</translation>
+    </message>
+    <message>
+        <source>%app could not open again. Your choice takes effect the next time you start it.</source>
+        <translation>%app 無法重新開啟。你的選擇將在下次啟動時生效。</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>status line of the panel menu: suggestions turned off</comment>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>choice in a list: suggestions in this app or site</comment>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered on %1?</source>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>要清除 %app 在 %1 上記住的內容嗎？</translation>
+    </message>
+    <message>
+        <source>Passages from this site can shape suggestions everywhere.</source>
+        <translation>來自此網站的片段可能會影響所有地方的建議。</translation>
+    </message>
+    <message>
+        <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
+        <translation>點選其他應用程式中的輸入欄位，然後回到這裡。%app 最後看到的欄位會保留在此處。</translation>
+    </message>
+    <message>
+        <source>%app closes and opens again in a second. Your settings stay as they are.</source>
+        <translation>%app 會關閉並在一秒後重新開啟。你的設定會維持不變。</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>state line of the overview: suggestions running</comment>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 分鐘</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln 分鐘</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>spoken; hours with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 小時</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln 小時</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <comment>spoken; seconds with one decimal, such as 1.5; the form follows the whole part</comment>
+        <translation>
+            <numerusform>%1 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 milliseconds</source>
+        <translation>0 毫秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln milliseconds</source>
+        <translation>
+            <numerusform>%Ln 毫秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that resets all settings</comment>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>button that clears the statistics</comment>
+        <translation>重設</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,13 @@ TEST(ReplyCleanup, RepeatsWordLimitsAndEchoes)
         {"one by one is no echo", "one and see", "Take it one by ", "one and see"},
         {"word after the caret is dropped", "hello world", "Say ", "hello", PromptStyle::instruct, " world\nnext"},
         {"only punctuation", "...", "Wait ", ""},
+        // A server that ignores the token limit: a run without spaces is one word of any length.
+        {"an endless run after a word", " hello " + QString(65540, u'x'), "Say ", "hello", PromptStyle::raw},
+        {"nothing but an endless run", QString(65540, u'x'), "Hello ", ""},
+        {"a long word within the bound stays", "Donaudampfschifffahrtsgesellschaftskapitän", "Der ",
+         "Donaudampfschifffahrtsgesellschaftskapitän", PromptStyle::instruct, {}, 4},
+        {"text without spaces is cut after a character", QString(200, u'\u6587'), "\u4e2d\u6587 ", QString(96, u'\u6587'),
+         PromptStyle::instruct, {}, 4},
     });
 }
 

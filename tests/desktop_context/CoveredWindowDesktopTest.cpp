@@ -4,9 +4,11 @@
 #include "field/AXElement.h"
 #include "field/AXFieldSource.h"
 #include "platform/Platform.h"
+#include "platform/WindowCapture.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,61 @@ TEST_P(CoveredWindow, TextOfAWindowOverTheFieldsWindowStaysOutOfThePrompt)
     const QByteArray prompts = program.prompts();
     EXPECT_TRUE(prompts.contains("[On screen]") || prompts.contains("Text visible on screen")) << prompts.left(3000).toStdString();
     EXPECT_FALSE(prompts.contains("SECRET")) << prompts.left(3000).toStdString();
+}
+
+// A window of another program that comes and goes over the field's window while its screen
+// pixels are read: each image holds it painted out or not at all, never its pixels.
+TEST(CoveredWindowBlinking, AWindowThatComesAndGoesIsNeverInTheImage)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the desktop session";
+    Compositor plain{false};
+    ASSERT_TRUE(plain.ready()) << "a compositing manager runs";
+    Zenity field(Zenity::Kind::entry, "Blinking", QProcessEnvironment::systemEnvironment(), {"--width=520"});
+    ASSERT_TRUE(field.ready()) << field.problem;
+    const QRect area = windowGeometry(field.window);
+
+    // Pure red over the middle of the window, mapped and unmapped as fast as xdotool goes.
+    const QString geometry = QStringLiteral("200x40+%1+%2").arg(area.x() + 100).arg(area.y() + 20);
+    QProcess popup;
+    popup.start("xmessage", {"-xrm", "*overrideRedirect: True", "-bg", "red", "-fg", "red", "-geometry", geometry, "SECRET-123"});
+    // It names itself nothing: found by where it lies.
+    const QRegularExpression listed("^\\s+(0x[0-9a-f]+) .* " + QRegularExpression::escape(geometry) + " ", QRegularExpression::MultilineOption);
+    QString popupWindow;
+    ASSERT_TRUE(waitFor([&] {
+        popupWindow = listed.match(QString::fromUtf8(run("xwininfo", {"-root", "-children"}))).captured(1);
+        return !popupWindow.isEmpty();
+    }, 10000)) << "xmessage showed no window";
+    // Read once before it blinks: a capture learns of windows that go only from its first read on.
+    SystemPlatform platform;
+    WindowCapture& capture = platform.windowCapture();
+    ASSERT_FALSE(capture.capture(field.window.toULongLong(), QRectF(area), 1.0).image.isNull());
+    QProcess blinker;
+    blinker.start("sh", {"-c", QStringLiteral("while :; do xdotool windowunmap %1; xdotool windowmap %1; done").arg(popupWindow)});
+    ASSERT_TRUE(blinker.waitForStarted(5000));
+
+    int reads = 0, paintedOut = 0, leaked = 0;
+    QImage leak;
+    for (; reads < 150; ++reads) {
+        const WindowShot shot = capture.capture(field.window.toULongLong(), QRectF(area), 1.0);
+        ASSERT_FALSE(shot.image.isNull());
+        ASSERT_FALSE(shot.own);
+        paintedOut += shot.covering.isEmpty() ? 0 : 1;
+        int red = 0;
+        for (int y = 0; y < shot.image.height(); ++y)
+            for (int x = 0; x < shot.image.width(); ++x)
+                red += shot.image.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        if (red > 20 && ++leaked == 1)
+            leak = shot.image;
+    }
+    blinker.kill();
+    blinker.waitForFinished(3000);
+    popup.kill();
+    popup.waitForFinished(3000);
+    if (!leak.isNull())
+        leak.save(QDir(qEnvironmentVariable("TQ_ARTIFACTS", QDir::tempPath())).filePath("blinking-leak.png"));
+    EXPECT_GT(paintedOut, 0) << "the window never lay over the field while it was read";
+    EXPECT_EQ(leaked, 0) << "of " << reads << " reads (" << paintedOut << " with it painted out)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Compositing, CoveredWindow, ::testing::Bool(),

@@ -101,7 +101,7 @@ TEST_F(HeardPanes, SlidersSayWhatTheyShowAndChoicesAreSelected)
     // milliseconds and as a percentage.
     lines = open("engine", "^ *slider: Creativity");
     EXPECT_EQ(countMatching(lines, "^ *slider: Creativity — 40% = 40$"), 1) << lines.join('\n').toStdString();
-    EXPECT_EQ(countMatching(lines, "^ *slider: Wait before suggesting — 400 ms = 400$"), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(countMatching(lines, "^ *slider: Wait before suggesting — 400 milliseconds = 400$"), 1) << lines.join('\n').toStdString();
     EXPECT_EQ(countMatching(lines, "^ *push button: Local server — .*\\[selected\\]$"), 1) << lines.join('\n').toStdString();
     EXPECT_EQ(countMatching(lines, "^ *push button: .*\\[selected\\]$"), 1) << lines.join('\n').toStdString();
     EXPECT_EQ(countMatching(lines, "^ *radio button: Medium \\[checked\\]$"), 1) << lines.join('\n').toStdString();

@@ -603,7 +603,7 @@ TEST_F(SettingsWindowDesktop, AScreenReaderHearsTheOverview)
     QStringList lines;
     EXPECT_TRUE(waitFor([&] {
         lines = heardLines(program.pid(), "heard-overview.txt");
-        return countMatching(lines, "^ *label: On\\. .*410 ms typical wait\\. 128 words saved today.*Best day yet!") == 1;
+        return countMatching(lines, "^ *label: On\\. .*410 milliseconds typical wait\\. 128 words saved today.*Best day yet!") == 1;
     }, testwait::kPatience)) << lines.join('\n').toStdString();
     QTest::qWait(600);
     screenshot(window, "settings-overview-best-day.png");

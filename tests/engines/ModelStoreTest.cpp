@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -444,4 +445,12 @@ TEST(ModelStore, BuiltInStatusTellsTheTruth)
     for (const auto& standIn : {ready, none})
         EXPECT_EQ(builtInEngineStatus(P::failedToLoad(), standIn),
                   ProviderStatus::unavailable(QStringLiteral("The model file couldn't be loaded")));
+}
+
+TEST(ModelStore, FreeSpaceIsWrittenInTheInterfaceLocale)
+{
+    const QLocale before; // the system's here: C
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_TRUE(ModelStore::freeSpaceMessage(5967478336LL).contains(QLatin1String("5,97")));
+    QLocale::setDefault(before);
 }

@@ -287,6 +287,37 @@ TEST(GhostLayout, UnboundedAreaStaysFiniteWithThreeRowsBelow)
     EXPECT_LT(l.frame.width(), 1.0e8);
 }
 
+// A word wider than the screen (a reply with no spaces) keeps to the screen whatever the mode:
+// the row ends in "…" at the edge and the panel never reaches past it.
+TEST(GhostLayout, AWordWiderThanTheScreenIsCutAtItsEdge)
+{
+    const QString run(65540, u'x');
+    GhostContent inlineRun = content(run);
+    GhostContent wrapped = content(" hello " + run, 300);
+    wrapped.allowWrap = true;
+    wrapped.lineStartX = 60;
+    GhostContent anchored = content(run);
+    anchored.anchored = true;
+    GhostContent rightToLeft = content(run, 1500);
+    rightToLeft.rightToLeft = true;
+    rightToLeft.fieldFrame = QRectF(1150, 400, 400, 140);
+    GhostContent offScreen = content(run, 1700);
+    offScreen.fieldFrame.reset();
+
+    for (const GhostContent& c : {inlineRun, wrapped, anchored, rightToLeft, offScreen}) {
+        const GhostLayout l = GhostLayout::make(c, kBounds, fakeMetrics());
+        const std::string what = c.kind.text.left(12).toStdString() + (c.anchored ? " anchored" : c.rightToLeft ? " rtl" : "");
+        ASSERT_FALSE(l.lines.isEmpty()) << what;
+        EXPECT_TRUE(l.lines.last().text.endsWith(u'…')) << what;
+        EXPECT_LT(l.frame.width(), kBounds.width()) << what;
+        if (c.caretRect.x() < kBounds.right()) {
+            EXPECT_TRUE(kBounds.adjusted(-4, 0, 4, 0).contains(l.frame)) << what; // and the frame's padding
+        }
+    }
+    // As much of it as fits: 149 letters and "…" from 100 to the edge at 1600.
+    EXPECT_EQ(GhostLayout::make(inlineRun, kBounds, fakeMetrics()).lines[0].text, QString(149, u'x') + u'…');
+}
+
 TEST(GhostPanel, ShowsWithoutAnyScreenAndKeepsContentWhenHidden)
 {
     FakeOverlayScreens none;

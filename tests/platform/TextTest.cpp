@@ -65,6 +65,31 @@ TEST(Chars, ScalarsLineBreaksAndTrimming)
     EXPECT_EQ(chars::trimSpaceEnd(u" a\n\t"), QStringView(u" a"));
 }
 
+TEST(Chars, NameListsKeepLatinNamesInOrderInRightToLeftLanguages)
+{
+    const QString rlm(QChar(0x200F));
+    const struct {
+        const char* locale;
+        QStringList names;
+        bool marked; // a right-to-left mark after every comma
+    } cases[] = {
+        {"en_US", {"Firefox", "Mousepad, Pro", "Writer"}, false},
+        {"fa_IR", {"Firefox", "Mousepad", "Writer"}, true},
+        {"ur_PK", {"Firefox", "Mousepad", "Writer"}, true},
+        {"he_IL", {"Firefox", "Mousepad", "Writer"}, true},
+        {"ar_EG", {"Firefox", "Mousepad, Pro"}, false}, // two names: no comma of the list's own
+    };
+    for (const auto& c : cases) {
+        const QLocale locale(QString::fromLatin1(c.locale));
+        const QString list = chars::nameList(locale, c.names);
+        QString plain = list, qts = locale.createSeparatedList(c.names);
+        EXPECT_EQ(plain.remove(rlm), qts.remove(rlm)) << c.locale;
+        EXPECT_FALSE(list.contains(rlm + rlm)) << c.locale;
+        EXPECT_TRUE(c.names.last().contains(u',') || list.contains(rlm) == c.marked) << c.locale;
+        EXPECT_FALSE(list.contains(QStringLiteral(",") + rlm + QStringLiteral(" Pro"))) << c.locale;
+    }
+}
+
 TEST(Wording, NoShownTextUsesMacOnlyWords)
 {
     // Every literal handed to text(), tr(), translate() or the QT_*_NOOP markers (adjacent

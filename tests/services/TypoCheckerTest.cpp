@@ -122,6 +122,10 @@ TEST(DictionaryWordLists, WordsTypedMidWordAreNotTypos)
         {"hr_HR", {"prijateljica", "hvala", "nevjerojatno"}, "xqzt"},
         {"hu_HU", {"barátságos", "szeretnék", "köszönöm", "villamosmérnök"}, nullptr},
         {"ko_KR", {"대한민국", "컴퓨터는"}, nullptr},
+        // twofold suffixes: a suffix that takes a second one
+        {"es_ES", {"aglomeraciones", "bifurcaciones", "aclamaciones"}, "xqzt"},
+        {"da_DK", {"golfklubberne", "danseparrene", "vanskuddene", "udfaldsrummets"}, "xqzt"},
+        {"cs_CZ", {"poražencových", "komunikantovýma", "kleptomanovým", "tyranovcově"}, "xqzt"},
     };
     for (const auto& c : cases) {
         const QString language = QString::fromUtf8(c.language);

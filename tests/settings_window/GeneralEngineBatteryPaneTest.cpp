@@ -9,6 +9,7 @@
 #include "stores/Keychain.h"
 #include "stores/ServerKey.h"
 #include "engines/ProviderHub.h"
+#include "ui/design/Components.h"
 #include "ui/design/SettingsRows.h"
 #include "ui/settings/BatteryPane.h"
 #include "ui/settings/EnginePane.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSlider>
+#include <QTranslator>
 #include <QtTest/QTest>
 
 namespace tq {
@@ -96,6 +98,36 @@ TEST_F(GeneralEngineBatteryTest, OpeningThePanesWritesNoSettingAndNoSecret)
     EXPECT_EQ(keychain.writeCount(), writes);
     keychain.setUnreadable(kService, kAccount, false);
     EXPECT_EQ(keychain.value(kService, kAccount), QByteArray("sk-stored"));
+}
+
+TEST_F(GeneralEngineBatteryTest, WaitValueFitsItsWidestValueInEveryLanguage)
+{
+    // Tamil, Telugu and Kannada write the unit out; the value beside the slider keeps one width
+    // while it moves, and every value fits it. What the slider speaks is written out too.
+    const QLocale before;
+    for (const char* language : {"en", "ta", "te", "kn", "de"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(TQ_BINARY_DIR "/app/tessaquill_") + QLatin1String(language) + QStringLiteral(".qm")))
+            << language;
+        QCoreApplication::installTranslator(&translator);
+        QLocale::setDefault(QLocale(QLatin1String(language)));
+        auto* engine = open<EnginePane>();
+        auto* slider = qobject_cast<SpokenSlider*>(engine->delaySlider());
+        ASSERT_TRUE(slider);
+        QLabel* value = engine->delayValue();
+        const int width = value->width();
+        for (int v = slider->minimum(); v <= slider->maximum(); ++v) {
+            slider->setValue(v);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(value->width(), width) << language << " " << v;
+            EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->contentsRect().width())
+                << language << " " << value->text().toStdString();
+            if (QLatin1String(language) == QLatin1String("en"))
+                EXPECT_EQ(slider->spokenText(), QString::number(v * 20) + QStringLiteral(" milliseconds"));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(GeneralEngineBatteryTest, LaunchAtLoginShowsTheRealStateAfterAChange)

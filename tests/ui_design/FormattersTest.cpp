@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -106,6 +107,46 @@ TEST(Formatters, CountsTakeEachLanguagesPluralForms)
             seen << word;
         }
         EXPECT_EQ(seen.size(), c.distinct) << c.language;
+        QCoreApplication::removeTranslator(&translator);
+    }
+    QLocale::setDefault(before);
+}
+
+TEST(Formatters, HeardDurationsAreWrittenOut)
+{
+    // What a screen reader speaks never holds the abbreviation that is shown; plural forms
+    // follow the count, and a decimal follows its whole part (French "1,5 heure", "2,5 heures").
+    const struct {
+        const char* language;
+        std::optional<double> minutes; // none where the shown minutes are already whole words
+        std::optional<std::int64_t> ms;
+        const char* heard; // the minutes heard; empty: only checked against the shown unit
+    } cases[] = {
+        {"en", 1, 20, "1 minute"},           {"en", 25, 0, "25 minutes"},        {"en", 90, 800, "1.5 hours"},
+        {"en", 600, 1500, "10 hours"},       {"en", 0, 0, "0 minutes"},          {"fr", 90, 1500, "1,5 heure"},
+        {"fr", 150, 2500, "2,5 heures"},     {"pt-BR", 0, 0, "0 minutos"},       {"ru", 25, 800, "25 минут"},
+        {"ru", 90, 1500, "1,5 часа"},        {"pl", 22, 20, "22 minuty"},        {"ar", {}, 800, ""},
+        {"ar", {}, 1500, ""},
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n-test/tessaquill_") + QLatin1String(c.language))) << c.language;
+        QCoreApplication::installTranslator(&translator);
+        QLocale::setDefault(QLocale(QLatin1String(c.language)));
+        if (*c.heard)
+            EXPECT_EQ(formatTypingTime(*c.minutes, Reading::heard), QString::fromUtf8(c.heard)) << c.language;
+        std::vector<std::pair<QString, QString>> pairs = {{formatLatency(c.ms), formatLatency(c.ms, Reading::heard)}};
+        if (c.minutes)
+            pairs.emplace_back(formatTypingTime(*c.minutes), formatTypingTime(*c.minutes, Reading::heard));
+        for (const auto& [seen, heard] : pairs) {
+            QString unit = seen;
+            unit.remove(QRegularExpression(QStringLiteral("[\\d٠-٩.,٫]+"))); // the number in any of these scripts
+            unit = unit.trimmed();
+            ASSERT_FALSE(unit.isEmpty()) << c.language << " " << seen.toStdString();
+            const QRegularExpression word(QStringLiteral("(^|\\s)") + QRegularExpression::escape(unit) + QStringLiteral("($|\\s)"));
+            EXPECT_FALSE(word.match(heard).hasMatch()) << c.language << ": " << heard.toStdString();
+        }
         QCoreApplication::removeTranslator(&translator);
     }
     QLocale::setDefault(before);

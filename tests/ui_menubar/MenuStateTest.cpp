@@ -160,6 +160,8 @@ TEST(MenuToday, CountLabelAndSentence)
         EXPECT_EQ(card.sentence, r.sentence);
         EXPECT_EQ(card.whole, r.count + ' ' + r.label);
     }
+    EXPECT_EQ(todayCard(6000, kEnglish).spokenSentence, "About 2.5 hours of typing saved today.");
+    EXPECT_EQ(todayCard(1, kEnglish).spokenSentence, "Under a minute of typing saved today.");
     EXPECT_EQ(trayToolTip(0, true, kEnglish), "Tessaquill");
     EXPECT_EQ(trayToolTip(1234, false, kEnglish), "Tessaquill");
     EXPECT_EQ(trayToolTip(1234, true, kEnglish), "Tessaquill\n1,234 words saved today");

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,39 @@ TEST(RivalPromptTexts, EveryStateInSingularAndPlural)
     EXPECT_EQ(rivalPromptTexts(RivalPromptState::waiting, three, three).toggle, "Next time, quit " + abc + " without asking");
     EXPECT_EQ(rivalPromptTexts(RivalPromptState::waiting, {}, {}).toggle,
               QStringLiteral("Quit other autocomplete apps when they open"));
+}
+
+TEST(RivalPromptTexts, GoneAppsAgreeWithHowManyWereNamed)
+{
+    // The resolved texts take the number of names, so a language's verb agrees with them.
+    const struct {
+        const char* language;
+        QLocale locale;
+        const char* one;
+        const char* several;
+    } rows[] = {
+        {"ru", QLocale(QLocale::Russian, QLocale::Russia), "Приложение A закрыто", "закрыты"},
+        {"fr", QLocale(QLocale::French, QLocale::France), "A s'est fermé", "se sont fermés"},
+        {"cs", QLocale(QLocale::Czech, QLocale::Czechia), "Aplikace A byla ukončena", "byly ukončeny"},
+    };
+    const QList<RivalApp> one{app(1, "A")};
+    const QList<RivalApp> two{app(1, "A"), app(2, "B")};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(TQ_BINARY_DIR "/app/tessaquill_") + QLatin1String(r.language)));
+        QCoreApplication::installTranslator(&translator);
+        QLocale::setDefault(r.locale);
+        const QString oneText = rivalPromptTexts(RivalPromptState::resolved, one, {}).explanation;
+        const QString twoText = rivalPromptTexts(RivalPromptState::resolved, two, {}).explanation;
+        EXPECT_TRUE(oneText.startsWith(QString::fromUtf8(r.one))) << oneText.toStdString();
+        EXPECT_TRUE(twoText.contains(QString::fromUtf8(r.several))) << twoText.toStdString();
+        EXPECT_TRUE(rivalAnnouncement(one).startsWith(QString::fromUtf8(r.one))) << rivalAnnouncement(one).toStdString();
+        EXPECT_TRUE(rivalAnnouncement(two).contains(QString::fromUtf8(r.several))) << rivalAnnouncement(two).toStdString();
+        EXPECT_TRUE(twoText.contains(rivalNames(two)));
+        QCoreApplication::removeTranslator(&translator);
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 class RivalPromptTest : public ::testing::Test {

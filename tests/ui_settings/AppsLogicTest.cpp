@@ -130,6 +130,25 @@ TEST(AppsLogicTest, EditorPartsShowByRuleAndPause)
     EXPECT_EQ(passagesText(1234), QStringLiteral("1,234 passages from here"));
 }
 
+TEST(AppsLogicTest, SitesAreWordedAsSitesAndAppsAsApps)
+{
+    const struct {
+        const char* key;
+        const char* name;
+        const char* question;
+        const char* detail;
+    } rows[] = {
+        {"app:org.gnome.gedit", "Text Editor", "Erase what Tessaquill remembered from Text Editor?",
+         "Passages from this app can shape suggestions everywhere."},
+        {"web:docs.example.com", "docs.example.com", "Erase what Tessaquill remembered on docs.example.com?",
+         "Passages from this site can shape suggestions everywhere."},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(eraseMemoryQuestion(QString::fromLatin1(r.key), QString::fromLatin1(r.name)), QString::fromLatin1(r.question));
+        EXPECT_EQ(recordWritingDetail(QString::fromLatin1(r.key)), QString::fromLatin1(r.detail));
+    }
+}
+
 TEST(AppsLogicTest, ResetKeepsTheRememberedNameAndDropsRuleAndPause)
 {
     VirtualClock clock;

@@ -1,9 +1,11 @@
 // The installed applications offered by "Add App…", read from desktop entries.
 
+#include "platform/DesktopEntry.h"
 #include "platform/InstalledApps.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,36 @@ TEST(DesktopAppsTest, ListsVisibleApplicationsOnceEachWithTheirIds)
     for (const DesktopApp& a : apps)
         seen << a.id + "=" + a.name + "=" + a.icon;
     EXPECT_EQ(seen, (QStringList{"org.example.Mail=Mail (mine)=mail", "kde-notes=notes=/opt/notes.png"}));
+}
+
+TEST(DesktopAppsTest, NamesAreInTheInterfaceLanguageWhateverTheFormatsRegion)
+{
+    QTemporaryDir dir;
+    write(dir.filePath("org.example.Files.desktop"),
+          "Type=Application\nName=Files\nName[pt]=Ficheiros\nName[pt_BR]=Arquivos\nName[zh_CN]=文件\n"
+          "Name[zh_TW]=檔案\nName[zh_HK]=檔案（香港）\nName[de]=Dateien\n");
+    const struct {
+        const char* interface;
+        QLocale formats;
+        const char* name;
+    } rows[] = {
+        {"pt-BR", QLocale(QLocale::Portuguese, QLocale::Portugal), "Arquivos"},
+        {"zh-Hant", QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::HongKong), "檔案"},
+        {"zh-Hans", QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::Singapore), "文件"},
+        {"de", QLocale(QLocale::German, QLocale::Switzerland), "Dateien"},
+        {"en", QLocale(QLocale::German, QLocale::Germany), "Files"},
+        {"fr", QLocale(QLocale::French, QLocale::France), "Files"},
+    };
+    const QLocale before;
+    for (const auto& r : rows) {
+        QLocale::setDefault(r.formats);
+        desktopentry::setNameLanguage(QString::fromLatin1(r.interface));
+        const QList<DesktopApp> apps = desktopAppsIn({dir.path()});
+        ASSERT_EQ(apps.size(), 1);
+        EXPECT_EQ(apps[0].name, QString::fromUtf8(r.name)) << r.interface;
+    }
+    desktopentry::setNameLanguage(QString());
+    QLocale::setDefault(before);
 }
 
 } // namespace tq

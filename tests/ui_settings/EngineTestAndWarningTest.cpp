@@ -100,6 +100,8 @@ TEST(EngineTestRun, ResultTexts)
     EXPECT_EQ(enginetest::replyText(QStringLiteral(" send it."), 90), QStringLiteral("…draft tonight and send it.   (90 ms)"));
     EXPECT_EQ(enginetest::replyText(QString(), 85), QStringLiteral("The engine answered in 85 ms but had nothing useful to add."));
     EXPECT_TRUE(enginetest::replyText(QStringLiteral("ok"), 1500).endsWith(QStringLiteral("s)")));
+    EXPECT_EQ(enginetest::replyText(QString(), 85, Reading::heard),
+              QStringLiteral("The engine answered in 85 milliseconds but had nothing useful to add."));
     EXPECT_EQ(enginetest::failureText(QStringLiteral("Can't reach Ollama.")), QStringLiteral("That didn't work: Can't reach Ollama."));
 }
 

@@ -53,6 +53,7 @@ TEST(InsightsMetrics, OneWordOneLatencyAndCappedAcceptance)
     EXPECT_EQ(column(m, &Metric::value), (QStringList{"2", "2", "2", "under a minute", "100%", "1.4 s"}));
     EXPECT_EQ(m[0].unit, QStringLiteral("words"));
     EXPECT_EQ(m[5].unit, QStringLiteral("9 in 10 under 1.4 s"));
+    EXPECT_EQ(m[5].spoken, QStringLiteral("Typical wait, 1.4 seconds, 9 in 10 under 1.4 seconds"));
 
     // A day eight days back counts for all time only.
     QMap<QString, DayStats> days = s.stats.days();
@@ -62,6 +63,8 @@ TEST(InsightsMetrics, OneWordOneLatencyAndCappedAcceptance)
     m = metrics(s.stats, s.now());
     EXPECT_EQ(column(m, &Metric::value).mid(0, 4), (QStringList{"1", "1", "4,039", "1.7 h"}));
     EXPECT_EQ(m[0].unit, QStringLiteral("word"));
+    EXPECT_EQ(m[0].spoken, QStringLiteral("Today, 1, word"));
+    EXPECT_EQ(m[3].spoken, QStringLiteral("Typing saved, 1.7 hours, at 40 words a minute"));
 
     s.stats.setDays({});
     EXPECT_TRUE(canReset(s.stats)); // latencies alone keep the reset

@@ -10,10 +10,12 @@
 #include "ui/design/Confirmation.h"
 #include "ui/settings/WordsChart.h"
 #include "look/Palette.h"
+#include "platform/Text.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,39 @@ TEST(InsightsPane, MetricColumnsFollowTheWidth)
     pane.resize(520, 800);
     QCoreApplication::processEvents();
     EXPECT_EQ(pane.columns(), 2);
+}
+
+TEST(InsightsPane, LongTitlesAreCutAndKeepTheColumnsEven)
+{
+    // Greek's "Typing saved" is wider than a column at the narrowest three-column width.
+    QTranslator greek;
+    ASSERT_TRUE(greek.load(QStringLiteral(TQ_BINARY_DIR "/app/tessaquill_el")));
+    QCoreApplication::installTranslator(&greek);
+    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+    Pane p(true);
+    InsightsPane pane(p.stats, p.rules, p.installed, p.motion);
+    pane.show();
+    QWidget* strip = nullptr;
+    for (QWidget* w : pane.findChildren<QWidget*>())
+        if (w->focusPolicy() == Qt::TabFocus && w->accessibleName().startsWith(text("Typing saved")))
+            strip = w->parentWidget();
+    ASSERT_NE(strip, nullptr);
+    for (const int width : {640, 900}) {
+        pane.resize(width, 800);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(pane.columns(), 3) << width;
+        QList<QWidget*> tiles;
+        for (QWidget* w : strip->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->focusPolicy() == Qt::TabFocus)
+                tiles << w;
+        ASSERT_EQ(tiles.size(), 6);
+        for (QWidget* t : tiles) {
+            EXPECT_NEAR(t->width(), tiles.first()->width(), 1) << width;
+            EXPECT_LE(t->geometry().right(), strip->width()) << width;
+        }
+    }
+    QCoreApplication::removeTranslator(&greek);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 } // namespace

@@ -45,6 +45,7 @@ TEST(OverviewTextTest, StateLineTakesTheFirstThatHolds)
     EXPECT_TRUE(stateLine(in).speed.isEmpty()); // no latency yet
     in.medianLatencyMs = 420;
     EXPECT_EQ(stateLine(in).speed, QStringLiteral("Tessaquill model, 420 ms typical wait"));
+    EXPECT_EQ(stateLine(in).spokenSpeed, QStringLiteral("Tessaquill model, 420 milliseconds typical wait"));
     in.accessibility = false;
     EXPECT_TRUE(stateLine(in).speed.isEmpty());
 }
@@ -66,6 +67,8 @@ TEST(OverviewTextTest, CaptionCountsAndStreak)
     };
     for (const Case& c : cases)
         EXPECT_EQ(heroCaption(c.today, c.week), QString::fromUtf8(c.caption)) << c.today << " " << c.week;
+    EXPECT_EQ(heroCaption(1234, 1234, Reading::heard),
+              QStringLiteral("About 31 minutes of typing saved today. 1,234 words this week."));
     EXPECT_EQ(wordsSavedLabel(1), QStringLiteral("word saved today"));
     EXPECT_EQ(wordsSavedLabel(0), QStringLiteral("words saved today"));
     EXPECT_EQ(wordsSavedLabel(2), QStringLiteral("words saved today"));

@@ -10,22 +10,29 @@
 
 namespace tq {
 
-namespace {
-} // namespace
-
-QString formatTypingTime(double minutes)
+QString formatTypingTime(double minutes, Reading reading)
 {
+    const bool heard = reading == Reading::heard;
     if (minutes < 1) {
         if (minutes == 0)
-            return text("0 min");
+            return heard ? text("0 minutes") : text("0 min");
         return text("under a minute");
     }
-    if (minutes < 90)
-        return text("%Ln min", int(std::llround(minutes)));
+    if (minutes < 90) {
+        const int n = int(std::llround(minutes));
+        return heard ? text("%Ln minutes", n) : text("%Ln min", n);
+    }
     const double hours = minutes / 60.0;
-    if (hours < 10)
-        return text("%1 h", "hours with one decimal, such as 1.5").arg(QLocale().toString(hours, 'f', 1));
-    return text("%Ln h", int(std::min<long long>(std::llround(hours), INT_MAX)));
+    if (hours < 10) {
+        const QString value = QLocale().toString(hours, 'f', 1);
+        // The heard form follows the whole part: "1,5 heure" but "2,5 heures".
+        return (heard ? text("%1 hours", "spoken; hours with one decimal, such as 1.5; the form follows the whole part",
+                             int(hours))
+                      : text("%1 h", "hours with one decimal, such as 1.5"))
+            .arg(value);
+    }
+    const int n = int(std::min<long long>(std::llround(hours), INT_MAX));
+    return heard ? text("%Ln hours", n) : text("%Ln h", n);
 }
 
 QString formatWordCount(std::int64_t count)
@@ -48,13 +55,23 @@ QString wordsSavedTodayLabel(std::int64_t count)
     return text("words saved today", int(std::min<std::int64_t>(count, INT_MAX)));
 }
 
-QString formatLatency(std::optional<std::int64_t> milliseconds)
+QString formatLatency(std::optional<std::int64_t> milliseconds, Reading reading)
 {
+    const bool heard = reading == Reading::heard;
     if (!milliseconds)
         return text("Not yet");
-    if (*milliseconds > 999)
-        return text("%1 s").arg(QLocale().toString(double(*milliseconds) / 1000.0, 'f', 1));
-    return text("%Ln ms", int(std::clamp<std::int64_t>(*milliseconds, 0, INT_MAX)));
+    if (*milliseconds > 999) {
+        const QString value = QLocale().toString(double(*milliseconds) / 1000.0, 'f', 1);
+        const int whole = int(std::min<std::int64_t>(*milliseconds / 1000, INT_MAX));
+        return (heard ? text("%1 seconds", "spoken; seconds with one decimal, such as 1.5; the form follows the whole part",
+                             whole)
+                      : text("%1 s"))
+            .arg(value);
+    }
+    const int n = int(std::clamp<std::int64_t>(*milliseconds, 0, INT_MAX));
+    if (!heard)
+        return text("%Ln ms", n);
+    return n == 0 ? text("0 milliseconds") : text("%Ln milliseconds", n);
 }
 
 QString spokenParts(const QStringList& parts)

@@ -258,6 +258,7 @@ void MenuContent::refresh()
     count_->setCount(words, today.count);
     unit_->setText(today.label);
     sentence_->setText(today.sentence);
+    sentence_->setAccessibleName(today.spokenSentence);
     countLine_->setAccessibleName(today.whole);
     const bool labelless = s_.trayHost.running() && !s_.trayHost.showsLabels();
     showCountNote_->setVisible(labelless);

@@ -1,4 +1,5 @@
 #include "ui/menubar/MenuState.h"
+#include "platform/Chars.h"
 
 #include "platform/Text.h"
 #include "settings/AppRules.h"
@@ -79,7 +80,7 @@ StatusLine statusLine(const State& state, const QLocale& locale)
                 text("Paused until %1").arg(shortTime(state.globalPauseUntil->toLocalTime().time(), locale)),
                 StatusColour::gold};
     case StatusKind::off:
-        return {kind, text("Off"), StatusColour::dim};
+        return {kind, text("Off", "status line of the panel menu: suggestions turned off"), StatusColour::dim};
     case StatusKind::engineSilent:
         // One short line; the attention card says the whole of it.
         switch (state.engineSilent->why) {
@@ -108,7 +109,7 @@ QString pausedWhileOpen(const QStringList& names, const QLocale& locale)
 {
     if (names.isEmpty())
         return text("Paused while the other app is open");
-    const QString list = locale.createSeparatedList(names);
+    const QString list = chars::nameList(locale, names);
     return text("Paused while %1 are open", int(names.size())).arg(list);
 }
 
@@ -122,7 +123,7 @@ AttentionText attentionText(const State& state, const QLocale& locale)
             const QString button = state.rivalsRefused ? text("Force Quit") : text("Quit the other app");
             return {AttentionKind::rivals, pausedWhileOpen(unique, locale), button, state.rivalsRefused};
         }
-        const QString list = locale.createSeparatedList(unique);
+        const QString list = chars::nameList(locale, unique);
         const int apps = int(unique.size());
         const QString button = state.rivalsRefused ? text("Force Quit %1", apps) : text("Quit %1", apps);
         return {AttentionKind::rivals, pausedWhileOpen(unique, locale), button.arg(list), state.rivalsRefused, QString(),
@@ -149,6 +150,8 @@ TodayCard todayCard(qint64 words, const QLocale& locale)
         card.sentence = text("Under a minute of typing saved today.");
     else
         card.sentence = text("About %1 of typing saved today.").arg(formatTypingTime(minutes));
+    card.spokenSentence = minutes < 1 ? card.sentence
+                                      : text("About %1 of typing saved today.").arg(formatTypingTime(minutes, Reading::heard));
     return card;
 }
 

@@ -95,6 +95,7 @@ struct TodayCard {
     QString label;    // "word saved today" / "words saved today"
     QString whole;    // "1,234 words saved today", for the tooltip and screen readers
     QString sentence;
+    QString spokenSentence; // with the time written out, for screen readers
 };
 
 // 40 words a minute.

@@ -1,4 +1,5 @@
 #include "ui/onboarding/RivalPromptText.h"
+#include "platform/Chars.h"
 
 #include "platform/Text.h"
 
@@ -25,7 +26,7 @@ RivalPromptState rivalPromptState(bool resolved, RivalWatcher::QuitState quitSta
 
 QString rivalNames(const QList<RivalApp>& apps)
 {
-    return QLocale().createSeparatedList(RivalWatcher::uniqueNames(apps));
+    return chars::nameList(QLocale(), RivalWatcher::uniqueNames(apps));
 }
 
 RivalPromptTexts rivalPromptTexts(RivalPromptState state, const QList<RivalApp>& shown, const QList<RivalApp>& open)
@@ -34,6 +35,7 @@ RivalPromptTexts rivalPromptTexts(RivalPromptState state, const QList<RivalApp>&
     const QString names = rivalNames(current);
     const int named = int(RivalWatcher::uniqueNames(current).size());
     const int apps = std::max(1, named);
+    const int gone = int(RivalWatcher::uniqueNames(shown).size()); // named in the resolved text
     RivalPromptTexts out;
     out.secondary = state != RivalPromptState::resolved;
     out.primaryEnabled = state != RivalPromptState::quitting;
@@ -68,9 +70,8 @@ RivalPromptTexts rivalPromptTexts(RivalPromptState state, const QList<RivalApp>&
         break;
     case RivalPromptState::resolved:
         out.headline = text("%app has the Tab key");
-        out.explanation = RivalWatcher::uniqueNames(shown).isEmpty()
-                              ? text("The other app quit, so your suggestions are back in every app.")
-                              : text("%1 quit, so your suggestions are back in every app.").arg(rivalNames(shown));
+        out.explanation = gone == 0 ? text("The other app quit, so your suggestions are back in every app.")
+                                    : text("%1 quit, so your suggestions are back in every app.", gone).arg(rivalNames(shown));
         out.primary = text("Done");
         break;
     }
@@ -79,9 +80,10 @@ RivalPromptTexts rivalPromptTexts(RivalPromptState state, const QList<RivalApp>&
 
 QString rivalAnnouncement(const QList<RivalApp>& shown)
 {
-    if (RivalWatcher::uniqueNames(shown).isEmpty())
+    const int gone = int(RivalWatcher::uniqueNames(shown).size());
+    if (gone == 0)
         return text("The other app quit. %app has the Tab key.");
-    return text("%1 quit. %app has the Tab key.").arg(rivalNames(shown));
+    return text("%1 quit. %app has the Tab key.", gone).arg(rivalNames(shown));
 }
 
 } // namespace tq

@@ -248,7 +248,7 @@ void AboutPane::askReset()
     dialog_ = Confirmation::ask(
         this,
         {text("Reset all settings?"), text("This also clears your rules for apps and sites. Your statistics and writing memory stay."),
-         text("Reset")},
+         text("Reset", "button that resets all settings")},
         [this] { resetSettings(); });
 }
 

@@ -72,7 +72,8 @@ AppRuleDetail::AppRuleDetail(SettingsContext& context, const QString& key, QWidg
     mode_ = new QComboBox(page);
     mode_->setAccessibleName(text("Suggestions"));
     mode_->setCursor(Qt::PointingHandCursor);
-    mode_->addItems({QString(), text("On"), text("Off")});
+    mode_->addItems({QString(), text("On", "choice in a list: suggestions in this app or site"),
+                     text("Off", "choice in a list: suggestions in this app or site")});
     auto* modeRow = new SettingRow(text("Suggestions"), QString(), mode_, page);
     modeRow->titleLabel()->setBuddy(mode_);
     suggestions->addRow(modeRow);
@@ -184,7 +185,7 @@ AppRuleDetail::AppRuleDetail(SettingsContext& context, const QString& key, QWidg
         write(r);
     });
     connect(erase, &QAbstractButton::clicked, this, [this] {
-        Confirmation::ask(this, {text("Erase what %app remembered from %1?").arg(c_.rules.displayName(key_)), QString(), text("Erase")},
+        Confirmation::ask(this, {eraseMemoryQuestion(key_, c_.rules.displayName(key_)), QString(), text("Erase")},
                           [this] { eraseMemory(); });
     });
     connect(reset_, &QAbstractButton::clicked, this, &AppRuleDetail::reset);
@@ -241,8 +242,7 @@ void AppRuleDetail::refresh()
     auto* record = static_cast<QAbstractButton*>(record_);
     record->setChecked(r.recordWriting);
     record->setEnabled(c_.prefs.memoryEnabled());
-    recordDetail_->setText(c_.prefs.memoryEnabled() ? text("Passages from this app can shape suggestions everywhere.")
-                                                    : text("Writing memory is off in Your Voice."));
+    recordDetail_->setText(c_.prefs.memoryEnabled() ? recordWritingDetail(key_) : text("Writing memory is off in Your Voice."));
     const int count = passageCount();
     passagesRow_->setVisible(count > 0);
     passages_->setText(passagesText(count));

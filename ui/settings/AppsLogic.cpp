@@ -155,6 +155,23 @@ QString passagesText(int count)
     return text("%Ln passages from here", count);
 }
 
+QString eraseMemoryQuestion(const QString& key, const QString& name)
+{
+    // Languages word an app and a site apart (another preposition, another case).
+    if (isWebKey(key)) {
+        // Translators: %1 is a website's address ("docs.example.com").
+        return text("Erase what %app remembered on %1?").arg(name);
+    }
+    // Translators: %1 is an app's name ("Text Editor").
+    return text("Erase what %app remembered from %1?").arg(name);
+}
+
+QString recordWritingDetail(const QString& key)
+{
+    return isWebKey(key) ? text("Passages from this site can shape suggestions everywhere.")
+                         : text("Passages from this app can shape suggestions everywhere.");
+}
+
 void resetRule(AppRules& rules, const QString& key)
 {
     // The remembered name stays: a key the user added keeps its place in the list.

@@ -53,6 +53,10 @@ QString pausedTitle(const QDateTime& until);
 bool showsReset(const AppRule& stored, bool paused);
 // "1 passage from here", "1,234 passages from here".
 QString passagesText(int count);
+// The question before erasing what was remembered from the key's app or site, named `name`.
+QString eraseMemoryQuestion(const QString& key, const QString& name);
+// What remembering the writing of the key's app or site does.
+QString recordWritingDetail(const QString& key);
 
 // Back to defaults: no rule, no pause. The remembered name stays, so a key with a name stays listed.
 void resetRule(AppRules& rules, const QString& key);

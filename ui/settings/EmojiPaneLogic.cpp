@@ -35,6 +35,9 @@ QString emojiSearchSample(const std::function<bool(const QString& word)>& finds)
 {
     // Emoji are found by their English names: a sample the search does not know would only
     // show "No emoji match", and an English one would stand in a pane of another language.
+    // Translators: the word for "party" that a user would type to find 🥳, put in the emoji
+    // search as a sample. The search knows the emoji's English names only: a word that is not
+    // one of them leaves the field empty.
     const QString word = text("party", "emoji search sample");
     return finds(word) ? word : QString();
 }

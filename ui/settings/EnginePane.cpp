@@ -23,6 +23,7 @@
 #include "ui/design/Text.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -381,13 +382,17 @@ EnginePane::EnginePane(SettingsContext& context, QWidget* parent)
     delay_ = new SpokenSlider(delayControl);
     delay_->setRange(0, 40); // 0 … 800 ms in steps of 20
     delay_->setPageStep(1);
-    delay_->speak(0, 20, [](int v) { return formatLatency(std::int64_t(v) * 20); });
+    delay_->speak(0, 20, [](int v) { return formatLatency(std::int64_t(v) * 20, Reading::heard); });
     delay_->setFixedWidth(150);
     delay_->setAccessibleName(text("Wait before suggesting"));
     dRow->addWidget(delay_);
     delayValue_ = makeLabel(QString(), fonts::Role::callout, palette::paperDim(), false, delayControl);
     delayValue_->setFont(fonts::tabularDigits(12));
-    delayValue_->setFixedWidth(58);
+    // As wide as the widest value in this language, so that the row stays still while it slides.
+    qreal widest = 0;
+    for (int v = delay_->minimum(); v <= delay_->maximum(); ++v)
+        widest = std::max(widest, QFontMetricsF(delayValue_->font()).horizontalAdvance(formatLatency(std::int64_t(v) * 20)));
+    delayValue_->setFixedWidth(int(std::ceil(widest)));
     delayValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     markDecorative(delayValue_); // the slider says its value
     dRow->addWidget(delayValue_);
@@ -413,6 +418,7 @@ EnginePane::EnginePane(SettingsContext& context, QWidget* parent)
     });
     connect(test_, &EngineTest::finished, this, [this](const EngineTestReply& reply) {
         result_->setText(enginetest::resultText(reply));
+        result_->setAccessibleName(enginetest::resultText(reply, Reading::heard));
         result_->setVisible(true);
     });
 

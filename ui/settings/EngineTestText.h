@@ -2,6 +2,7 @@
 // The texts "Try the engine" shows for what came back.
 
 #include "completion/EngineTest.h"
+#include "ui/design/Formatters.h"
 
 #include <QString>
 
@@ -9,9 +10,9 @@
 
 namespace tq::enginetest {
 
-// The text shown for a reply already cleaned, after `milliseconds`.
-QString replyText(const QString& cleaned, std::int64_t milliseconds);
+// The text shown for a reply already cleaned, after `milliseconds`; heard, the time is written out.
+QString replyText(const QString& cleaned, std::int64_t milliseconds, Reading reading = Reading::seen);
 QString failureText(const QString& message);
-QString resultText(const EngineTestReply& reply);
+QString resultText(const EngineTestReply& reply, Reading reading = Reading::seen);
 
 } // namespace tq::enginetest

@@ -83,7 +83,7 @@ QString recentApps(const QStringList& names)
 {
     if (names.isEmpty())
         return text("None yet", "no app looked at yet");
-    return QLocale().createSeparatedList(names);
+    return chars::nameList(QLocale(), names);
 }
 
 QString report(const Facts& f)

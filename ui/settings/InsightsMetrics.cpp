@@ -40,16 +40,25 @@ QList<Metric> metrics(const StatsStore& stats, const QDateTime& now)
         const double rate = std::min(1.0, double(stats.totalAccepts()) / double(stats.totalShown()));
         accepted = percentText(rate);
     }
+    const auto p50 = stats.latencyPercentile(0.5);
     const auto p90 = stats.latencyPercentile(0.9);
-    return {
+    const double typingMinutes = double(all) / 40.0;
+    auto waitUnit = [&](Reading reading) {
+        return p90 ? text("9 in 10 under %1").arg(formatLatency(p90, reading)) : text("no requests yet");
+    };
+    QList<Metric> out = {
         {text("Today"), count(today), wordsUnit(today)},
         {text("Last 7 days"), count(week), wordsUnit(week)},
         {text("All time"), count(all), wordsUnit(all)},
-        {text("Typing saved"), formatTypingTime(double(all) / 40.0), text("at 40 words a minute")},
+        {text("Typing saved"), formatTypingTime(typingMinutes), text("at 40 words a minute")},
         {text("Accepted"), accepted, text("of suggestions shown")},
-        {text("Typical wait"), formatLatency(stats.latencyPercentile(0.5)),
-         p90 ? text("9 in 10 under %1").arg(formatLatency(p90)) : text("no requests yet")},
+        {text("Typical wait"), formatLatency(p50), waitUnit(Reading::seen)},
     };
+    for (Metric& m : out)
+        m.spoken = spokenList({m.title, m.value, m.unit});
+    out[3].spoken = spokenList({out[3].title, formatTypingTime(typingMinutes, Reading::heard), out[3].unit});
+    out[5].spoken = spokenList({out[5].title, formatLatency(p50, Reading::heard), waitUnit(Reading::heard)});
+    return out;
 }
 
 int columnsFor(int width)

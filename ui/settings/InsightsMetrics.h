@@ -18,6 +18,7 @@ struct Metric {
     QString title;
     QString value; // shown as is
     QString unit;
+    QString spoken; // the tile's screen-reader name: title, value and unit, durations written out
     bool operator==(const Metric&) const = default;
 };
 

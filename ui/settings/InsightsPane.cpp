@@ -210,12 +210,16 @@ void InsightsPane::rebuild()
         auto* column = new QVBoxLayout(tile);
         column->setContentsMargins(18, 14, 18, 14);
         column->setSpacing(3);
-        column->addWidget(makeLabel(m.title, fonts::Role::callout, palette::paperDim(), false, tile));
+        // A long title is cut, never widens its column past the pane; the tooltip and the
+        // tile's spoken name keep it whole.
+        auto* title = new ElidedLabel(m.title, fonts::font(fonts::Role::callout), palette::paperDim(), Qt::ElideRight, 1, tile);
+        title->setToolTip(m.title);
+        column->addWidget(title);
         auto* value = new RollingFigure(fonts::rounded(24, QFont::DemiBold), palette::paper(), 0.6, motion_, tile);
         value->setText(m.value);
         column->addWidget(value);
         column->addWidget(new ElidedLabel(m.unit, fonts::font(fonts::Role::caption), palette::paperDim(), Qt::ElideRight, 1, tile));
-        groupForAccessibility(tile, spokenList({m.title, m.value, m.unit}));
+        groupForAccessibility(tile, m.spoken);
         tile->setFocusPolicy(Qt::TabFocus);
         tiles_ << tile;
         values_ << value;
@@ -341,7 +345,8 @@ void InsightsPane::askReset()
     if (dialog_ && dialog_->isVisible())
         return;
     dialog_ = Confirmation::ask(
-        this, {text("Reset all statistics?"), text("This clears words saved, acceptance and timing history."), text("Reset")},
+        this, {text("Reset all statistics?"), text("This clears words saved, acceptance and timing history."),
+                text("Reset", "button that clears the statistics")},
         [this] { insights::reset(stats_); });
 }
 

@@ -159,8 +159,7 @@ void InspectorPane::build()
     engineRow_ = addRow(status_, text("Engine"));
 
     field_ = addSection(text("Focused field"));
-    hint_ = infoLabel(text("Click into a text field in another app, then come back. The last field %1 saw stays here.")
-                          .arg(QCoreApplication::applicationName()),
+    hint_ = infoLabel(text("Click into a text field in another app, then come back. The last field %app saw stays here."),
                       field_.box, true);
     hint_->setWordWrap(true);
     field_.form->addRow(hint_);
@@ -245,6 +244,7 @@ void InspectorPane::refresh()
     }
 
     show(last_, wait_, formatLatency(f.latency));
+    wait_->setAccessibleName(formatLatency(f.latency, Reading::heard));
     const QString suggestion = sources_.engine.lastSuggestion();
     show(last_, suggestion_, suggestion.isEmpty() ? text("None yet", "no suggestion shown yet") : suggestion);
     const bool asked = !sources_.engine.lastPrompt().isEmpty();

@@ -13,7 +13,6 @@
 #include "ui/design/Theme.h"
 #include "ui/settings/SettingsStyle.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -268,8 +267,7 @@ void LanguageSheet::choose(LanguageChoiceRow* row)
     }
     pending_ = row->identifier();
     const QString title = confirmTitle(row->identifier());
-    const QString message =
-        tq::text("%1 closes and opens again in a second. Your settings stay as they are.").arg(QCoreApplication::applicationName());
+    const QString message = tq::text("%app closes and opens again in a second. Your settings stay as they are.");
     Confirmation::Question question{title, message, tq::text("Reopen Now")};
     question.destructive = false;
     Confirmation::ask(this, question, [this] { confirm(); }, [this] { pending_.reset(); });

@@ -423,8 +423,9 @@ void OverviewPane::refreshHero()
     bestPill_->setPresent(c_.stats.isBestDayYet(),
                           c_.motion.pick(Animation::springy(0.45, 0.55), Animation::timing(motion::easeOut(150))));
     caption_->setText(heroCaption(today, weekWords));
-    heroText_->setAccessibleName(spokenParts({s.text, s.speed, wordsSavedText(today),
-                                              c_.stats.isBestDayYet() ? text("Best day yet!") : QString(), caption_->text()}));
+    heroText_->setAccessibleName(spokenParts({s.text, s.spokenSpeed, wordsSavedText(today),
+                                              c_.stats.isBestDayYet() ? text("Best day yet!") : QString(),
+                                              heroCaption(today, weekWords, Reading::heard)}));
 
     const int streak = c_.stats.streak();
     flame_->setSymbol(QStringLiteral("flame.fill"), streak >= 1 ? palette::gold() : palette::withOpacity(palette::paperDim(), 0.5));

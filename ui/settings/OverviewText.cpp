@@ -25,10 +25,12 @@ StateLineText stateLine(const StateInputs& in)
     } else if (in.globalPauseUntil && *in.globalPauseUntil > in.now) {
         s = {StateKind::pausedEverywhere, StateTone::muted, text("Paused everywhere"), QStringLiteral("pause.circle.fill"), {}};
     } else {
-        s = {StateKind::on, StateTone::good, text("On"), QStringLiteral("checkmark.circle.fill"), {}};
+        s = {StateKind::on, StateTone::good, text("On", "state line of the overview: suggestions running"), QStringLiteral("checkmark.circle.fill"), {}};
     }
-    if (in.medianLatencyMs && in.accessibility)
+    if (in.medianLatencyMs && in.accessibility) {
         s.speed = text("%1, %2 typical wait").arg(title(in.engine), formatLatency(in.medianLatencyMs));
+        s.spokenSpeed = text("%1, %2 typical wait").arg(title(in.engine), formatLatency(in.medianLatencyMs, Reading::heard));
+    }
     return s;
 }
 
@@ -42,7 +44,7 @@ QString wordsSavedText(std::int64_t today)
     return formatWordsSavedToday(today);
 }
 
-QString heroCaption(std::int64_t today, std::int64_t week)
+QString heroCaption(std::int64_t today, std::int64_t week, Reading reading)
 {
     if (week < 1)
         return text("Start typing anywhere. %app keeps count here.");
@@ -52,7 +54,7 @@ QString heroCaption(std::int64_t today, std::int64_t week)
     const double minutes = double(today) / 40.0;
     if (minutes < 1)
         return text("Under a minute of typing saved today. %Ln words this week.", weekCount);
-    return text("About %1 of typing saved today. %Ln words this week.", weekCount).arg(formatTypingTime(minutes));
+    return text("About %1 of typing saved today. %Ln words this week.", weekCount).arg(formatTypingTime(minutes, reading));
 }
 
 QString streakText(int days)

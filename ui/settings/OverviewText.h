@@ -3,6 +3,7 @@
 // count and the streak. Pure.
 
 #include "settings/Enums.h"
+#include "ui/design/Formatters.h"
 
 #include <QDateTime>
 #include <QString>
@@ -32,6 +33,7 @@ struct StateLineText {
     QString text;
     QString symbol;
     QString speed; // "Tessaquill model, 420 ms typical wait"; empty when left out
+    QString spokenSpeed; // the same with the wait written out, for screen readers
 };
 
 StateLineText stateLine(const StateInputs& in);
@@ -40,7 +42,7 @@ QString wordsSavedLabel(std::int64_t today);
 // "1,234 words saved today": the count and its label as one text.
 QString wordsSavedText(std::int64_t today);
 // The caption from today's and the week's words.
-QString heroCaption(std::int64_t today, std::int64_t week);
+QString heroCaption(std::int64_t today, std::int64_t week, Reading reading = Reading::seen);
 // "Start your streak today.", "1 day streak", "4 day streak".
 QString streakText(int days);
 

@@ -1,0 +1,193 @@
+// LibreOffice Writer (its GTK 3 face, under a window manager with title bars) as people write
+// in it: a sentence, another typed on after it, a third in a new paragraph, each typed, its
+// ghost drawn beside the caret as the screen shows it, the next word taken with Tab and the
+// rest with the key above Tab. The document then holds exactly what was typed and taken.
+
+#include "RealProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <iostream>
+
+namespace tq {
+
+using namespace realprogram;
+
+namespace {
+
+// No tip of the day, no first-start page.
+const char* const kProfile = R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="ShowTipOfTheDay" oor:op="fuse"><value>false</value></prop></item>
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:op="fuse"><value>false</value></prop></item>
+<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>7.4</value></prop></item>
+</oor:items>
+)";
+
+// Where the screen shows the caret and the ghost's first letters.
+struct Drawn {
+    QRect caret; // a dark line one or two pixels wide, a line high
+    QRect ghostInk;
+};
+
+// The caret: the tallest thin dark line near the ghost window's left edge, taller than any
+// letter's stem, where the ghost's first letter may cover a few of its pixels; then the ghost's
+// grey ink right of it. Nothing when either is missing (the caret blinks).
+std::optional<Drawn> drawnAt(const QImage& shot, const QRect& ghost)
+{
+    const auto light = [&](int x, int y) { return x < 0 || x >= shot.width() || qGray(shot.pixel(x, y)) > 150; };
+    QRect caret;
+    for (int x = std::max(ghost.left() - 20, 0); x <= std::min(ghost.left() + 20, shot.width() - 1); ++x) {
+        int top = -1, last = -1;
+        for (int y = std::max(ghost.top() - 60, 0); y <= std::min(ghost.bottom() + 60, shot.height() - 1); ++y) {
+            if (qGray(shot.pixel(x, y)) >= 60 || !light(x - 2, y) || !light(x + 2, y))
+                continue;
+            if (last < 0 || y - last > 10)
+                top = y;
+            last = y;
+            if (last - top + 1 >= 15 && last - top + 1 > caret.height())
+                caret = QRect(x, top, 1, last - top + 1);
+        }
+    }
+    if (caret.isEmpty())
+        return std::nullopt;
+    const auto grey = [](QRgb p) {
+        const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+        return std::abs(r - g) < 20 && std::abs(g - b) < 20 && r >= 70 && r <= 215;
+    };
+    QRect ink;
+    const QRect area = ghost & shot.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = std::max(area.left(), caret.x() + 2); x <= area.right(); ++x)
+            if (grey(shot.pixel(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    if (ink.isEmpty())
+        return std::nullopt;
+    return Drawn{caret, ink};
+}
+
+class Writer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs the desktop session";
+        if (QStandardPaths::findExecutable("soffice").isEmpty())
+            GTEST_SKIP() << "LibreOffice Writer is not installed";
+        QDir(profile.path()).mkpath("user");
+        QFile file(QDir(profile.path()).filePath("user/registrymodifications.xcu"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kProfile);
+    }
+
+    void TearDown() override
+    {
+        if (pid > 0)
+            ::kill(pid_t(pid), SIGKILL);
+        if (soffice.state() != QProcess::NotRunning) {
+            soffice.kill();
+            soffice.waitForFinished(5000);
+        }
+    }
+
+    // The paragraphs of the document, one a line, as Writer shares them; null without one.
+    QString documentText()
+    {
+        std::function<QString(AtspiAccessible*, int)> read = [&](AtspiAccessible* node, int depth) {
+            QStringList paragraphs;
+            const bool document = desktoptest::roleOf(node) == ATSPI_ROLE_DOCUMENT_TEXT;
+            for (int i = 0; depth < 12 && i < atspi_accessible_get_child_count(node, nullptr); ++i) {
+                const desktoptest::Node c(atspi_accessible_get_child_at_index(node, i, nullptr));
+                if (c && document)
+                    paragraphs << desktoptest::textOf(c.p);
+                else if (const QString t = c && desktoptest::showing(c.p) ? read(c.p, depth + 1) : QString(); !t.isNull())
+                    return t;
+            }
+            return document ? paragraphs.join('\n') : QString();
+        };
+        const desktoptest::Node app = desktoptest::application(pid);
+        return app ? read(app.p, 0) : QString();
+    }
+
+    // Types `typed`, waits for the ghost at the caret, checks it there on screen, takes the next
+    // word with Tab and the rest with the key above Tab; `line` is the paragraph's text after each.
+    void sentence(const QString& typed, const QString& stem, const QStringList& line)
+    {
+        run("xdotool", {"type", "--delay", "60", typed});
+        ASSERT_TRUE(program.until("the ghost at the caret after \"" + typed.toStdString() + "\"", [&] {
+            return readField(pid).text == line[0] && program.ghostAtTheCaret(pid);
+        }));
+        const QRect ghost = program.ghost().value_or(QRect());
+        std::optional<Drawn> drawn;
+        const bool seen = waitFor([&] { return bool(drawn = drawnAt(screenshot(stem + "-ghost.png"), ghost)); }, testwait::kPatience);
+        ASSERT_TRUE(seen) << "no caret or ghost ink on screen; ghost window " << ghost.x() << "," << ghost.y() << " "
+                          << ghost.width() << "x" << ghost.height() << "\n" << program.seen();
+        const std::string where = QStringLiteral("caret drawn at %1,%2 height %3, ghost ink %4,%5 %6x%7")
+                                      .arg(drawn->caret.x()).arg(drawn->caret.y()).arg(drawn->caret.height())
+                                      .arg(drawn->ghostInk.x()).arg(drawn->ghostInk.y())
+                                      .arg(drawn->ghostInk.width()).arg(drawn->ghostInk.height())
+                                      .toStdString();
+        std::cout << stem.toStdString() << ": " << where << std::endl;
+        // Beside the caret, within its line.
+        EXPECT_LE(drawn->ghostInk.left() - drawn->caret.x(), 12) << where;
+        EXPECT_GE(drawn->ghostInk.top(), drawn->caret.top() - 3) << where;
+        EXPECT_LE(drawn->ghostInk.bottom(), drawn->caret.bottom() + 3) << where;
+
+        run("xdotool", {"key", "Tab"});
+        ASSERT_TRUE(program.until("Tab's word in the paragraph", [&] { return readField(pid).text == line[1]; }));
+        ASSERT_TRUE(program.until("the rest of the ghost after Tab", [&] { return program.ghostAtTheCaret(pid); }));
+        run("xdotool", {"key", "grave"});
+        ASSERT_TRUE(program.until("the rest in the paragraph", [&] { return readField(pid).text == line[2]; }));
+        screenshot(stem + "-accepted.png");
+    }
+
+    Program program{" world, and more"};
+    QTemporaryDir profile;
+    QProcess soffice;
+    qint64 pid = 0; // Writer's own process, which the started script leaves running
+};
+
+} // namespace
+
+TEST_F(Writer, SentencesEachWithTabAndTheKeyAboveTab)
+{
+    program.start();
+    ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SAL_USE_VCLPLUGIN", "gtk3");
+    soffice.setProcessEnvironment(env);
+    soffice.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--writer",
+                              "--norestore", "--nologo"});
+    ASSERT_TRUE(soffice.waitForStarted(10000));
+    const QString window = QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "LibreOffice Writer"}, 120000))
+                               .split('\n')
+                               .value(0)
+                               .trimmed();
+    ASSERT_FALSE(window.isEmpty()) << "Writer showed no window";
+    pid = QString::fromUtf8(run("xdotool", {"getwindowpid", window})).trimmed().toLongLong();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(desktoptest::activate(window));
+    ASSERT_TRUE(program.until("Writer's empty paragraph as the field", [&] { return readField(pid).ok; }));
+
+    sentence("Hello ", "writer-first", {"Hello ", "Hello world, ", "Hello world, and more"});
+    // Typing on in the same paragraph, then in a new one.
+    const QString first = "Hello world, and more";
+    sentence(". Then ", "writer-second", {first + ". Then ", first + ". Then world, ", first + ". Then world, and more"});
+    run("xdotool", {"key", "Return"});
+    sentence("Next ", "writer-third", {"Next ", "Next world, ", "Next world, and more"});
+
+    const QString text = documentText();
+    EXPECT_EQ(text, first + ". Then world, and more\nNext world, and more");
+    EXPECT_FALSE(text.contains('`')) << text.toStdString();
+    EXPECT_EQ(focusedWindow(), window) << describeWindow(focusedWindow());
+}
+
+} // namespace tq
