@@ -429,7 +429,8 @@ TEST_F(SettingsWindowDesktop, EnginePaneRunsTheTestAndKeepsTheKeyInTheKeyring)
         }, testwait::kPatience);
     screenshot(window, "settings-engine-test.png");
     ASSERT_TRUE(answered) << dump(tree) << appLog().toStdString();
-    EXPECT_TRUE(result->name.endsWith(" ms)") || result->name.endsWith(" s)") || result->name.contains(" ms "))
+    // Heard with its time written out.
+    EXPECT_TRUE(result->name.endsWith(" milliseconds)") || result->name.endsWith(" seconds)") || result->name.contains(" milliseconds "))
         << result->name.toStdString();
 
     const std::optional<Node> key = tree.find("API key", "password text");
