@@ -93,7 +93,7 @@ AppModel::AppModel(Platform& platform, AppOptions options, QObject* parent)
                                               clock);
     memory_->load();
     modelStore_ = std::make_unique<ModelStore>(ModelSpec::builtIn(), dir.filePath(QStringLiteral("Models")),
-                                               platform.diskSpace(), ModelDownload::factory(clock));
+                                               platform.diskSpace(), ModelDownload::factory(clock), clock);
     keychain_ = std::make_unique<Keychain>(keychain);
     hub_ = std::make_unique<ProviderHub>(*prefs_, *modelStore_, *keychain_, platform.onDeviceModel(), clock,
                                          options_.builtIn);

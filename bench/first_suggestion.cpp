@@ -115,7 +115,7 @@ struct Rig : bench::EngineStores {
         ModelSpec spec = ModelSpec::builtIn();
         spec.fileName = QStringLiteral("model.gguf");
         spec.bytes = QFileInfo(modelFile(model)).size();
-        store.emplace(spec, dir.path(), disk, ModelDownload::factory(clock));
+        store.emplace(spec, dir.path(), disk, ModelDownload::factory(clock), clock);
         QFile::link(modelFile(model), store->modelPath());
         QFile marker(store->markerPath());
         if (marker.open(QIODevice::WriteOnly))

@@ -113,7 +113,7 @@ void CompletionEngine::bindContextCollector()
 
 void CompletionEngine::init()
 {
-    presenter_ = std::make_unique<GhostPresenter>(prefs_, platform_.keyLayout(), platform_.overlayScreens());
+    presenter_ = std::make_unique<GhostPresenter>(prefs_, platform_.keyLayout(), platform_.overlayScreens(), *clock_);
     emojiOffers_ = std::make_unique<EmojiOffers>(prefs_, platform_.overlayScreens(), emojiHooks());
     alternatives_ = std::make_unique<AlternativesController>(*clock_, prefs_, platform_.overlayScreens(), this,
                                                              alternativesHooks());

@@ -54,10 +54,7 @@ void GenerationRunner::start(CompletionProvider& provider, const CompletionReque
     cancelTask(watchdog_);
     TaskHandle watchdog = makeTask(clock_);
     watchdog_ = watchdog;
-    watchdog->sleep(kWatchdog, [call, timedOut] {
-        *timedOut = true;
-        call.cancel();
-    });
+    guard(provider, watchdog, call, timedOut);
     task->onCancel([call] { call.cancel(); });
 
     // The continuation holds the jobs weakly: their owners keep them.
@@ -73,6 +70,25 @@ void GenerationRunner::start(CompletionProvider& provider, const CompletionReque
             reply(run, outcome.value(), t);
         else
             failure(run, outcome, *timedOut, t);
+    });
+}
+
+void GenerationRunner::guard(CompletionProvider& provider, const std::weak_ptr<EngineTask>& watchdog,
+                             const Future<QString>& call, const std::shared_ptr<bool>& timedOut)
+{
+    const TaskHandle w = watchdog.lock();
+    if (!w || w->isCancelled())
+        return;
+    w->sleep(kWatchdog, [this, &provider, watchdog, call, timedOut] {
+        // A model still loading has not been asked yet: its time starts once it is loaded.
+        if (const std::optional<Future<Done>> loaded = provider.loading()) {
+            loaded->then(context_, [this, &provider, watchdog, call, timedOut](const Outcome<Done>&) {
+                guard(provider, watchdog, call, timedOut);
+            });
+            return;
+        }
+        *timedOut = true;
+        call.cancel();
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tq {
@@ -57,7 +58,8 @@ public:
     // Calls `provider` for `run` inside `task`: cancelling the task cancels the call.
     void start(CompletionProvider& provider, const CompletionRequest& request, Run run, const TaskHandle& task);
 
-    // After this long the call is cancelled.
+    // After this long the call is cancelled; time the provider spends loading its model does
+    // not count.
     static constexpr Nanos kWatchdog = std::chrono::seconds(8);
 
 private:
@@ -65,6 +67,9 @@ private:
         int generation = 0;
         QString text;
     };
+    // Cancels `call` after kWatchdog, or kWatchdog after the provider's model has loaded.
+    void guard(CompletionProvider& provider, const std::weak_ptr<EngineTask>& watchdog, const Future<QString>& call,
+               const std::shared_ptr<bool>& timedOut);
     void reply(const Run& run, const QString& text, const TaskHandle& task);
     void failure(const Run& run, const Outcome<QString>& outcome, bool timedOut, const TaskHandle& task);
     void partial(const Run& run, const QString& text);

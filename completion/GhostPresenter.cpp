@@ -36,8 +36,8 @@ int lineBreakCount(const QString& text)
 
 } // namespace
 
-GhostPresenter::GhostPresenter(Preferences& prefs, const KeyLayout& keys, const OverlayScreens& screens)
-    : prefs_(prefs), keys_(keys), panel_(std::make_unique<GhostPanel>(screens))
+GhostPresenter::GhostPresenter(Preferences& prefs, const KeyLayout& keys, const OverlayScreens& screens, Clock& clock)
+    : prefs_(prefs), keys_(keys), panel_(std::make_unique<GhostPanel>(screens, clock))
 {
 }
 

@@ -13,6 +13,7 @@
 
 namespace tq {
 
+class Clock;
 class GhostPanel;
 class KeyLayout;
 class OverlayScreens;
@@ -20,7 +21,7 @@ class Preferences;
 
 class GhostPresenter {
 public:
-    GhostPresenter(Preferences& prefs, const KeyLayout& keys, const OverlayScreens& screens);
+    GhostPresenter(Preferences& prefs, const KeyLayout& keys, const OverlayScreens& screens, Clock& clock);
     ~GhostPresenter();
 
     GhostPanel& panel() { return *panel_; }

@@ -3,10 +3,8 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 
-#include <QMetaObject>
-#include <QPointer>
-
 #include <new>
+#include <utility>
 
 namespace tq {
 
@@ -25,6 +23,41 @@ QString withForcedSpace(const QString& text, bool spaceTyped)
     return spaceTyped && !text.isEmpty() ? QStringLiteral(" ") + text : text;
 }
 
+} // namespace
+
+void BuiltInProvider::Home::post(std::function<void(BuiltInProvider&)> fn) const
+{
+    futures::postToMain([alive = alive, provider = provider, fn = std::move(fn)] {
+        if (alive.lock())
+            fn(*provider);
+    });
+}
+
+class BuiltInProvider::LoadStep {
+public:
+    explicit LoadStep(Home home) : home_(std::move(home)) {}
+    ~LoadStep() { end(); }
+    LoadStep(const LoadStep&) = delete;
+    LoadStep& operator=(const LoadStep&) = delete;
+    void end()
+    {
+        if (std::exchange(open_, false))
+            home_.post([](BuiltInProvider& p) { p.loadStepEnded(); });
+    }
+
+private:
+    Home home_;
+    bool open_ = true;
+};
+
+namespace {
+QString loadedLine(const LlamaRuntime::LoadInfo& info, const LlamaRuntime::Threads& t)
+{
+    return QStringLiteral("model loaded in %1 s, %2 threads for prompts, %3 for generation")
+        .arg(info.seconds, 0, 'f', 1)
+        .arg(t.batch)
+        .arg(t.generation);
+}
 } // namespace
 
 BuiltInProvider::BuiltInProvider(ModelStore& store, CompletionProvider* standIn,
@@ -46,7 +79,28 @@ BuiltInProvider::BuiltInProvider(ModelStore& store, CompletionProvider* standIn,
     });
 }
 
-BuiltInProvider::~BuiltInProvider() = default;
+BuiltInProvider::~BuiltInProvider()
+{
+    *alive_ = false;
+    alive_.reset();
+}
+
+std::optional<Future<Done>> BuiltInProvider::loading()
+{
+    if (loadSteps_ == 0)
+        return std::nullopt;
+    Promise<Done> promise;
+    loadWaiters_.push_back(promise);
+    return promise.future();
+}
+
+void BuiltInProvider::loadStepEnded()
+{
+    if (loadSteps_ == 0 || --loadSteps_ > 0)
+        return;
+    for (const Promise<Done>& waiter : std::exchange(loadWaiters_, {}))
+        waiter.finish(Done{});
+}
 
 bool BuiltInProvider::modelReady()
 {
@@ -81,16 +135,11 @@ Future<T> BuiltInProvider::submit(const CompletionRequest& request, int count, b
     // Numbering the job stops every earlier one at its next check.
     job.job = runtime_->nextJob();
 
-    QPointer<BuiltInProvider> self(this);
+    const Home home = this->home();
     if (partial) {
         // Partial texts reach the caller on the main thread, in the order they were made.
-        job.partial = [self, partial, space = request.spaceTyped](const QString& part) {
-            QMetaObject::invokeMethod(
-                self.data(), [self, partial, text = withForcedSpace(part, space)] {
-                    if (self)
-                        partial(text);
-                },
-                Qt::QueuedConnection);
+        job.partial = [home, partial, space = request.spaceTyped](const QString& part) {
+            home.post([partial, text = withForcedSpace(part, space)](BuiltInProvider&) { partial(text); });
         };
     }
 
@@ -106,25 +155,29 @@ Future<T> BuiltInProvider::submit(const CompletionRequest& request, int count, b
 
     LlamaRuntime* rt = runtime_.get();
     const char* kind = prefillOnly ? "warming" : "request";
-    runtime_->post([rt, job = std::move(job), promise, pick, onFailure, self, kind] {
+    ++loadSteps_;
+    runtime_->post([rt, job = std::move(job), promise, pick, onFailure, home, kind] {
+        LoadStep step(home);
         Outcome<T> outcome = Cancelled{};
         const std::int64_t before = rt->promptTokensDecoded();
         std::optional<LlamaRuntime::Output> output;
+        QString loaded;
         try {
+            if (const auto info = rt->load(job.path))
+                loaded = loadedLine(*info, rt->threads());
+            step.end();
             output = rt->run(job);
             outcome = pick(*output);
         } catch (const LlamaRuntime::Failure& f) {
             outcome = onFailure(runtimeError(f));
             if (f.kind() == LlamaRuntime::Failure::Kind::loadFailed)
-                QMetaObject::invokeMethod(
-                    self.data(), [self] { if (self) self->fileFailed(false); }, Qt::QueuedConnection);
+                home.post([](BuiltInProvider& p) { p.fileFailed(false); });
         } catch (const LlamaRuntime::Stopped&) {
             outcome = onFailure(Cancelled{});
         } catch (const LlamaRuntime::FileChanged&) {
             // Dropped like a stale reply; the file is checked again before the next one.
             outcome = onFailure(Cancelled{});
-            QMetaObject::invokeMethod(
-                self.data(), [self] { if (self) self->fileFailed(true); }, Qt::QueuedConnection);
+            home.post([](BuiltInProvider& p) { p.fileFailed(true); });
         } catch (const std::bad_alloc&) {
             outcome = onFailure(runtimeError(LlamaRuntime::Failure(LlamaRuntime::Failure::Kind::contextFailed)));
         }
@@ -142,15 +195,13 @@ Future<T> BuiltInProvider::submit(const CompletionRequest& request, int count, b
                                    .arg(total - before)
                                    .arg(total)
                              : QString();
-        QMetaObject::invokeMethod(
-            self.data(), [self, line] {
-                if (!self)
-                    return;
-                if (!line.isEmpty())
-                    log::info(line);
-                self->scheduleIdleUnload();
-            },
-            Qt::QueuedConnection);
+        home.post([loaded, line](BuiltInProvider& p) {
+            for (const QString& l : {loaded, line})
+                if (!l.isEmpty())
+                    log::info(l);
+            p.scheduleIdleUnload();
+        });
+        step.end(); // before the reply, which may ask whether the model still loads
         promise.finish(std::move(outcome));
     });
     return promise.future();
@@ -218,26 +269,18 @@ void BuiltInProvider::warmUp()
     if (!modelReady())
         return;
     LlamaRuntime* rt = runtime_.get();
-    QPointer<BuiltInProvider> self(this);
-    runtime_->post([rt, self, path = store_.modelPath().toStdString()] {
+    ++loadSteps_;
+    runtime_->post([rt, home = home(), path = store_.modelPath().toStdString()] {
+        LoadStep step(home);
         try {
-            if (const auto info = rt->load(path)) {
-                const LlamaRuntime::Threads t = rt->threads();
-                const QString line = QStringLiteral("model loaded in %1 s, %2 threads for prompts, %3 for generation")
-                                         .arg(info->seconds, 0, 'f', 1)
-                                         .arg(t.batch)
-                                         .arg(t.generation);
-                QMetaObject::invokeMethod(
-                    self.data(), [line] { log::info(line); }, Qt::QueuedConnection);
-            }
+            if (const auto info = rt->load(path))
+                home.post([line = loadedLine(*info, rt->threads())](BuiltInProvider&) { log::info(line); });
         } catch (const LlamaRuntime::Failure& f) {
             // The next request reports it; a file that can't be loaded is shown at once.
             if (f.kind() == LlamaRuntime::Failure::Kind::loadFailed)
-                QMetaObject::invokeMethod(
-                    self.data(), [self] { if (self) self->fileFailed(false); }, Qt::QueuedConnection);
+                home.post([](BuiltInProvider& p) { p.fileFailed(false); });
         } catch (const LlamaRuntime::FileChanged&) {
-            QMetaObject::invokeMethod(
-                self.data(), [self] { if (self) self->fileFailed(true); }, Qt::QueuedConnection);
+            home.post([](BuiltInProvider& p) { p.fileFailed(true); });
         }
     });
     scheduleIdleUnload();

@@ -16,6 +16,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace tq {
 
@@ -39,6 +41,8 @@ public:
     Future<QStringList> models() override;
     Future<Done> prefill(const CompletionRequest& request) override;
     Future<QStringList> alternatives(const CompletionRequest& request, int count) override;
+    // While work handed to the runtime is still loading the model (or waits behind its load).
+    std::optional<Future<Done>> loading() override;
 
     // Loads the model ahead of the first request (when it is ready); returns at once.
     void warmUp();
@@ -51,6 +55,19 @@ public:
     bool isIdleUnloadPending() const { return idleUnload_.isActive(); }
 
 private:
+    // The way back from the runtime's thread: posts to the application object; whether the
+    // provider still exists is asked on the main thread only.
+    struct Home {
+        std::weak_ptr<bool> alive;
+        BuiltInProvider* provider = nullptr;
+        void post(std::function<void(BuiltInProvider&)> fn) const;
+    };
+    // One piece of work's load of the model, open from its hand-over until the load is done
+    // (or failed); ended on the runtime's thread, counted on the main thread.
+    class LoadStep;
+    Home home() const { return Home{alive_, const_cast<BuiltInProvider*>(this)}; }
+    void loadStepEnded();
+
     template <class T>
     Future<T> submit(const CompletionRequest& request, int count, bool prefillOnly, PartialHandler partial,
                      std::function<Outcome<T>(const LlamaRuntime::Output&)> pick,
@@ -66,6 +83,9 @@ private:
     std::shared_ptr<LlamaRuntime> runtime_;
     Timer idleUnload_;
     bool wasReady_ = store_.phase().is(ModelStore::Phase::Kind::ready);
+    int loadSteps_ = 0;
+    std::vector<Promise<Done>> loadWaiters_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace tq

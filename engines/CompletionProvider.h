@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace tq {
 
@@ -85,6 +86,9 @@ public:
     {
         return Future<Done>::ready(Done{});
     }
+    // While the engine is still loading its model for a call under way: a future that ends once
+    // the load is over (or failed). None when nothing is loading. Only the built-in engine loads.
+    virtual std::optional<Future<Done>> loading() { return std::nullopt; }
     // Other continuations; only the built-in engine produces any.
     virtual Future<QStringList> alternatives(const CompletionRequest& request, int count)
     {

@@ -21,8 +21,6 @@ namespace tq {
 namespace {
 constexpr qint64 kSpareBytes = 1'000'000'000;
 constexpr qint64 kHashBlock = 8 * 1024 * 1024;
-// A copy onto the file reports every write: it is checked once they stop.
-constexpr int kSettleMilliseconds = 200;
 
 // Runs `fn` on the main thread while the owner of `alive` exists.
 void onMain(const std::weak_ptr<bool>& alive, std::function<void()> fn)
@@ -35,23 +33,16 @@ void onMain(const std::weak_ptr<bool>& alive, std::function<void()> fn)
 } // namespace
 
 ModelStore::ModelStore(ModelSpec spec, QString directory, const DiskSpace& disk, ModelTransferFactory transfers,
-                       QObject* parent)
+                       Clock& clock, QObject* parent)
     : QObject(parent)
     , spec_(std::move(spec))
     , directory_(std::move(directory))
     , disk_(&disk)
     , transfers_(std::move(transfers))
+    , settled_(clock)
 {
-    settled_.setSingleShot(true);
-    settled_.setInterval(kSettleMilliseconds);
-    connect(&settled_, &QTimer::timeout, this, [this] {
-        // Whatever file now has the name is watched: one put in place by a rename is another.
-        watcher_.removePath(modelPath());
-        watch();
-        checkIfChanged();
-    });
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, &settled_, qOverload<>(&QTimer::start));
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settled_, qOverload<>(&QTimer::start));
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &ModelStore::changed);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &ModelStore::changed);
     watch();
     check();
     // A partial file of an earlier run cannot be resumed (resume data lives in memory only)
@@ -79,6 +70,17 @@ QString ModelStore::markerPath() const { return modelPath() + QStringLiteral(".v
 QString ModelStore::incomingPath() const
 {
     return QDir(directory_).filePath(QStringLiteral(".incoming-") + spec_.fileName);
+}
+
+void ModelStore::changed()
+{
+    // A copy onto the file reports every write: it is checked once they stop.
+    settled_.start(kSettle, [this] {
+        // Whatever file now has the name is watched: one put in place by a rename is another.
+        watcher_.removePath(modelPath());
+        watch();
+        checkIfChanged();
+    });
 }
 
 void ModelStore::watch()

@@ -9,13 +9,13 @@
 #include "engines/CompletionProvider.h"
 #include "engines/MappedFile.h"
 #include "engines/ModelSpec.h"
+#include "platform/Clock.h"
 #include "platform/LatestJobWorker.h"
 
 #include <QByteArray>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -79,10 +79,13 @@ public:
         bool operator==(const Phase&) const = default;
     };
 
-    // `transfers` makes the downloads (ModelDownload::factory in the program). A partial
-    // download left by an earlier run is deleted; a whole one is checked (verifying).
-    ModelStore(ModelSpec spec, QString directory, const DiskSpace& disk, ModelTransferFactory transfers,
+    // `transfers` makes the downloads (ModelDownload::factory in the program); `clock` times the
+    // settling of changes to the file. A partial download left by an earlier run is deleted; a
+    // whole one is checked (verifying).
+    ModelStore(ModelSpec spec, QString directory, const DiskSpace& disk, ModelTransferFactory transfers, Clock& clock,
                QObject* parent = nullptr);
+    // How long the file's changes must have stopped before it is checked again.
+    static constexpr Millis kSettle{200};
     ~ModelStore() override;
 
     const Phase& phase() const { return phase_; }
@@ -123,6 +126,8 @@ private:
     void setPhase(Phase p);
     // Watches the folder and the model file, as far as they exist.
     void watch();
+    // A change to the file or its folder was seen.
+    void changed();
     void transferProgress(quint64 id, qint64 written, qint64 expected);
     void transferWaiting(quint64 id, bool waiting);
     void transferFinished(quint64 id, const ModelTransfer::Result& result);
@@ -142,7 +147,7 @@ private:
     std::optional<QByteArray> resumeData_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     QFileSystemWatcher watcher_;
-    QTimer settled_; // the file's last change is a moment old
+    Timer settled_; // the file's last change is a moment old
     LatestJobWorker verifier_; // last: stopped and joined before the rest ends
 };
 

@@ -14,9 +14,8 @@ ProviderHub::ProviderHub(Preferences& prefs, ModelStore& store, const Keychain& 
     : QObject(parent)
     , prefs_(prefs)
     , store_(store)
-    , clock_(clock)
     , keychain_(keychain)
-    , serverKey_(std::make_unique<ServerKey>(keychain))
+    , serverKey_(std::make_unique<ServerKey>(keychain, clock))
 {
     network_.setAutoDeleteReplies(false); // the transport deletes each reply itself
     apple_ = std::make_unique<AppleIntelligenceProvider>(onDevice);
@@ -179,34 +178,23 @@ QString ProviderHub::serverAPIKey() const
 
 Future<QString> ProviderHub::serverKeyForRequest()
 {
-    if (serverKey_->loadState() != ServerKey::Load::reading || serverKey_->typedKey())
-        return Future<QString>::ready(serverKey_->current());
-    // The first request of a run may come before the keychain has answered: a request without
+    ServerKey* key = serverKey_.get();
+    const auto settled = [key] {
+        return key->loadState() != ServerKey::Load::reading || key->typedKey() || key->overdue();
+    };
+    if (settled())
+        return Future<QString>::ready(key->current());
+    // The first requests of a run may come before the keychain has answered: a request without
     // the key would be refused by a server that needs one.
     Promise<QString> promise;
     auto connection = std::make_shared<QMetaObject::Connection>();
-    auto timer = std::make_shared<TimerId>(0);
-    QPointer<ServerKey> key = serverKey_.get();
-    Clock* clock = &clock_;
-    auto done = [promise, connection, timer, key, clock] {
-        if (promise.isSettled())
+    *connection = connect(key, &ServerKey::keyChanged, key, [promise, connection, key, settled] {
+        if (!settled())
             return;
         QObject::disconnect(*connection);
-        if (*timer && key)
-            clock->cancel(std::exchange(*timer, 0));
-        if (key)
-            promise.finish(key->current());
-        else
-            promise.finish(Cancelled{}); // the hub has ended
-    };
-    *connection = connect(serverKey_.get(), &ServerKey::keyChanged, this, [key, done] {
-        if (key && (key->loadState() != ServerKey::Load::reading || key->typedKey()))
-            done();
+        promise.finish(key->current());
     });
-    *timer = clock_.start(kKeyWait, [timer, done] {
-        *timer = 0;
-        done();
-    });
+    connect(key, &QObject::destroyed, [promise] { promise.finish(Cancelled{}); }); // the hub has ended
     return promise.future();
 }
 

@@ -67,9 +67,8 @@ public:
     // the keychain has handed it out; empty when none (yet). Never waits on the keychain.
     QString serverAPIKey() const;
     // The key for a request: at once when the stored key has arrived (or was never asked for, or
-    // a key was typed); while it is on its way from the keychain, once it arrives, at most
-    // kKeyWait later (then without it).
-    static constexpr Millis kKeyWait{3000};
+    // a key was typed); while it is on its way from the keychain, once it arrives, but never
+    // later than ServerKey::kWait after its first read (then without it, at once from then on).
     Future<QString> serverKeyForRequest();
     ServerKey& serverKey() { return *serverKey_; }
 
@@ -88,7 +87,6 @@ private:
 
     Preferences& prefs_;
     ModelStore& store_;
-    Clock& clock_;
     const Keychain& keychain_;
     std::unique_ptr<ServerKey> serverKey_;
     std::map<EngineKind, ProviderStatus> status_;

@@ -48,6 +48,22 @@ public:
         double fontSize = 0;
     };
 
+    // What character boxes of no height tell: the top of the caret's row and, when the
+    // caret's line lies on that one row, its width before the caret and the width of its
+    // first `half` units (lines of 4 units or more).
+    struct FlatLine {
+        double top = 0;
+        std::optional<double> width;
+        qsizetype half = 0;
+        std::optional<double> halfWidth;
+    };
+
+    // A font that lays a line out as the field shows it; no name for the general face.
+    struct FittedFont {
+        double size = 0;
+        std::optional<QString> name;
+    };
+
     // Layout candidate of a wrapped run: row from the top, caret x in the row, widest row.
     struct LayoutCandidate {
         int row = 0;
@@ -121,6 +137,9 @@ public:
 
     // Caret location.
     static Caret caretRect(const AXElement& element, qint64 location, const QString& before);
+    // The caret's character is a line break whose box (`empty`, beside the previous
+    // character's `prev`) covers the row or more.
+    static bool lineBreakSpansTheRow(const AXElement& element, qint64 location, const QRectF& empty, const QRectF& prev);
     static std::optional<QRectF> newLineProbe(const AXElement& element, qint64 location, const QString& before);
     static std::optional<QRectF> combineWithPreviousLine(std::optional<QRectF> empty, std::optional<QRectF> prevLine, std::optional<double> x);
     static Caret markerCaret(const AXElement& element, qint64 location, const QString& before);
@@ -129,7 +148,10 @@ public:
     static std::optional<double> lineStartX(const AXElement& element, qint64 location, const QString& before, const QRectF& caret);
     static std::pair<std::optional<double>, std::optional<QString>> readFont(const AXElement& element, qint64 location);
     static std::optional<Estimate> estimateCaret(const QString& before, const QString& after, std::optional<double> fontSize,
-                                                 const std::optional<QString>& fontName, const QRectF& fieldFrame);
+                                                 const std::optional<QString>& fontName, const QRectF& fieldFrame,
+                                                 const std::optional<FlatLine>& flat = std::nullopt);
+    static std::optional<FlatLine> flatLine(const AXElement& element, qint64 location, const QString& before);
+    static std::optional<FittedFont> fitFont(QStringView line, double width, qsizetype half, double halfWidth);
     static void logField(const QString& line);
     static void resetFieldLog();
 

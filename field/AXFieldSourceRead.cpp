@@ -242,6 +242,7 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
     Caret caret = caretRect(element, location, rawBefore);
     const QString key = fieldKeyOf(app_->pid, element);
     auto [fontSize, fontName] = readFont(element, location);
+    const bool fontRead = fontSize.has_value();
     if (fontSize) {
         rememberedFont_ = RememberedFont{key, *fontSize, fontName};
     } else if (rememberedFont_ && rememberedFont_->fieldKey == key) {
@@ -252,12 +253,23 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
         caret.lineStartX = lineStartX(element, location, rawBefore, *caret.rect);
     const std::optional<QRectF> frame = element.frame();
     if (!secure && !caret.rect && frame) {
-        if (const auto estimate = estimateCaret(before, after, fontSize, fontName, *frame)) {
+        // Character boxes of no height still give the caret's row and the line's advances, and
+        // through them the font when the field names none.
+        const std::optional<FlatLine> flat = flatLine(element, location, rawBefore);
+        if (flat && flat->halfWidth && !fontRead) {
+            if (const auto fit = fitFont(chars::lastLine(rawBefore), *flat->width, flat->half, *flat->halfWidth)) {
+                fontSize = fit->size;
+                fontName = fit->name;
+                rememberedFont_ = RememberedFont{key, fit->size, fit->name};
+            }
+        }
+        if (const auto estimate = estimateCaret(before, after, fontSize, fontName, *frame, flat)) {
             caret.rect = estimate->caret;
             caret.lineStartX = estimate->lineStartX;
             if (!fontSize)
                 fontSize = estimate->fontSize;
-            logField(role + QStringLiteral(" caret measured from its text"));
+            logField(role + (flat ? QStringLiteral(" caret measured from its text on the row of its boxes of no height")
+                                  : QStringLiteral(" caret measured from its text")));
         }
     }
 

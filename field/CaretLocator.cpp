@@ -94,8 +94,11 @@ AXFieldSource::Caret AXFieldSource::caretRect(const AXElement& element, qint64 l
                     return {QRectF(minX(*row), minY(*prev), 1, prev->height()), std::nullopt};
                 return {chars::runsRightToLeft(line, line.size() - 1, true) ? leading(*prev) : trailing(*prev), std::nullopt};
             }
-            if (empty && prev)
+            if (empty && prev) {
+                if (lineBreakSpansTheRow(element, location, *empty, *prev))
+                    return {trailing(*prev), std::nullopt};
                 return {midY(*empty) > maxY(*prev) ? trailing(*prev) : leading(*empty), std::nullopt};
+            }
             if (empty)
                 return {leading(*empty), std::nullopt};
             if (prev)
@@ -107,6 +110,18 @@ AXFieldSource::Caret AXFieldSource::caretRect(const AXElement& element, qint64 l
     if (const std::optional<QRectF> next = box(location, 1))
         return {leading(*next), std::nullopt};
     return markerCaret(element, location, before);
+}
+
+bool AXFieldSource::lineBreakSpansTheRow(const AXElement& element, qint64 location, const QRectF& empty, const QRectF& prev)
+{
+    // Java gives the line break at a line's end the row's whole width and the next row too:
+    // its leading edge is the start of the row, not the caret.
+    const bool rowsOverlap = minY(empty) < maxY(prev) && maxY(empty) > minY(prev);
+    const bool spans = empty.height() > 1.5 * prev.height() || (rowsOverlap && minX(empty) < maxX(prev) - 1);
+    if (!spans)
+        return false;
+    const std::optional<QString> c = element.string(AXRange{location, 1});
+    return c && !c->isEmpty() && chars::isLineBreak(chars::firstScalar(*c));
 }
 
 std::optional<QRectF> AXFieldSource::newLineProbe(const AXElement& element, qint64 location, const QString& before)

@@ -146,8 +146,22 @@ void TextInjector::putPaste(const QString& text)
     fetched_ = false;
     delayPassed_ = false;
     afterFetchTimer_.cancel();
-    if (keys_.available())
-        keys_.pressKey(kKeyV, ModifierSet::control, 1);
+    if (!keys_.available()) {
+        startRestoreTimers();
+        return;
+    }
+    keys_.pressKey(kKeyV, ModifierSet::control, 1);
+    // Timed from the press itself, which may wait behind keys still being typed.
+    const quint64 paste = ++pastes_;
+    QPointer<TextInjector> self(this);
+    keys_.afterSent([self, paste] {
+        if (self && self->pastes_ == paste && self->saved_)
+            self->startRestoreTimers();
+    });
+}
+
+void TextInjector::startRestoreTimers()
+{
     delayTimer_.start(kRestoreDelay, [this] {
         delayPassed_ = true;
         if (fetched_)

@@ -52,6 +52,7 @@ private:
     };
     void saved(std::optional<ClipboardSnapshot> snapshot);
     void putPaste(const QString& text);
+    void startRestoreTimers();
     void typeNow(const QString& text);
     void eraseNow(int count);
     void onFetched();
@@ -63,6 +64,7 @@ private:
     std::optional<ClipboardSnapshot> saved_; // the user's clipboard while our paste is on it
     bool saving_ = false;                    // the user's clipboard is being read
     QList<Step> waiting_;                    // asked for while it is read, in order
+    quint64 pastes_ = 0;                     // the latest paste's number
     bool fetched_ = false;
     bool delayPassed_ = false;
     Timer delayTimer_;

@@ -9,7 +9,8 @@
 
 namespace tq {
 
-GhostPanel::GhostPanel(const OverlayScreens& screens, QObject* parent) : QObject(parent), screens_(screens), view_(std::make_unique<GhostView>())
+GhostPanel::GhostPanel(const OverlayScreens& screens, Clock& clock, QObject* parent)
+    : QObject(parent), screens_(screens), view_(std::make_unique<GhostView>()), keysWait_(clock)
 {
     overlay::prepare(view_.get());
     view_->setWindowTitle(QStringLiteral("Tessaquill ghost"));
@@ -19,12 +20,6 @@ GhostPanel::GhostPanel(const OverlayScreens& screens, QObject* parent) : QObject
             view_->update();
         });
     }
-    keysWait_.setSingleShot(true);
-    keysWait_.setInterval(kKeysWait);
-    connect(&keysWait_, &QTimer::timeout, this, [this] {
-        log::warning(QStringLiteral("ghost: its keys are not held after %1 ms, drawn all the same").arg(kKeysWait.count()));
-        draw();
-    });
 }
 
 GhostPanel::~GhostPanel() = default;
@@ -40,7 +35,7 @@ bool GhostPanel::isDrawn() const { return isShowing() && view_->isVisible(); }
 void GhostPanel::hide()
 {
     showing_ = false;
-    keysWait_.stop();
+    keysWait_.cancel();
     view_->hide();
 }
 
@@ -54,7 +49,7 @@ void GhostPanel::keysChanged()
 
 void GhostPanel::draw()
 {
-    keysWait_.stop();
+    keysWait_.cancel();
     if (!showing_)
         return;
     view_->update();
@@ -67,12 +62,16 @@ void GhostPanel::show(const GhostContent& content)
     content_ = content;
     showing_ = true;
     if (!keysHeld_ || keysHeld_()) {
-        keysWait_.stop();
+        keysWait_.cancel();
     } else {
         // The last content is not left on screen while this one waits (within the first wait).
         view_->hide();
         if (!keysWait_.isActive())
-            keysWait_.start();
+            keysWait_.start(kKeysWait, [this] {
+                log::warning(QStringLiteral("ghost: its keys are not held after %1 ms, drawn all the same")
+                                 .arg(kKeysWait.count()));
+                draw();
+            });
     }
     const QRectF& caret = content.caretRect;
     const std::optional<ScreenArea> screen = screens_.screenFor(caret.topLeft());

@@ -4,9 +4,9 @@
 
 #include "overlay/GhostContent.h"
 #include "overlay/GhostLayout.h"
+#include "platform/Clock.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -24,8 +24,8 @@ class GhostView;
 class GhostPanel : public QObject {
     Q_OBJECT
 public:
-    // `screens` places the panel at the caret.
-    explicit GhostPanel(const OverlayScreens& screens, QObject* parent = nullptr);
+    // `screens` places the panel at the caret; `clock` times the wait for the keys.
+    GhostPanel(const OverlayScreens& screens, Clock& clock, QObject* parent = nullptr);
     ~GhostPanel() override;
 
     // Places and shows the content; reuses the one window. It is drawn once the keys it
@@ -58,7 +58,7 @@ private:
     std::unique_ptr<GhostView> view_;
     bool showing_ = false;
     std::function<bool()> keysHeld_;
-    QTimer keysWait_; // runs while a content waits for its keys
+    Timer keysWait_; // runs while a content waits for its keys
 };
 
 } // namespace tq

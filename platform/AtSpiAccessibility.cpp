@@ -547,10 +547,11 @@ QVariant AtSpiNode::focusedElement()
     for (auto itw = active.rbegin(); itw != active.rend(); ++itw)
         stack.push_back(*itw);
     QVariant found;
+    bool inside = false; // looking inside a focused element that holds no text
     while (!stack.empty()) {
         AtspiAccessible* node = stack.back();
         stack.pop_back();
-        if (found.isValid() || ++visited > maxNodes) {
+        if ((found.isValid() && !inside) || ++visited > maxNodes) {
             g_object_unref(node);
             continue;
         }
@@ -560,10 +561,25 @@ QVariant AtSpiNode::focusedElement()
         const bool showing = !set || atspi_state_set_contains(set, ATSPI_STATE_SHOWING);
         if (set)
             g_object_unref(set);
+        bool descend = showing;
         if (focusedHere) {
             state->remember(state->focused, pid_, node);
             found = QVariant::fromValue(wrap(node, state_, timeout_));
-        } else if (showing) {
+            // A Qt widget whose focus proxy holds the focus shows as focused too (KWrite's
+            // view around its text): a focused child of it wins, so the walk goes on inside it
+            // alone.
+            prepareCall(walkTimeout);
+            AtspiText* text = atspi_accessible_get_text_iface(node);
+            inside = descend = !text;
+            if (text)
+                g_object_unref(text);
+            if (inside) {
+                for (AtspiAccessible* rest : stack)
+                    g_object_unref(rest);
+                stack.clear();
+            }
+        }
+        if (descend) {
             GErrorSink e;
             prepareCall(walkTimeout);
             const int n = atspi_accessible_get_child_count(node, &e);

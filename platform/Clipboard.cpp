@@ -1,6 +1,8 @@
 #include "platform/Clipboard.h"
 
+#include "platform/ClipboardOwner.h"
 #include "platform/ClipboardReader.h"
+#include "platform/Log.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -42,6 +44,8 @@ public:
             const QMimeData* now = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
             // While our paste or the clipboard we put back is there, nothing new was copied.
             if (now && (now == paste_.data() || now == restored_.data()))
+                return;
+            if (owner_ && owner_->isOwner())
                 return;
             ++changes_;
         });
@@ -133,6 +137,14 @@ public:
             QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
             return;
         }
+        // Another program's targets go back as they were, which Qt's clipboard cannot do.
+        if (snapshot.xTargets && QGuiApplication::platformName() == QLatin1String("xcb")) {
+            if (!owner_)
+                owner_ = std::make_unique<ClipboardOwner>();
+            if (owner_->valid() && owner_->own(snapshot))
+                return;
+            log::warning(QStringLiteral("clipboard: put back through Qt, which may rename some of its formats"));
+        }
         auto* data = new QMimeData;
         for (const auto& [format, bytes] : snapshot.formats)
             data->setData(format, bytes);
@@ -147,6 +159,7 @@ private:
     std::optional<quint64> textCopy_;    // the copy text_ was read from
     std::optional<QString> text_;
     std::optional<quint64> textReading_; // the copy being read
+    std::unique_ptr<ClipboardOwner> owner_; // holds what is put back of another program's clipboard
     ClipboardReader reader_;             // last: its answers stop before the rest goes
 };
 
@@ -181,7 +194,7 @@ std::optional<QString> Clipboard::readableText(const ClipboardSnapshot& snapshot
     for (const QString& type : plain)
         for (const auto& [format, bytes] : snapshot.formats)
             if (format.compare(type, Qt::CaseInsensitive) == 0)
-                return QString::fromUtf8(bytes);
+                return format == QLatin1String("STRING") ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
     return std::nullopt;
 }
 

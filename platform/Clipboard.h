@@ -5,6 +5,7 @@
 // on the main thread: reads answer later, or not at all when its owner does not answer.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -18,7 +19,18 @@
 namespace tq {
 
 struct ClipboardSnapshot {
-    QList<QPair<QString, QByteArray>> formats; // MIME type and data, in the owner's order
+    QList<QPair<QString, QByteArray>> formats; // MIME type (X target when `xTargets`) and data, in the owner's order
+    // Read from another X client: `formats` holds its targets as it named them, each with its
+    // bytes as handed over, and put back so.
+    bool xTargets = false;
+    // The type and format (8, 16 or 32) a target's data came with, where they differ from the
+    // target's own name and 8.
+    struct XType {
+        QString type;
+        int format = 8;
+        friend bool operator==(const XType&, const XType&) = default;
+    };
+    QHash<QString, XType> xTypes{};
     bool isEmpty() const { return formats.isEmpty(); }
     friend bool operator==(const ClipboardSnapshot&, const ClipboardSnapshot&) = default;
 };

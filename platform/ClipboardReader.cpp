@@ -29,24 +29,17 @@ constexpr uint32_t kChunkLongs = 1u << 18;          // 1 MB per property read
 const QString kHint = QStringLiteral("x-kde-passwordManagerHint");
 const QString kPlain = QStringLiteral("text/plain");
 
-// The Qt name of a format offered under the X target `name`; empty for the targets of the
-// protocol itself and for server resources, which mean nothing once their owner is gone.
-QString formatName(const QString& name)
+// Targets of the protocol itself and server resources, which mean nothing once their owner
+// is gone: never saved.
+bool isProtocolTarget(const QString& name)
 {
     static const QStringList skip{QStringLiteral("TARGETS"),         QStringLiteral("MULTIPLE"),
                                   QStringLiteral("TIMESTAMP"),       QStringLiteral("SAVE_TARGETS"),
                                   QStringLiteral("DELETE"),          QStringLiteral("INSERT_SELECTION"),
                                   QStringLiteral("INSERT_PROPERTY"), QStringLiteral("PIXMAP"),
                                   QStringLiteral("BITMAP"),          QStringLiteral("DRAWABLE"),
-                                  QStringLiteral("COLORMAP"),        QStringLiteral("COMPOUND_TEXT"),
-                                  QStringLiteral("application/x-qt-image")};
-    if (skip.contains(name))
-        return {};
-    if (name == QLatin1String("UTF8_STRING") || name == QLatin1String("STRING") || name == QLatin1String("TEXT"))
-        return kPlain;
-    if (name == QLatin1String("text/x-moz-url"))
-        return QStringLiteral("text/uri-list");
-    return name;
+                                  QStringLiteral("COLORMAP")};
+    return name.isEmpty() || skip.contains(name);
 }
 
 // Plain-text targets, best first.
@@ -110,35 +103,30 @@ private:
     std::optional<ClipboardSnapshot> readAll(const QVector<xcb_atom_t>& atoms)
     {
         ClipboardSnapshot snapshot;
-        int plainRank = -1; // rank of the target the plain text came from
+        snapshot.xTargets = true;
         bool offered = false;
         for (xcb_atom_t atom : atoms) {
             const QString name = nameOf(atom);
-            const QString format = formatName(name);
-            if (format.isEmpty())
+            if (isProtocolTarget(name))
+                continue;
+            bool seen = false;
+            for (const auto& [format, bytes] : std::as_const(snapshot.formats))
+                seen = seen || format == name;
+            if (seen)
                 continue;
             offered = true;
-            qsizetype at = -1;
-            for (qsizetype i = 0; i < snapshot.formats.size(); ++i)
-                if (snapshot.formats.at(i).first == format)
-                    at = i;
-            if (at >= 0 && (format != kPlain || textRank(name) >= plainRank))
-                continue;
             QByteArray bytes;
-            const Got got = fetch(atom, bytes);
+            xcb_atom_t type = XCB_NONE;
+            uint8_t format = 8;
+            const Got got = fetch(atom, bytes, &type, &format);
             if (got == Got::unanswered)
                 return unanswered(got);
             if (got == Got::refused)
                 continue;
-            if (format == kPlain) {
-                plainRank = textRank(name);
-                if (name == QLatin1String("STRING"))
-                    bytes = QString::fromLatin1(bytes).toUtf8();
-            }
-            if (at >= 0)
-                snapshot.formats[at].second = bytes;
-            else
-                snapshot.formats.append({format, bytes});
+            snapshot.formats.append({name, bytes});
+            const QString typeName = type == XCB_NONE ? name : nameOf(type);
+            if (typeName != name || format != 8)
+                snapshot.xTypes.insert(name, ClipboardSnapshot::XType{typeName, format});
         }
         // Data offered and none handed over: putting back nothing would lose it.
         if (offered && snapshot.isEmpty())
@@ -254,7 +242,7 @@ private:
     }
 
     // Reads and deletes the property the owner wrote; false when the server gave nothing.
-    bool takeProperty(QByteArray& out, xcb_atom_t& type)
+    bool takeProperty(QByteArray& out, xcb_atom_t& type, uint8_t* format = nullptr)
     {
         out.clear();
         uint32_t offset = 0;
@@ -264,6 +252,8 @@ private:
             if (!r)
                 return false;
             type = r->type;
+            if (format)
+                *format = r->format;
             const int length = xcb_get_property_value_length(r);
             out.append(static_cast<const char*>(xcb_get_property_value(r)), length);
             const uint32_t after = r->bytes_after;
@@ -278,7 +268,8 @@ private:
     }
 
     // Asks the owner for `target` and waits for its data, in pieces when it sends them so.
-    Got fetch(xcb_atom_t target, QByteArray& out)
+    // `dataType` and `dataFormat` tell what the data came as.
+    Got fetch(xcb_atom_t target, QByteArray& out, xcb_atom_t* dataType = nullptr, uint8_t* dataFormat = nullptr)
     {
         xcb_delete_property(conn_, window_, property_);
         xcb_convert_selection(conn_, window_, clipboard_, target, property_, XCB_CURRENT_TIME);
@@ -298,8 +289,13 @@ private:
         if (*answered == XCB_NONE)
             return Got::refused;
         xcb_atom_t type = XCB_NONE;
-        if (!takeProperty(out, type))
+        uint8_t format = 8;
+        if (!takeProperty(out, type, &format))
             return Got::refused;
+        if (dataType)
+            *dataType = type;
+        if (dataFormat)
+            *dataFormat = format;
         if (type != incr_)
             return Got::data;
         out.clear();
@@ -314,8 +310,12 @@ private:
             if (!piece)
                 continue;
             QByteArray chunk;
-            if (!takeProperty(chunk, type))
+            if (!takeProperty(chunk, type, &format))
                 return Got::refused;
+            if (dataType)
+                *dataType = type;
+            if (dataFormat)
+                *dataFormat = format;
             if (chunk.isEmpty())
                 return Got::data;
             out += chunk;

@@ -17,7 +17,7 @@ namespace tq {
 class ClipboardReader {
 public:
     enum class Scope {
-        everything, // every format whose data could be read, named as Qt names them
+        everything, // every target whose data could be read, under its own name with its own bytes
         text,       // the markers and the plain text ("text/plain", UTF-8); no text when a marker forbids it
     };
     using Done = std::function<void(std::optional<ClipboardSnapshot>)>;

@@ -137,7 +137,7 @@ PointerWatcher& SystemPlatform::pointerWatcher()
 
 KeySynth& SystemPlatform::keySynth()
 {
-    return made(made_, keySynth_, [this] { return std::make_unique<XTestKeySynth>(clock(), *injectedKeys_); });
+    return made(made_, keySynth_, [this] { return std::make_unique<XTestKeySynth>(*injectedKeys_); });
 }
 
 KeyLayout& SystemPlatform::keyLayout()

@@ -10,8 +10,8 @@
 
 namespace tq {
 
-ServerKey::ServerKey(Keychain keychain, QObject* parent)
-    : QObject(parent), keychain_(std::move(keychain))
+ServerKey::ServerKey(Keychain keychain, Clock& clock, QObject* parent)
+    : QObject(parent), keychain_(std::move(keychain)), wait_(clock)
 {
 }
 
@@ -79,6 +79,16 @@ void ServerKey::load()
     if (typed_ || load_ == Load::reading || load_ == Load::found || load_ == Load::none)
         return;
     load_ = Load::reading;
+    if (!overdue_ && !wait_.isActive()) {
+        wait_.start(kWait, [this] {
+            overdue_ = true;
+            if (load_ == Load::reading && !typed_)
+                log::warning(QStringLiteral("The server's API key has not arrived from the keyring after %1 ms: the "
+                                            "server is asked without it until it does.")
+                                 .arg(kWait.count()));
+            emit keyChanged();
+        });
+    }
     emit keyChanged();
     queue_.run([keychain = keychain_] { return readStored(keychain); }, [this](const Read& read) { arrived(read); });
 }
@@ -94,10 +104,15 @@ void ServerKey::arrived(const Read& read)
 
 QString ServerKey::problem() const
 {
-    if (typed_ || load_ != Load::failed)
+    if (typed_)
         return {};
-    return text("The keyring could not be read, so your server is asked without an API key. Type the key again if "
-                "your server needs one.");
+    if (load_ == Load::failed)
+        return text("The keyring could not be read, so your server is asked without an API key. Type the key again "
+                    "if your server needs one.");
+    if (load_ == Load::reading && overdue_)
+        return text("The API key has not arrived from the keyring yet, so your server is asked without it. It is "
+                    "used as soon as the keyring hands it over.");
+    return {};
 }
 
 void ServerKey::set(const QString& key)

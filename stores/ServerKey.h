@@ -2,9 +2,9 @@
 // The OpenAI-compatible server's API key, kept in memory for the run: read from the keychain
 // once in the background, replaced at once by a key the user types (which is then written to
 // the keychain in the background). The keychain may sit behind an unlock prompt for as long as
-// the user likes, so nothing here ever waits for it (a request waits for the stored key a few
-// seconds at most, see ProviderHub), a write still running when this object ends finishes (or
-// not) on its own, and what was queued behind it is dropped.
+// the user likes, so nothing here ever waits for it (requests wait for the stored key once per
+// run, at most kWait from its first read, see ProviderHub), a write still running when this
+// object ends finishes (or not) on its own, and what was queued behind it is dropped.
 
 #include "platform/Clock.h"
 #include "stores/Keychain.h"
@@ -35,7 +35,8 @@ public:
         failed,  // the keychain could not hand it out (locked, missing, not text of a key)
     };
 
-    explicit ServerKey(Keychain keychain, QObject* parent = nullptr);
+    // `clock` times the wait for the stored key.
+    ServerKey(Keychain keychain, Clock& clock, QObject* parent = nullptr);
     ~ServerKey() override;
 
     // The key to send: the one typed this run, else the stored one once it has arrived; empty
@@ -48,13 +49,19 @@ public:
     // Asks the keychain for the stored key, unless it is on its way, has arrived, or a key was
     // typed. A read that failed is tried again.
     void load();
+    // How long requests wait for the stored key, once per run from its first read.
+    static constexpr Millis kWait{3000};
+    // kWait has passed since the first read: nothing waits for the stored key any more, and it
+    // is used from whenever it arrives.
+    bool overdue() const { return overdue_; }
     // Uses `key` from now on and stores it (an empty key removes the stored one).
     void set(const QString& key);
     // Quit: waits at most `wait` for a write still on its way and logs one that did not land.
     // True when nothing typed is left unstored.
     bool flush(Millis wait);
 
-    // A sentence for the key's field when the stored key could not be read; empty otherwise.
+    // A sentence for the key's field when the stored key could not be read or has not arrived
+    // within kWait; empty otherwise.
     QString problem() const;
 
     // A pasted key without its surrounding whitespace; none when anything but visible ASCII
@@ -65,7 +72,8 @@ public:
 
 signals:
     void stateChanged();
-    // current() may have changed: the stored key arrived, or a key was typed.
+    // current() may have changed: the stored key arrived, or a key was typed; or the wait for
+    // the stored key ended.
     void keyChanged();
 
 private:
@@ -80,6 +88,8 @@ private:
 
     Keychain keychain_;
     KeychainQueue queue_{this};
+    Timer wait_;
+    bool overdue_ = false;
     std::optional<QString> typed_;
     QString stored_;
     State state_ = State::untouched;

@@ -2834,5 +2834,9 @@
         <source>2 day streak</source>
         <translation>يومان متتاليان</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>لم يصل مفتاح API من حلقة المفاتيح بعد، لذا يُسأل خادمك من دونه. سيُستخدم فور أن تسلّمه حلقة المفاتيح.</translation>
+    </message>
 </context>
 </TS>

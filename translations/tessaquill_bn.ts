@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>টানা ২ দিন</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>কিরিং থেকে API কী এখনও আসেনি, তাই সেটি ছাড়াই আপনার সার্ভারে অনুরোধ পাঠানো হচ্ছে। কিরিং কী-টি দেওয়ামাত্র সেটি ব্যবহার করা হবে।</translation>
+    </message>
 </context>
 </TS>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>This computer needs %1 free for the download. Free up some space, then try again.</source>
-        <translation>Aquest ordinador necessita %1 lliures per a la baixada. Allibereu espai i torneu-ho a provar.</translation>
+        <translation>La baixada necessita %1 d&apos;espai lliure en aquest ordinador. Allibereu espai i torneu-ho a provar.</translation>
     </message>
     <message>
         <source>The download didn&apos;t match the expected file, so it was deleted. Try again.</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Type it</source>
-        <translation>Escriptura</translation>
+        <translation>Pulsacions de tecla</translation>
     </message>
     <message>
         <source>Insert through Accessibility</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>Les apps apareixen aquí quan hi accepteu un suggeriment, o bé afegiu-ne una amb +.</translation>
+        <translation>Les apps apareixen aquí quan hi accepteu un suggeriment o quan n&apos;afegiu una amb +.</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Allow Accessibility access</source>
-        <translation>Permet l&apos;accés d&apos;Accessibilitat</translation>
+        <translation>Permeteu l&apos;accés d&apos;Accessibilitat</translation>
     </message>
     <message>
         <source>%app needs it to read the text you type in other apps and to insert suggestions.</source>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>Plugged in. These wait until you unplug.</source>
-        <translation>Connectat al corrent. Aquests paràmetres s&apos;aplicaran quan el desconnecteu.</translation>
+        <translation>Connectat al corrent. Aquests paràmetres s&apos;aplicaran quan desconnecteu el carregador.</translation>
     </message>
     <message>
         <source>Model</source>
@@ -1071,7 +1071,7 @@
     </message>
     <message>
         <source>Waits while the word you&apos;re typing looks misspelled, so %app doesn&apos;t build on a typo.</source>
-        <translation>Espera mentre la paraula que escriviu sembli mal escrita, perquè %app no construeixi sobre una errada.</translation>
+        <translation>Espera mentre la paraula que escriviu sembli mal escrita, perquè %app no parteixi d&apos;una errada.</translation>
     </message>
     <message>
         <source>After a misspelled word, shows a fix next to the caret. Press Tab to swap it in.</source>
@@ -1890,7 +1890,7 @@
     </message>
     <message>
         <source>%1 shares no text. Quit it and start it with %2 to get suggestions in it.</source>
-        <translation>%1 no comparteix text. Tanqueu-lo i inicieu-lo amb %2 per tenir-hi suggeriments.</translation>
+        <translation>%1 no comparteix text. Tanqueu-lo i inicieu-lo amb l&apos;opció %2 per tenir-hi suggeriments.</translation>
     </message>
     <message>
         <source>On-device model</source>
@@ -2002,7 +2002,7 @@
     </message>
     <message>
         <source>The key holds a line break or another control character. Paste it again without them.</source>
-        <translation>La clau conté un salt de línia o un altre caràcter de control. Torneu-la a enganxar sense.</translation>
+        <translation>La clau conté un salt de línia o un altre caràcter de control. Torneu-la a enganxar sense aquests caràcters.</translation>
     </message>
     <message>
         <source>Waiting for the keyring to store the key.</source>
@@ -2018,7 +2018,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>Poseu en pausa o obriu Configuració des de la safata del sistema. La icona és amagada? Obriu %app des del menú d&apos;aplicacions per tornar-hi.</translation>
+        <translation>Poseu en pausa o obriu Configuració des de la safata del sistema. La icona està amagada? Obriu %app des del menú d&apos;aplicacions per tornar-hi.</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2114,7 +2114,7 @@
     </message>
     <message>
         <source>enter</source>
-        <translation>intro</translation>
+        <translation>retorn</translation>
     </message>
     <message>
         <source>Allow screen capture so %app can read those too. Most apps work without it.</source>
@@ -2122,7 +2122,7 @@
     </message>
     <message>
         <source>Type a colon and a word, like :rocket, then press Tab or Enter to pick.</source>
-        <translation>Escriviu dos punts i una paraula, com ara :rocket, i premeu Tab o Intro per triar.</translation>
+        <translation>Escriviu dos punts i una paraula, com ara :rocket, i premeu Tab o Retorn per triar.</translation>
     </message>
     <message>
         <source>You can switch memory off for single apps under Apps &amp; Sites. The key that unlocks it lives in your keyring.</source>
@@ -2231,15 +2231,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>El servidor ha respost %1.</translation>
+        <translation>El servidor ha respost amb el codi %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>El servidor ha respost %1: %2</translation>
+        <translation>El servidor ha respost amb el codi %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>El servidor de baixada ha respost %1. Torneu-ho a provar més tard.</translation>
+        <translation>El servidor de baixada ha respost amb el codi %1. Torneu-ho a provar més tard.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2386,12 +2386,12 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>Escriu directament al camp. És més net en apps GTK i Qt.</translation>
+        <translation>Escriu directament al camp. Funciona millor a les apps GTK i Qt.</translation>
     </message>
     <message>
         <source>Typing</source>
         <comment>insertion method</comment>
-        <translation>Escriptura</translation>
+        <translation>Pulsacions de tecla</translation>
     </message>
     <message>
         <source>%1 h</source>
@@ -2474,7 +2474,7 @@
     <message>
         <source>typing</source>
         <comment>insertion method, in a sentence</comment>
-        <translation>escriptura</translation>
+        <translation>pulsacions de tecla</translation>
     </message>
     <message>
         <source>accessibility</source>
@@ -2535,7 +2535,7 @@
     </message>
     <message>
         <source>Switch to the computer&apos;s language?</source>
-        <translation>Voleu canviar a l&apos;idioma de l&apos;ordinador?</translation>
+        <translation>Voleu canviar a la llengua de l&apos;ordinador?</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words this week.</source>
@@ -2600,7 +2600,7 @@
     </message>
     <message>
         <source>%1 is taken by another program.</source>
-        <translation>Una altra aplicació ja fa servir %1.</translation>
+        <translation>Un altre programa ja fa servir %1.</translation>
     </message>
     <message>
         <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
@@ -2620,8 +2620,8 @@
     <message numerus="yes">
         <source>It may be waiting on a dialog of its own. Force Quit closes it right away.</source>
         <translation>
-            <numerusform>Potser està esperant un diàleg seu. «Força la sortida» el tanca immediatament.</numerusform>
-            <numerusform>Potser estan esperant diàlegs seus. «Força la sortida» els tanca immediatament.</numerusform>
+            <numerusform>Potser espera una resposta en un diàleg seu. «Força la sortida» el tanca immediatament.</numerusform>
+            <numerusform>Potser esperen una resposta en diàlegs seus. «Força la sortida» els tanca immediatament.</numerusform>
         </translation>
     </message>
     <message>
@@ -2697,6 +2697,10 @@
     <message>
         <source>2 day streak</source>
         <translation>Ratxa de 2 dies</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>La clau d&apos;API encara no ha arribat del clauer, de manera que es consulta el servidor sense la clau. S&apos;utilitzarà tan bon punt el clauer la lliuri.</translation>
     </message>
 </context>
 </TS>

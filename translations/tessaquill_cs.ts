@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Welcome to %app</source>
-        <translation>Vítejte v %app</translation>
+        <translation>Vítejte v aplikaci %app</translation>
     </message>
     <message>
         <source>%app</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Downloading. Suggestions start once it&apos;s done.</source>
-        <translation>Stahuje se. Návrhy začnou, jakmile bude hotovo.</translation>
+        <translation>Stahuje se. Návrhy se začnou zobrazovat, jakmile bude hotovo.</translation>
     </message>
     <message>
         <source>Checking the download.</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Checking the download. Suggestions start once it&apos;s done.</source>
-        <translation>Kontrola staženého souboru. Návrhy začnou, jakmile bude hotovo.</translation>
+        <translation>Kontrola staženého souboru. Návrhy se začnou zobrazovat, jakmile bude hotovo.</translation>
     </message>
     <message>
         <source>Download the model to start</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Let %app see what you type.</source>
-        <translation>Dovolte %app vidět, co píšete.</translation>
+        <translation>Dovolte aplikaci %app vidět, co píšete.</translation>
     </message>
     <message>
         <source>%app reads your text when you pause and forgets it after one suggestion, unless you turn on writing memory.</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>Waiting for %1 to quit</source>
-        <translation>Čeká se na ukončení %1</translation>
+        <translation>Čeká se na ukončení aplikace %1</translation>
     </message>
     <message>
         <source>Turned off</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>How %app is doing today</source>
-        <translation>Jak se %app dnes daří</translation>
+        <translation>Jak si %app dnes vede</translation>
     </message>
     <message>
         <source>Where and how suggestions appear</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>Save power when you&apos;re unplugged</source>
-        <translation>Úspora energie, když nejste u zásuvky</translation>
+        <translation>Úspora energie při napájení z baterie</translation>
     </message>
     <message>
         <source>Words saved and how fast suggestions arrive</source>
@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>Tab reaches %app again.</source>
-        <translation>Tab opět patří %app.</translation>
+        <translation>Klávesa Tab opět patří aplikaci %app.</translation>
     </message>
     <message numerus="yes">
         <source>%1 didn&apos;t quit. They may be showing a dialog. Force Quit closes them right away.</source>
@@ -1202,9 +1202,9 @@
     <message numerus="yes">
         <source>%1 is still open</source>
         <translation>
-            <numerusform>%1 je stále otevřený</numerusform>
-            <numerusform>%1 jsou stále otevřené</numerusform>
-            <numerusform>%1 jsou stále otevřené</numerusform>
+            <numerusform>Aplikace %1 je stále otevřená</numerusform>
+            <numerusform>Aplikace %1 jsou stále otevřené</numerusform>
+            <numerusform>Aplikace %1 jsou stále otevřené</numerusform>
         </translation>
     </message>
     <message>
@@ -1225,7 +1225,7 @@
     </message>
     <message>
         <source>Reset all settings?</source>
-        <translation>Obnovit všechna nastavení?</translation>
+        <translation>Resetovat všechna nastavení?</translation>
     </message>
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
@@ -1233,7 +1233,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Obnovit</translation>
+        <translation>Resetovat</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1489,7 +1489,7 @@
     </message>
     <message>
         <source>Reset Settings…</source>
-        <translation>Obnovit nastavení…</translation>
+        <translation>Resetovat nastavení…</translation>
     </message>
     <message>
         <source>Suggest in every app</source>
@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <source>Hold back on misspelled words</source>
-        <translation>Zdržet se u překlepů</translation>
+        <translation>Nenavrhovat u překlepů</translation>
     </message>
     <message>
         <source>Offer spelling fixes</source>
@@ -1663,11 +1663,11 @@
     </message>
     <message>
         <source>Reset Statistics…</source>
-        <translation>Vynulovat statistiky…</translation>
+        <translation>Resetovat statistiky…</translation>
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>Vynulovat všechny statistiky?</translation>
+        <translation>Resetovat všechny statistiky?</translation>
     </message>
     <message>
         <source>This clears words saved, acceptance and timing history.</source>
@@ -1803,7 +1803,7 @@
     </message>
     <message>
         <source>Switch to %1?</source>
-        <translation>Přepnout na %1?</translation>
+        <translation>Přepnout jazyk na %1?</translation>
     </message>
     <message>
         <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
@@ -1899,7 +1899,7 @@
     </message>
     <message>
         <source>%1 shares no text. Quit it and start it with %2 to get suggestions in it.</source>
-        <translation>%1 nesdílí žádný text. Ukončete ho a spusťte s %2, abyste v něm dostávali návrhy.</translation>
+        <translation>Aplikace %1 nesdílí žádný text. Ukončete ji a spusťte s přepínačem %2, abyste v ní dostávali návrhy.</translation>
     </message>
     <message>
         <source>On-device model</source>
@@ -1931,7 +1931,7 @@
     </message>
     <message>
         <source>Suggestions start once the download is done.</source>
-        <translation>Návrhy začnou po dokončení stahování.</translation>
+        <translation>Návrhy se začnou zobrazovat po dokončení stahování.</translation>
     </message>
     <message>
         <source>This frees %1. The on-device model fills in until you download it again.</source>
@@ -1967,7 +1967,7 @@
     </message>
     <message>
         <source>%1 shares no text</source>
-        <translation>%1 nesdílí žádný text</translation>
+        <translation>Aplikace %1 nesdílí žádný text</translation>
     </message>
     <message>
         <source>Copy command</source>
@@ -2027,7 +2027,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>Pozastavujte nebo otevírejte nastavení z oznamovací oblasti. Skrytá? Otevřete %app z nabídky aplikací.</translation>
+        <translation>Pozastavujte nebo otevírejte nastavení z oznamovací oblasti. Ikona je skrytá? Otevřete %app z nabídky aplikací.</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2232,7 +2232,7 @@
         <translation>
             <numerusform>%Ln nastavení mělo hodnotu, kterou %app nemůže použít, proto bylo opraveno a uloženo.</numerusform>
             <numerusform>%Ln nastavení měla hodnoty, které %app nemůže použít, proto byla opravena a uložena.</numerusform>
-            <numerusform>%Ln nastavení mělo hodnoty, které %app nemůže použít, proto byla opravena a uložena.</numerusform>
+            <numerusform>%Ln nastavení mělo hodnoty, které %app nemůže použít, proto bylo opraveno a uloženo.</numerusform>
         </translation>
     </message>
     <message>
@@ -2653,9 +2653,9 @@
     <message numerus="yes">
         <source>It may be waiting on a dialog of its own. Force Quit closes it right away.</source>
         <translation>
-            <numerusform>Možná čeká na vlastní dialog. „Vynutit ukončení“ ji okamžitě zavře.</numerusform>
-            <numerusform>Možná čekají na vlastní dialogy. „Vynutit ukončení“ je okamžitě zavře.</numerusform>
-            <numerusform>Možná čekají na vlastní dialogy. „Vynutit ukončení“ je okamžitě zavře.</numerusform>
+            <numerusform>Možná čeká na odpověď ve vlastním dialogu. „Vynutit ukončení“ ji okamžitě zavře.</numerusform>
+            <numerusform>Možná čekají na odpověď ve vlastních dialozích. „Vynutit ukončení“ je okamžitě zavře.</numerusform>
+            <numerusform>Možná čekají na odpověď ve vlastních dialozích. „Vynutit ukončení“ je okamžitě zavře.</numerusform>
         </translation>
     </message>
     <message>
@@ -2731,6 +2731,10 @@
     <message>
         <source>2 day streak</source>
         <translation>Série: 2 dny</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Klíč API z klíčenky ještě nedorazil, proto se dotazy na server posílají bez něj. Použije se, jakmile ho klíčenka vydá.</translation>
     </message>
 </context>
 </TS>

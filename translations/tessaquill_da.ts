@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Example: after typing %1, %2 suggests %3</source>
-        <translation>Eksempel: efter du har skrevet %1, foreslår %2 %3</translation>
+        <translation>Eksempel: efter at du har skrevet %1, foreslår %2 %3</translation>
     </message>
     <message>
         <source>takes the next word</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Each one can have its own rules. Anything you don&apos;t change follows General.</source>
-        <translation>Hver kan have sine egne regler. Alt, du ikke ændrer, følger »Generelt«.</translation>
+        <translation>Hver app og hvert websted kan have sine egne regler. Alt, du ikke ændrer, følger »Generelt«.</translation>
     </message>
     <message>
         <source>Words saved here</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>Best day yet!</source>
-        <translation>Din bedste dag!</translation>
+        <translation>Din bedste dag til dato!</translation>
     </message>
     <message>
         <source>Try it here</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>Waiting for %1 to quit</source>
-        <translation>Venter på, at %1 afslutter</translation>
+        <translation>Venter på, at %1 bliver afsluttet</translation>
     </message>
     <message>
         <source>Turned off</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>Wait before suggesting</source>
-        <translation>Vent før forslag</translation>
+        <translation>Ventetid før forslag</translation>
     </message>
     <message>
         <source>How long you pause before %app starts.</source>
@@ -1155,7 +1155,7 @@
     </message>
     <message>
         <source>Your next words, one Tab away.</source>
-        <translation>Dine næste ord, et Tab væk.</translation>
+        <translation>Dine næste ord, ét tryk på Tab væk.</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1336,7 +1336,7 @@
     </message>
     <message>
         <source>Pause or resume</source>
-        <translation>Pause eller genoptag</translation>
+        <translation>Sæt på pause eller genoptag</translation>
     </message>
     <message>
         <source>Turn on or off</source>
@@ -1520,7 +1520,7 @@
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
-        <translation>Begge apps reagerer på Tab-tasten, og systemet giver den først til %1. %app er på pause i dine andre apps, indtil %1 afslutter.</translation>
+        <translation>Begge apps reagerer på Tab-tasten, og systemet giver den først til %1. %app er på pause i dine andre apps, indtil %1 bliver afsluttet.</translation>
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
@@ -1606,7 +1606,7 @@
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>Sparet indtastning</translation>
+        <translation>Sparet skrivetid</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -1666,11 +1666,11 @@
     </message>
     <message>
         <source>Copy Diagnostics</source>
-        <translation>Kopiér diagnosticering</translation>
+        <translation>Kopiér diagnosedata</translation>
     </message>
     <message>
         <source>Diagnostics leave out the text you typed.</source>
-        <translation>Diagnosticering udelader den tekst, du har skrevet.</translation>
+        <translation>Diagnosedata udelader den tekst, du har skrevet.</translation>
     </message>
     <message>
         <source>Status</source>
@@ -2223,7 +2223,7 @@
     </message>
     <message>
         <source>The request timed out.</source>
-        <translation>Anmodningen fik timeout.</translation>
+        <translation>Forespørgslen fik timeout.</translation>
     </message>
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
@@ -2436,11 +2436,11 @@
     </message>
     <message>
         <source>Under a minute of typing saved today.</source>
-        <translation>Under et minuts indtastning sparet i dag.</translation>
+        <translation>Under et minuts skrivetid sparet i dag.</translation>
     </message>
     <message>
         <source>About %1 of typing saved today.</source>
-        <translation>Cirka %1 indtastning sparet i dag.</translation>
+        <translation>Cirka %1 skrivetid sparet i dag.</translation>
     </message>
     <message numerus="yes">
         <source>Step %1 of %Ln</source>
@@ -2469,7 +2469,7 @@
     <message>
         <source>Pause</source>
         <comment>button</comment>
-        <translation>Pause</translation>
+        <translation>Sæt på pause</translation>
     </message>
     <message>
         <source>typing</source>
@@ -2547,15 +2547,15 @@
     <message numerus="yes">
         <source>Under a minute of typing saved today. %Ln words this week.</source>
         <translation>
-            <numerusform>Under et minuts indtastning sparet i dag. %Ln ord denne uge.</numerusform>
-            <numerusform>Under et minuts indtastning sparet i dag. %Ln ord denne uge.</numerusform>
+            <numerusform>Under et minuts skrivetid sparet i dag. %Ln ord denne uge.</numerusform>
+            <numerusform>Under et minuts skrivetid sparet i dag. %Ln ord denne uge.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %1 of typing saved today. %Ln words this week.</source>
         <translation>
-            <numerusform>Cirka %1 indtastning sparet i dag. %Ln ord denne uge.</numerusform>
-            <numerusform>Cirka %1 indtastning sparet i dag. %Ln ord denne uge.</numerusform>
+            <numerusform>Cirka %1 skrivetid sparet i dag. %Ln ord denne uge.</numerusform>
+            <numerusform>Cirka %1 skrivetid sparet i dag. %Ln ord denne uge.</numerusform>
         </translation>
     </message>
     <message>
@@ -2613,8 +2613,8 @@
     <message numerus="yes">
         <source>These apps answer the Tab key before %app can, so %app stays paused in your other apps until they quit.</source>
         <translation>
-            <numerusform>Disse apps reagerer på Tab-tasten, før %app kan, så %app er på pause i dine andre apps, indtil de afslutter.</numerusform>
-            <numerusform>Disse apps reagerer på Tab-tasten, før %app kan, så %app er på pause i dine andre apps, indtil de afslutter.</numerusform>
+            <numerusform>Disse apps reagerer på Tab-tasten, før %app kan, så %app er på pause i dine andre apps, indtil de bliver afsluttet.</numerusform>
+            <numerusform>Disse apps reagerer på Tab-tasten, før %app kan, så %app er på pause i dine andre apps, indtil de bliver afsluttet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2662,7 +2662,7 @@
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to the other app first. %app stays paused in your other apps until the other app quits.</source>
-        <translation>Begge apps reagerer på Tab-tasten, og systemet giver den først til den anden app. %app er på pause i dine andre apps, indtil den anden app afslutter.</translation>
+        <translation>Begge apps reagerer på Tab-tasten, og systemet giver den først til den anden app. %app er på pause i dine andre apps, indtil den anden app bliver afsluttet.</translation>
     </message>
     <message>
         <source>The other app is still open</source>
@@ -2692,11 +2692,15 @@
     </message>
     <message>
         <source>Waiting for the other app to quit</source>
-        <translation>Venter på, at den anden app afslutter</translation>
+        <translation>Venter på, at den anden app bliver afsluttet</translation>
     </message>
     <message>
         <source>2 day streak</source>
         <translation>Stime på 2 dage</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API-nøglen er endnu ikke kommet fra nøgleringen, så din server kontaktes uden den. Den bruges, så snart nøgleringen udleverer den.</translation>
     </message>
 </context>
 </TS>

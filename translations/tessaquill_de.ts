@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>2 Tage in Folge</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Der API-Schlüssel ist noch nicht aus dem Schlüsselbund gekommen, daher wird dein Server ohne ihn gefragt. Er wird verwendet, sobald der Schlüsselbund ihn herausgibt.</translation>
+    </message>
 </context>
 </TS>

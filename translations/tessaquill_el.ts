@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Secure input is on, so %app stays out</source>
-        <translation>Η ασφαλής εισαγωγή είναι ενεργή, οπότε το %app μένει έξω</translation>
+        <translation>Η ασφαλής εισαγωγή είναι ενεργή, οπότε το %app δεν παρεμβαίνει</translation>
     </message>
     <message>
         <source>Press %1 for a suggestion</source>
@@ -213,11 +213,11 @@
     </message>
     <message>
         <source>Any model you run in Ollama, base models included.</source>
-        <translation>Οποιοδήποτε μοντέλο εκτελείτε στο Ollama, και βασικά μοντέλα.</translation>
+        <translation>Οποιοδήποτε μοντέλο εκτελείτε στο Ollama, ακόμα και βασικά μοντέλα.</translation>
     </message>
     <message>
         <source>LM Studio, llama-server or any OpenAI-compatible endpoint.</source>
-        <translation>LM Studio, llama-server ή οποιοδήποτε endpoint συμβατό με OpenAI.</translation>
+        <translation>LM Studio, llama-server ή οποιοσδήποτε διακομιστής συμβατός με OpenAI.</translation>
     </message>
     <message>
         <source>Sends the text as keystrokes. Works almost everywhere.</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Needs Accessibility access</source>
-        <translation>Χρειάζεται πρόσβαση προσβασιμότητας</translation>
+        <translation>Χρειάζεται άδεια προσβασιμότητας</translation>
     </message>
     <message>
         <source>Paused until you resume</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Grant Accessibility Access…</source>
-        <translation>Παραχώρηση πρόσβασης προσβασιμότητας…</translation>
+        <translation>Παραχώρηση άδειας προσβασιμότητας…</translation>
     </message>
     <message numerus="yes">
         <source>Force Quit %1</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>Hi Orlenn, thanks for the quick reply. I think we should</source>
-        <translation>Γεια σου Orlenn, ευχαριστώ για τη γρήγορη απάντηση. Νομίζω ότι πρέπει να</translation>
+        <translation>Γεια σου, Orlenn, ευχαριστώ για τη γρήγορη απάντηση. Νομίζω ότι πρέπει να</translation>
     </message>
     <message>
         <source>Back</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
-        <translation>Η προσβασιμότητα είναι ενεργή και το %1 είναι έτοιμο. Το %app λειτουργεί σε κάθε εφαρμογή όπου πληκτρολογείτε.</translation>
+        <translation>Η προσβασιμότητα είναι ενεργή και η μηχανή «%1» είναι έτοιμη. Το %app λειτουργεί σε κάθε εφαρμογή όπου πληκτρολογείτε.</translation>
     </message>
     <message>
         <source>Waiting for %1 to quit</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Allow Accessibility access</source>
-        <translation>Επιτρέψτε την πρόσβαση προσβασιμότητας</translation>
+        <translation>Δώστε άδεια προσβασιμότητας</translation>
     </message>
     <message>
         <source>%app needs it to read the text you type in other apps and to insert suggestions.</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
-        <translation>Το %1 είναι έτοιμο</translation>
+        <translation>Η μηχανή «%1» είναι έτοιμη</translation>
     </message>
     <message>
         <source>Checking %1</source>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>Open Engine</source>
-        <translation>Άνοιγμα Μηχανής</translation>
+        <translation>Άνοιγμα ρυθμίσεων μηχανής</translation>
     </message>
     <message>
         <source>The system&apos;s predictions are off</source>
@@ -939,11 +939,11 @@
     </message>
     <message>
         <source>Running on battery. These apply right now.</source>
-        <translation>Λειτουργία με μπαταρία. Αυτά ισχύουν τώρα.</translation>
+        <translation>Λειτουργία με μπαταρία. Αυτές οι ρυθμίσεις ισχύουν τώρα.</translation>
     </message>
     <message>
         <source>Plugged in. These wait until you unplug.</source>
-        <translation>Στην πρίζα. Αυτά θα ισχύσουν όταν αποσυνδέσετε τον φορτιστή.</translation>
+        <translation>Στην πρίζα. Αυτές οι ρυθμίσεις θα ισχύσουν όταν αποσυνδέσετε τον φορτιστή.</translation>
     </message>
     <message>
         <source>Model</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>Wait before suggesting</source>
-        <translation>Αναμονή πριν από πρόταση</translation>
+        <translation>Αναμονή πριν από την πρόταση</translation>
     </message>
     <message>
         <source>How long you pause before %app starts.</source>
@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>Τα %1 και %2 χρησιμοποιούν τα ίδια πλήκτρα. Θα λειτουργεί μόνο το πρώτο.</translation>
+        <translation>Οι συντομεύσεις «%1» και «%2» χρησιμοποιούν τα ίδια πλήκτρα. Θα λειτουργεί μόνο η πρώτη.</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1424,7 +1424,7 @@
     </message>
     <message>
         <source>Anything you copied in the last 10 minutes. Copies from password managers are skipped.</source>
-        <translation>Ό,τι αντιγράψατε τα τελευταία 10 λεπτά. Τα αντίγραφα από διαχειριστές κωδικών παραλείπονται.</translation>
+        <translation>Ό,τι αντιγράψατε τα τελευταία 10 λεπτά. Ό,τι αντιγράφεται από διαχειριστές κωδικών παραλείπεται.</translation>
     </message>
     <message>
         <source>Text on screen</source>
@@ -1586,7 +1586,7 @@
     </message>
     <message>
         <source>System</source>
-        <translation>Συστήματος</translation>
+        <translation>Γραμματοσειρά συστήματος</translation>
     </message>
     <message>
         <source>Not yet</source>
@@ -1606,7 +1606,7 @@
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>Πληκτρολόγηση που γλιτώσατε</translation>
+        <translation>Χρόνος που γλιτώσατε</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -1846,7 +1846,7 @@
     </message>
     <message>
         <source>Recording shortcut</source>
-        <translation>Καταγραφή συντόμευσης</translation>
+        <translation>Γίνεται καταγραφή συντόμευσης</translation>
     </message>
     <message>
         <source>Shortcut %1</source>
@@ -2231,15 +2231,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>Ο διακομιστής απάντησε %1.</translation>
+        <translation>Ο διακομιστής απάντησε με κωδικό %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>Ο διακομιστής απάντησε %1: %2</translation>
+        <translation>Ο διακομιστής απάντησε με κωδικό %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>Ο διακομιστής λήψης απάντησε %1. Δοκιμάστε ξανά αργότερα.</translation>
+        <translation>Ο διακομιστής λήψης απάντησε με κωδικό %1. Δοκιμάστε ξανά αργότερα.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2386,7 +2386,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>Γράφει απευθείας στο πεδίο. Πιο καθαρά σε εφαρμογές GTK και Qt.</translation>
+        <translation>Γράφει απευθείας στο πεδίο. Το πιο καθαρό αποτέλεσμα σε εφαρμογές GTK και Qt.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2507,7 +2507,7 @@
     </message>
     <message>
         <source>Yes, at %1, %2 on screen, %3 pt tall, %4 and %5</source>
-        <translation>Ναι, στο %1, %2 στην οθόνη, ύψος %3 pt, %4 και %5</translation>
+        <translation>Ναι, στη θέση %1, %2 της οθόνης, ύψος %3 pt, %4 και %5</translation>
     </message>
     <message numerus="yes">
         <source>%Ln characters before it</source>
@@ -2697,6 +2697,10 @@
     <message>
         <source>2 day streak</source>
         <translation>Σερί 2 ημερών</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Το κλειδί API δεν έχει έρθει ακόμη από την κλειδοθήκη, οπότε ο διακομιστής σας ερωτάται χωρίς αυτό. Θα χρησιμοποιηθεί μόλις το παραδώσει η κλειδοθήκη.</translation>
     </message>
 </context>
 </TS>

@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

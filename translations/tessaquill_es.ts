@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>Racha de 2 días</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>La clave de API aún no ha llegado del llavero, así que se consulta a tu servidor sin ella. Se usará en cuanto el llavero la entregue.</translation>
+    </message>
 </context>
 </TS>

@@ -2664,5 +2664,9 @@
         <source>2 day streak</source>
         <translation>۲ روز پیاپی</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>کلید API هنوز از جاکلیدی نرسیده است، پس از سرور شما بدون آن پرسیده می‌شود. به‌محض اینکه جاکلیدی آن را بدهد، به کار می‌رود.</translation>
+    </message>
 </context>
 </TS>

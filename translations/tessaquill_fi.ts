@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Finish your sentences in any app.</source>
-        <translation>Viimeistele lauseesi missä tahansa sovelluksessa.</translation>
+        <translation>Täydennä lauseesi missä tahansa sovelluksessa.</translation>
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>Sovellukset näkyvät tässä, kun hyväksyt niissä ehdotuksen, tai lisää sovellus +-painikkeella.</translation>
+        <translation>Sovellukset näkyvät tässä, kun hyväksyt niissä ehdotuksen. Voit myös lisätä sovelluksen +-painikkeella.</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>Tab reaches %app again.</source>
-        <translation>Tab toimii taas %app-sovelluksessa.</translation>
+        <translation>Tab-näppäin kuuluu taas %app-sovellukselle.</translation>
     </message>
     <message numerus="yes">
         <source>%1 didn&apos;t quit. They may be showing a dialog. Force Quit closes them right away.</source>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>Plugged in. These wait until you unplug.</source>
-        <translation>Verkkovirrassa. Nämä tulevat voimaan, kun irrotat laturin.</translation>
+        <translation>Kytketty verkkovirtaan. Nämä tulevat voimaan, kun irrotat laturin.</translation>
     </message>
     <message>
         <source>Model</source>
@@ -1424,7 +1424,7 @@
     </message>
     <message>
         <source>Anything you copied in the last 10 minutes. Copies from password managers are skipped.</source>
-        <translation>Kaikki viimeisen 10 minuutin aikana kopioimasi. Salasanojen hallinnasta kopioitu ohitetaan.</translation>
+        <translation>Kaikki viimeisen 10 minuutin aikana kopioimasi. Salasanojen hallintaohjelmista kopioitu ohitetaan.</translation>
     </message>
     <message>
         <source>Text on screen</source>
@@ -1444,7 +1444,7 @@
     </message>
     <message>
         <source>Also reads up to two other windows on the same screen, like the document you&apos;re replying about. Skips password managers and apps you switched off.</source>
-        <translation>Lukee myös enintään kaksi muuta ikkunaa samalla näytöllä, kuten asiakirjan, josta vastaat. Ohittaa salasanojen hallinnat ja pois kytketyt sovellukset.</translation>
+        <translation>Lukee myös enintään kaksi muuta ikkunaa samalla näytöllä, kuten asiakirjan, josta vastaat. Ohittaa salasanojen hallintaohjelmat ja pois kytketyt sovellukset.</translation>
     </message>
     <message>
         <source>Off in this app</source>
@@ -1516,7 +1516,7 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>Säilyttää muutaman minuutin tekstiä ikkunoista, joista siirryit pois, kuten ennen vastaamista luetun sivun. Se pysyy koneellasi ja ohittaa pois kytketyt sovellukset.</translation>
+        <translation>Säilyttää muutaman minuutin tekstiä ikkunoista, joista siirryit pois, kuten ennen vastaamista luetun sivun. Teksti pysyy koneellasi, ja pois kytketyt sovellukset ohitetaan.</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
@@ -1524,7 +1524,7 @@
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
-        <translation>Viimeistelee lauseesi missä tahansa sovelluksessa, omalla koneellasi.</translation>
+        <translation>Täydentää lauseesi missä tahansa sovelluksessa, omalla koneellasi.</translation>
     </message>
     <message>
         <source>Keeps short passages from fields where you accepted a suggestion, encrypted on this computer, and shows them to the model as examples.</source>
@@ -1610,7 +1610,7 @@
     </message>
     <message>
         <source>at 40 words a minute</source>
-        <translation>nopeudella 40 sanaa/min</translation>
+        <translation>40 sanaa minuutissa</translation>
     </message>
     <message>
         <source>Accepted</source>
@@ -1626,7 +1626,7 @@
     </message>
     <message>
         <source>9 in 10 under %1</source>
-        <translation>9/10 alle %1</translation>
+        <translation>90 % alle %1</translation>
     </message>
     <message>
         <source>no requests yet</source>
@@ -2697,6 +2697,10 @@
     <message>
         <source>2 day streak</source>
         <translation>2 päivän putki</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API-avain ei ole vielä saapunut avainnipusta, joten palvelimelta kysytään ilman sitä. Avainta käytetään heti, kun avainnippu luovuttaa sen.</translation>
     </message>
 </context>
 </TS>

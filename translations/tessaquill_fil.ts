@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>2 araw na streak</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Hindi pa dumarating ang API key mula sa keyring, kaya ipinapadala ang request sa server mo nang wala ito. Gagamitin ito sa sandaling ibigay ito ng keyring.</translation>
+    </message>
 </context>
 </TS>

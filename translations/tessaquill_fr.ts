@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>Série de 2 jours</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>La clé d&apos;API n&apos;est pas encore arrivée du trousseau&#xa0;: votre serveur est donc interrogé sans elle. Elle sera utilisée dès que le trousseau la fournira.</translation>
+    </message>
 </context>
 </TS>

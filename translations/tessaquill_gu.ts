@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>2 દિવસની સ્ટ્રીક</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>કીરિંગમાંથી API કી હજી આવી નથી, તેથી તમારા સર્વરને તેના વિના પૂછવામાં આવે છે. કીરિંગ તે આપે કે તરત જ તેનો ઉપયોગ થશે.</translation>
+    </message>
 </context>
 </TS>

@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>רצף של יומיים</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>מפתח ה-API עדיין לא הגיע ממחזיק המפתחות, ולכן השרת נשאל בלעדיו. הוא ישמש ברגע שמחזיק המפתחות ימסור אותו.</translation>
+    </message>
 </context>
 </TS>

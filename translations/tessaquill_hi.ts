@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>2 दिन की स्ट्रीक</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>कीरिंग से API कुंजी अभी तक नहीं आई है, इसलिए आपके सर्वर से उसके बिना पूछा जा रहा है। कीरिंग के कुंजी देते ही उसका उपयोग होगा।</translation>
+    </message>
 </context>
 </TS>

@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Downloading. Suggestions start once it&apos;s done.</source>
-        <translation>Preuzimanje. Prijedlozi počinju čim završi.</translation>
+        <translation>Preuzimanje. Prijedlozi će se pojaviti čim završi.</translation>
     </message>
     <message>
         <source>Checking the download.</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Checking the download. Suggestions start once it&apos;s done.</source>
-        <translation>Provjera preuzete datoteke. Prijedlozi počinju čim završi.</translation>
+        <translation>Provjera preuzete datoteke. Prijedlozi će se pojaviti čim završi.</translation>
     </message>
     <message>
         <source>Download the model to start</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Start typing anywhere. %app keeps count here.</source>
-        <translation>Počnite tipkati bilo gdje. %app ovdje vodi brojanje.</translation>
+        <translation>Počnite tipkati bilo gdje. %app ovdje vodi evidenciju.</translation>
     </message>
     <message>
         <source>Resume in %1</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
-        <translation>%app čita riječi ispred kursora i sivo predlaže nastavak. Pritisnite Tab za jednu riječ ili tipku iznad Tab za ostatak. Ako ga ne želite, samo nastavite tipkati.</translation>
+        <translation>%app čita riječi ispred kursora i sivo predlaže nastavak. Pritisnite Tab za jednu riječ ili tipku iznad tipke Tab za ostatak. Ako ga ne želite, samo nastavite tipkati.</translation>
     </message>
     <message>
         <source>Sees what you see</source>
@@ -477,11 +477,11 @@
     </message>
     <message>
         <source>Start typing a sentence. When grey words appear, press Tab for one word or the key above Tab for all of them.</source>
-        <translation>Počnite tipkati rečenicu. Kad se pojave sive riječi, pritisnite Tab za jednu riječ ili tipku iznad Tab za sve.</translation>
+        <translation>Počnite tipkati rečenicu. Kad se pojave sive riječi, pritisnite Tab za jednu riječ ili tipku iznad tipke Tab za sve.</translation>
     </message>
     <message>
         <source>Hi Orlenn, thanks for the quick reply. I think we should</source>
-        <translation>Bok Orlenn, hvala na brzom odgovoru. Mislim da bismo trebali</translation>
+        <translation>Bok, Orlenn, hvala na brzom odgovoru. Mislim da bismo trebali</translation>
     </message>
     <message>
         <source>Back</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>Aplikacije se ovdje pojavljuju kad u njima prihvatite prijedlog, ili ih dodajte gumbom +.</translation>
+        <translation>Aplikacije se ovdje pojavljuju kad u njima prihvatite prijedlog ili kad ih dodate gumbom +.</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Waits while the word you&apos;re typing looks misspelled, so %app doesn&apos;t build on a typo.</source>
-        <translation>Pričeka kad se čini da je riječ koju tipkate pogrešno napisana, kako %app ne bi gradio na pogrešci.</translation>
+        <translation>Čeka dok se čini da je riječ koju tipkate pogrešno napisana, kako %app ne bi nastavljao od pogreške u tipkanju.</translation>
     </message>
     <message>
         <source>After a misspelled word, shows a fix next to the caret. Press Tab to swap it in.</source>
@@ -1202,9 +1202,9 @@
     <message numerus="yes">
         <source>%1 is still open</source>
         <translation>
-            <numerusform>%1 je još otvoren</numerusform>
-            <numerusform>%1 su još otvoreni</numerusform>
-            <numerusform>%1 su još otvoreni</numerusform>
+            <numerusform>Aplikacija %1 je još otvorena</numerusform>
+            <numerusform>Aplikacije %1 su još otvorene</numerusform>
+            <numerusform>Aplikacije %1 su još otvorene</numerusform>
         </translation>
     </message>
     <message>
@@ -1221,11 +1221,11 @@
     </message>
     <message>
         <source>Open Source Notices</source>
-        <translation>Obavijesti o otvorenom kodu</translation>
+        <translation>Licence otvorenog koda</translation>
     </message>
     <message>
         <source>Reset all settings?</source>
-        <translation>Vratiti sve postavke?</translation>
+        <translation>Resetirati sve postavke?</translation>
     </message>
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
@@ -1233,7 +1233,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Vrati</translation>
+        <translation>Resetiraj</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>The key above Tab is easy to reach on most keyboards.</source>
-        <translation>Tipka iznad Tab lako je dohvatljiva na većini tipkovnica.</translation>
+        <translation>Tipka iznad tipke Tab lako je dohvatljiva na većini tipkovnica.</translation>
     </message>
     <message>
         <source>Include the space after a word</source>
@@ -1361,7 +1361,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>Primjerice: Ja sam dizajner proizvoda u Berlinu. Pišem kratke, prijateljske e-poruke na britanskom engleskom i potpisujem se s Cheers.</translation>
+        <translation>Primjerice: ja sam dizajner proizvoda u Berlinu. Pišem kratke, prijateljske e-poruke na britanskom engleskom i potpisujem se s „Cheers”.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>How many of your passages each suggestion can draw on.</source>
-        <translation>Na koliko vaših odlomaka se svaki prijedlog može osloniti.</translation>
+        <translation>Na koliko se vaših odlomaka svaki prijedlog može osloniti.</translation>
     </message>
     <message>
         <source>Erase All…</source>
@@ -1489,7 +1489,7 @@
     </message>
     <message>
         <source>Reset Settings…</source>
-        <translation>Vrati postavke…</translation>
+        <translation>Resetiraj postavke…</translation>
     </message>
     <message>
         <source>Suggest in every app</source>
@@ -1542,7 +1542,7 @@
     <message>
         <source>Light</source>
         <comment>skin tone</comment>
-        <translation>Svijetla</translation>
+        <translation>Svijetli</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1551,27 +1551,27 @@
     <message>
         <source>Default</source>
         <comment>skin tone</comment>
-        <translation>Zadana</translation>
+        <translation>Zadani</translation>
     </message>
     <message>
         <source>Medium light</source>
         <comment>skin tone</comment>
-        <translation>Srednje svijetla</translation>
+        <translation>Srednje svijetli</translation>
     </message>
     <message>
         <source>Medium</source>
         <comment>skin tone</comment>
-        <translation>Srednja</translation>
+        <translation>Srednji</translation>
     </message>
     <message>
         <source>Medium dark</source>
         <comment>skin tone</comment>
-        <translation>Srednje tamna</translation>
+        <translation>Srednje tamni</translation>
     </message>
     <message>
         <source>Dark</source>
         <comment>skin tone</comment>
-        <translation>Tamna</translation>
+        <translation>Tamni</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -1663,11 +1663,11 @@
     </message>
     <message>
         <source>Reset Statistics…</source>
-        <translation>Poništi statistiku…</translation>
+        <translation>Resetiraj statistiku…</translation>
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>Poništiti svu statistiku?</translation>
+        <translation>Resetirati svu statistiku?</translation>
     </message>
     <message>
         <source>This clears words saved, acceptance and timing history.</source>
@@ -1899,7 +1899,7 @@
     </message>
     <message>
         <source>%1 shares no text. Quit it and start it with %2 to get suggestions in it.</source>
-        <translation>%1 ne dijeli tekst. Zatvorite ga i pokrenite s %2 da biste u njemu dobivali prijedloge.</translation>
+        <translation>Aplikacija %1 ne dijeli tekst. Zatvorite je i pokrenite s prekidačem %2 da biste u njoj dobivali prijedloge.</translation>
     </message>
     <message>
         <source>On-device model</source>
@@ -1931,7 +1931,7 @@
     </message>
     <message>
         <source>Suggestions start once the download is done.</source>
-        <translation>Prijedlozi počinju kad preuzimanje završi.</translation>
+        <translation>Prijedlozi će se pojaviti kad preuzimanje završi.</translation>
     </message>
     <message>
         <source>This frees %1. The on-device model fills in until you download it again.</source>
@@ -1947,11 +1947,11 @@
     </message>
     <message>
         <source>GNOME shows tray icons only with the AppIndicator extension. Install the gnome-shell-extension-appindicator package, log out and in, then turn it on in Extensions.</source>
-        <translation>GNOME prikazuje ikone u području obavijesti samo uz proširenje AppIndicator. Instalirajte paket gnome-shell-extension-appindicator, odjavite se i ponovno prijavite, a zatim ga uključite u aplikaciji Proširenja.</translation>
+        <translation>GNOME prikazuje ikone u području obavijesti samo uz proširenje AppIndicator. Instalirajte paket gnome-shell-extension-appindicator, odjavite se i ponovno prijavite, a zatim ga uključite u aplikaciji „Proširenja”.</translation>
     </message>
     <message>
         <source>GNOME shows tray icons only with the AppIndicator extension. It is installed but off: turn it on in Extensions.</source>
-        <translation>GNOME prikazuje ikone u području obavijesti samo uz proširenje AppIndicator. Instalirano je, ali isključeno: uključite ga u aplikaciji Proširenja.</translation>
+        <translation>GNOME prikazuje ikone u području obavijesti samo uz proširenje AppIndicator. Instalirano je, ali isključeno: uključite ga u aplikaciji „Proširenja”.</translation>
     </message>
     <message>
         <source>Until then, open %app from your applications menu to reach Settings.</source>
@@ -1959,7 +1959,7 @@
     </message>
     <message>
         <source>Open Extensions</source>
-        <translation>Otvori Proširenja</translation>
+        <translation>Otvori „Proširenja”</translation>
     </message>
     <message>
         <source>Show Count in Tray</source>
@@ -1967,7 +1967,7 @@
     </message>
     <message>
         <source>%1 shares no text</source>
-        <translation>%1 ne dijeli tekst</translation>
+        <translation>Aplikacija %1 ne dijeli tekst</translation>
     </message>
     <message>
         <source>Copy command</source>
@@ -2084,9 +2084,9 @@
     <message numerus="yes">
         <source>%Ln passages from here</source>
         <translation>
-            <numerusform>%Ln odlomak iz ove aplikacije</numerusform>
-            <numerusform>%Ln odlomka iz ove aplikacije</numerusform>
-            <numerusform>%Ln odlomaka iz ove aplikacije</numerusform>
+            <numerusform>%Ln odlomak odavde</numerusform>
+            <numerusform>%Ln odlomka odavde</numerusform>
+            <numerusform>%Ln odlomaka odavde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2232,7 +2232,7 @@
         <translation>
             <numerusform>%Ln postavka imala je vrijednost koju %app ne može koristiti pa je ispravljena i spremljena.</numerusform>
             <numerusform>%Ln postavke imale su vrijednosti koje %app ne može koristiti pa su ispravljene i spremljene.</numerusform>
-            <numerusform>%Ln postavki imalo je vrijednosti koje %app ne može koristiti pa su ispravljene i spremljene.</numerusform>
+            <numerusform>%Ln postavki imalo je vrijednosti koje %app ne može koristiti pa je ispravljeno i spremljeno.</numerusform>
         </translation>
     </message>
     <message>
@@ -2253,15 +2253,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>Poslužitelj je odgovorio %1.</translation>
+        <translation>Poslužitelj je odgovorio kodom %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>Poslužitelj je odgovorio %1: %2</translation>
+        <translation>Poslužitelj je odgovorio kodom %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>Poslužitelj za preuzimanje odgovorio je %1. Pokušajte ponovno kasnije.</translation>
+        <translation>Poslužitelj za preuzimanje odgovorio je kodom %1. Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2408,7 +2408,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>Piše izravno u polje. Najčišće u GTK i Qt aplikacijama.</translation>
+        <translation>Piše izravno u polje. Najbolje radi u GTK i Qt aplikacijama.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2554,7 +2554,7 @@
     </message>
     <message>
         <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Na ovoj radnoj površini ne radi područje obavijesti, pa se ikona ne može prikazati. %1</translation>
+        <translation>Na ovoj radnoj površini ne radi područje obavijesti pa se ikona ne može prikazati. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2653,9 +2653,9 @@
     <message numerus="yes">
         <source>It may be waiting on a dialog of its own. Force Quit closes it right away.</source>
         <translation>
-            <numerusform>Možda čeka na vlastiti dijalog. „Prisilno zatvori” odmah je zatvara.</numerusform>
-            <numerusform>Možda čekaju na vlastite dijaloge. „Prisilno zatvori” odmah ih zatvara.</numerusform>
-            <numerusform>Možda čekaju na vlastite dijaloge. „Prisilno zatvori” odmah ih zatvara.</numerusform>
+            <numerusform>Možda čeka odgovor u vlastitom dijalogu. „Prisilno zatvori” odmah je zatvara.</numerusform>
+            <numerusform>Možda čekaju odgovor u vlastitim dijalozima. „Prisilno zatvori” odmah ih zatvara.</numerusform>
+            <numerusform>Možda čekaju odgovor u vlastitim dijalozima. „Prisilno zatvori” odmah ih zatvara.</numerusform>
         </translation>
     </message>
     <message>
@@ -2731,6 +2731,10 @@
     <message>
         <source>2 day streak</source>
         <translation>Niz: 2 dana</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API ključ još nije stigao iz spremnika ključeva pa se poslužitelju šalju upiti bez njega. Upotrijebit će se čim ga spremnik ključeva preda.</translation>
     </message>
 </context>
 </TS>

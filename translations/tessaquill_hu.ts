@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>The download didn&apos;t match the expected file, so it was deleted. Try again.</source>
-        <translation>A letöltött fájl nem egyezett a várttal, ezért törölve lett. Próbálja újra.</translation>
+        <translation>A letöltött fájl nem egyezett a várttal, ezért a program törölte. Próbálja újra.</translation>
     </message>
     <message>
         <source>Downloaded</source>
@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>There is no D-Bus session bus, so %1 cannot reach text fields.</source>
-        <translation>Nincs D-Bus munkamenetbusz, ezért ez nem éri el a szövegmezőket: %1.</translation>
+        <translation>Nincs D-Bus munkamenetbusz, ezért a %1 nem éri el a szövegmezőket.</translation>
     </message>
     <message>
         <source>The desktop&apos;s accessibility bus is not running, so %1 cannot reach text fields.</source>
-        <translation>Az asztali környezet akadálymentesítési busza nem fut, ezért ez nem éri el a szövegmezőket: %1.</translation>
+        <translation>Az asztali környezet akadálymentesítési busza nem fut, ezért a %1 nem éri el a szövegmezőket.</translation>
     </message>
     <message>
         <source>Short</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Remember my writing here</source>
-        <translation>Jegyezze meg, hogyan írok itt</translation>
+        <translation>Írásmódom megjegyzése itt</translation>
     </message>
     <message>
         <source>Writing memory is off in Your Voice.</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Running…</source>
-        <translation>Futtatás…</translation>
+        <translation>Folyamatban…</translation>
     </message>
     <message>
         <source>The engine answered in %1 but had nothing useful to add.</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The request was cancelled.</source>
-        <translation>A kérés megszakítva.</translation>
+        <translation>A kérés megszakadt.</translation>
     </message>
     <message>
         <source>Startup</source>
@@ -1113,11 +1113,11 @@
     </message>
     <message>
         <source>%1 is another device on your network, so the text around your caret will be sent there.</source>
-        <translation>A(z) %1 egy másik eszköz a hálózatán, ezért a kurzor körüli szöveg oda lesz elküldve.</translation>
+        <translation>A megadott cím (%1) egy másik eszköz a hálózatán, ezért a kurzor körüli szöveget a program oda küldi.</translation>
     </message>
     <message>
         <source>%1 isn&apos;t this computer, so the text around your caret will be sent there.</source>
-        <translation>A(z) %1 nem ez a számítógép, ezért a kurzor körüli szöveg oda lesz elküldve.</translation>
+        <translation>A megadott cím (%1) nem ez a számítógép, ezért a kurzor körüli szöveget a program oda küldi.</translation>
     </message>
     <message>
         <source>Both keep your text on this computer.</source>
@@ -1176,7 +1176,7 @@
     <message numerus="yes">
         <source>%1 is also running</source>
         <translation>
-            <numerusform>Ezek is futnak: %1</numerusform>
+            <numerusform>Szintén fut: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1186,7 +1186,7 @@
     <message numerus="yes">
         <source>%1 is still open</source>
         <translation>
-            <numerusform>%1 még mindig nyitva van</numerusform>
+            <numerusform>Még mindig nyitva van: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1203,7 +1203,7 @@
     </message>
     <message>
         <source>Open Source Notices</source>
-        <translation>Nyílt forráskódú közlemények</translation>
+        <translation>Nyílt forráskódú licencek</translation>
     </message>
     <message>
         <source>Reset all settings?</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>Also show the default yellow</source>
-        <translation>Az alapértelmezett sárga is látszódjon</translation>
+        <translation>Az alapértelmezett sárga is jelenjen meg</translation>
     </message>
     <message>
         <source>Try a word</source>
@@ -1283,7 +1283,7 @@
     </message>
     <message>
         <source>Include punctuation right after a word</source>
-        <translation>A közvetlenül a szó utáni írásjel hozzáadása</translation>
+        <translation>Közvetlenül a szó utáni írásjel hozzáadása</translation>
     </message>
     <message>
         <source>When you press Escape</source>
@@ -1355,11 +1355,11 @@
     </message>
     <message>
         <source>Remember how I write</source>
-        <translation>Jegyezze meg, hogyan írok</translation>
+        <translation>Írásmódom megjegyzése</translation>
     </message>
     <message>
         <source>Also remember fields where I accept nothing</source>
-        <translation>Azokat a mezőket is jegyezze meg, ahol semmit nem fogadok el</translation>
+        <translation>Olyan mezők megjegyzése is, ahol semmit sem fogadok el</translation>
     </message>
     <message>
         <source>%app learns your style sooner but keeps more of what you type.</source>
@@ -1439,7 +1439,7 @@
     </message>
     <message>
         <source>Off in this app</source>
-        <translation>Ebben az alkalmazásban ki</translation>
+        <translation>Ebben az alkalmazásban kikapcsolva</translation>
     </message>
     <message>
         <source>This word looks misspelled</source>
@@ -1491,7 +1491,7 @@
     </message>
     <message>
         <source>Hold back on misspelled words</source>
-        <translation>Visszafogás elírt szavaknál</translation>
+        <translation>Várakozás elírt szavaknál</translation>
     </message>
     <message>
         <source>Offer spelling fixes</source>
@@ -1503,7 +1503,7 @@
     </message>
     <message>
         <source>Quit other autocomplete apps when they open</source>
-        <translation>Más automatikus kiegészítők bezárása induláskor</translation>
+        <translation>Más automatikus kiegészítők bezárása indulásukkor</translation>
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
@@ -1697,7 +1697,7 @@
     </message>
     <message>
         <source>Click into a text field in another app, then come back. The last field %1 saw stays here.</source>
-        <translation>Kattintson egy másik alkalmazás szövegmezőjébe, majd térjen vissza. Az utolsó mező, amelyet a(z) %1 látott, itt marad.</translation>
+        <translation>Kattintson egy másik alkalmazás szövegmezőjébe, majd térjen vissza. Az utolsó mező, amelyet a %1 látott, itt marad.</translation>
     </message>
     <message>
         <source>App</source>
@@ -1789,7 +1789,7 @@
     </message>
     <message>
         <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>A(z) %1 bezárul, és egy pillanat múlva újra megnyílik. A beállítások nem változnak.</translation>
+        <translation>A %1 bezárul, és egy pillanat múlva újra megnyílik. A beállítások nem változnak.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
@@ -1925,7 +1925,7 @@
     </message>
     <message>
         <source>There&apos;s no room for it, or your panel has no system tray. Add the panel&apos;s system tray or status area applet in its settings.</source>
-        <translation>Nincs neki hely, vagy a panelen nincs rendszertálca. Adja hozzá a panel beállításaiban a rendszertálca vagy az állapotterület kisalkalmazást.</translation>
+        <translation>Nincs hely az ikonnak, vagy a panelen nincs rendszertálca. Adja hozzá a panel beállításaiban a rendszertálca vagy az állapotterület kisalkalmazást.</translation>
     </message>
     <message>
         <source>GNOME shows tray icons only with the AppIndicator extension. Install the gnome-shell-extension-appindicator package, log out and in, then turn it on in Extensions.</source>
@@ -1997,7 +1997,7 @@
     </message>
     <message>
         <source>Waiting for the keyring to store the key.</source>
-        <translation>Várakozás, hogy a kulcstartó eltárolja a kulcsot.</translation>
+        <translation>Várakozás arra, hogy a kulcstartó eltárolja a kulcsot.</translation>
     </message>
     <message>
         <source>The keyring cannot keep this key, so it is used only until %app quits.</source>
@@ -2060,7 +2060,7 @@
     <message numerus="yes">
         <source>%Ln passages from here</source>
         <translation>
-            <numerusform>%Ln szövegrészlet ebből az alkalmazásból</numerusform>
+            <numerusform>%Ln szövegrészlet innen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2178,7 +2178,7 @@
     </message>
     <message>
         <source>The data folder %1 could not be made. Check that the folder above it exists and that you may write there.</source>
-        <translation>A(z) %1 adatmappát nem sikerült létrehozni. Ellenőrizze, hogy a fölötte lévő mappa létezik-e, és hogy írhat-e bele.</translation>
+        <translation>Nem sikerült létrehozni az adatmappát: %1. Ellenőrizze, hogy a fölötte lévő mappa létezik-e, és hogy írhat-e bele.</translation>
     </message>
     <message>
         <source>party</source>
@@ -2209,15 +2209,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>A szerver ezt válaszolta: %1.</translation>
+        <translation>A szerver %1 kóddal válaszolt.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>A szerver ezt válaszolta: %1: %2</translation>
+        <translation>A szerver %1 kóddal válaszolt: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>A letöltési szerver ezt válaszolta: %1. Próbálja újra később.</translation>
+        <translation>A letöltési szerver %1 kóddal válaszolt. Próbálja újra később.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2306,7 +2306,7 @@
     </message>
     <message>
         <source>Off unless turned on per app</source>
-        <translation>Kikapcsolva, hacsak nincs apponként bekapcsolva</translation>
+        <translation>Kikapcsolva, hacsak nincs alkalmazásonként bekapcsolva</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -2356,7 +2356,7 @@
     <message>
         <source>Key %1</source>
         <comment>key</comment>
-        <translation>%1. billentyű</translation>
+        <translation>%1 kódú billentyű</translation>
     </message>
     <message>
         <source>An email reply reads differently from a commit message.</source>
@@ -2420,7 +2420,7 @@
     <message numerus="yes">
         <source>Step %1 of %Ln</source>
         <translation>
-            <numerusform>%1. lépés / %Ln</numerusform>
+            <numerusform>%1. lépés (összesen %Ln)</numerusform>
         </translation>
     </message>
     <message>
@@ -2568,11 +2568,11 @@
     </message>
     <message>
         <source>%1 is taken by another program.</source>
-        <translation>A(z) %1 billentyűparancsot már egy másik program használja.</translation>
+        <translation>Ezt a billentyűparancsot már egy másik program használja: %1.</translation>
     </message>
     <message>
         <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>A(z) %1 nem tudott újra megnyílni. A választása a következő indításkor lép életbe.</translation>
+        <translation>A %1 nem tudott újra megnyílni. A választása a következő indításkor lép életbe.</translation>
     </message>
     <message>
         <source>Downloading the model</source>
@@ -2663,6 +2663,10 @@
     <message>
         <source>2 day streak</source>
         <translation>2 napos sorozat</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Az API-kulcs még nem érkezett meg a kulcstartóból, ezért a szerver nélküle kap kérést. Amint a kulcstartó kiadja, használatba kerül.</translation>
     </message>
 </context>
 </TS>

@@ -2664,5 +2664,9 @@
         <source>2 day streak</source>
         <translation>Runtutan 2 hari</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Kunci API belum datang dari ring kunci, jadi permintaan dikirim ke server Anda tanpanya. Kunci akan dipakai begitu ring kunci menyerahkannya.</translation>
+    </message>
 </context>
 </TS>

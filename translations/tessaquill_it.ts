@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>Serie di 2 giorni</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>La chiave API non è ancora arrivata dal portachiavi, quindi il server viene interrogato senza. Verrà usata appena il portachiavi la fornisce.</translation>
+    </message>
 </context>
 </TS>

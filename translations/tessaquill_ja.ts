@@ -2664,5 +2664,9 @@
         <source>2 day streak</source>
         <translation>2日連続</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>キーリングからAPIキーがまだ届いていないため、キーなしでサーバーに問い合わせています。キーリングがキーを渡しだい使用します。</translation>
+    </message>
 </context>
 </TS>

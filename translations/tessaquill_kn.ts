@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>ಸತತ 2 ದಿನಗಳು</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>ಕೀರಿಂಗ್‌ನಿಂದ API ಕೀ ಇನ್ನೂ ಬಂದಿಲ್ಲ, ಆದ್ದರಿಂದ ನಿಮ್ಮ ಸರ್ವರ್ ಅನ್ನು ಅದಿಲ್ಲದೆ ಕೇಳಲಾಗುತ್ತಿದೆ. ಕೀರಿಂಗ್ ಅದನ್ನು ನೀಡಿದ ತಕ್ಷಣ ಅದನ್ನು ಬಳಸಲಾಗುತ್ತದೆ.</translation>
+    </message>
 </context>
 </TS>

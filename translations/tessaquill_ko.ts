@@ -2664,5 +2664,9 @@
         <source>2 day streak</source>
         <translation>2일 연속</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>키링에서 API 키를 아직 받지 못해 키 없이 서버에 요청합니다. 키링이 키를 넘겨주는 즉시 사용합니다.</translation>
+    </message>
 </context>
 </TS>

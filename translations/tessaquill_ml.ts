@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>തുടർച്ചയായി 2 ദിവസം</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>കീറിംഗിൽ നിന്ന് API കീ ഇതുവരെ എത്തിയിട്ടില്ല, അതിനാൽ അതില്ലാതെയാണ് നിങ്ങളുടെ സെർവറിനോട് ചോദിക്കുന്നത്. കീറിംഗ് അത് കൈമാറിയാലുടൻ അത് ഉപയോഗിക്കും.</translation>
+    </message>
 </context>
 </TS>

@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>सलग २ दिवस</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>कीरिंगकडून API की अजून आलेली नाही, म्हणून तुमच्या सर्व्हरला तिच्याशिवाय विचारले जात आहे. कीरिंगने ती देताच ती वापरली जाईल.</translation>
+    </message>
 </context>
 </TS>

@@ -2664,5 +2664,9 @@
         <source>2 day streak</source>
         <translation>Rentetan 2 hari</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Kunci API belum tiba daripada gelang kunci, jadi permintaan dihantar kepada pelayan anda tanpanya. Kunci itu akan digunakan sebaik sahaja gelang kunci menyerahkannya.</translation>
+    </message>
 </context>
 </TS>

@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
-        <translation>%app leser ordene før markøren og foreslår med grått hva som kommer. Trykk Tab for å ta ett ord, eller tasten over Tab for å ta resten. Vil du ikke ha det, skriver du bare videre.</translation>
+        <translation>%app leser ordene før markøren og foreslår i grått hva som kommer etterpå. Trykk Tab for å ta ett ord, eller tasten over Tab for å ta resten. Vil du ikke ha det, skriver du bare videre.</translation>
     </message>
     <message>
         <source>Sees what you see</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
-        <translation>Vil du slette det %app har husket i %1?</translation>
+        <translation>Vil du slette det %app har husket fra %1?</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>Loose</source>
-        <translation>Løs</translation>
+        <translation>Fri</translation>
     </message>
     <message>
         <source>Lower stays close to the obvious next words. Higher tries more.</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>Wait before suggesting</source>
-        <translation>Vent før forslag</translation>
+        <translation>Ventetid før forslag</translation>
     </message>
     <message>
         <source>How long you pause before %app starts.</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Also show the default yellow</source>
-        <translation>Vis også standard gul</translation>
+        <translation>Vis også den gule standardfargen</translation>
     </message>
     <message>
         <source>Try a word</source>
@@ -1320,7 +1320,7 @@
     </message>
     <message>
         <source>Pause or resume in this app</source>
-        <translation>Pause eller gjenoppta i denne appen</translation>
+        <translation>Sett på pause eller gjenoppta i denne appen</translation>
     </message>
     <message>
         <source>Pauses for 15 minutes.</source>
@@ -1336,7 +1336,7 @@
     </message>
     <message>
         <source>Pause or resume</source>
-        <translation>Pause eller gjenoppta</translation>
+        <translation>Sett på pause eller gjenoppta</translation>
     </message>
     <message>
         <source>Turn on or off</source>
@@ -1516,7 +1516,7 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>Tar vare på noen minutter med tekst fra vinduer du har gått bort fra, som en side du leste før du svarte. Det blir på datamaskinen din og hopper over apper du har slått av.</translation>
+        <translation>Tar vare på noen minutter med tekst fra vinduer du har gått bort fra, som en side du leste før du svarte. Teksten blir på datamaskinen din, og apper du har slått av, hoppes over.</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
@@ -1606,7 +1606,7 @@
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>Spart skriving</translation>
+        <translation>Spart skrivetid</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -1794,7 +1794,7 @@
     </message>
     <message>
         <source>Switch to %1?</source>
-        <translation>Bytte til %1?</translation>
+        <translation>Vil du bytte til %1?</translation>
     </message>
     <message>
         <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
@@ -2072,8 +2072,8 @@
     <message numerus="yes">
         <source>%Ln passages from here</source>
         <translation>
-            <numerusform>%Ln tekstutdrag fra denne appen</numerusform>
-            <numerusform>%Ln tekstutdrag fra denne appen</numerusform>
+            <numerusform>%Ln tekstutdrag herfra</numerusform>
+            <numerusform>%Ln tekstutdrag herfra</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2118,7 +2118,7 @@
     </message>
     <message>
         <source>Allow screen capture so %app can read those too. Most apps work without it.</source>
-        <translation>Tillat skjermbilder så %app kan lese dem også. De fleste apper virker uten.</translation>
+        <translation>Tillat skjermopptak så %app kan lese dem også. De fleste apper virker uten.</translation>
     </message>
     <message>
         <source>Type a colon and a word, like :rocket, then press Tab or Enter to pick.</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>This computer has no on-device language model.</source>
-        <translation>Denne datamaskinen har ingen språkmodell på enheten.</translation>
+        <translation>Denne datamaskinen har ingen innebygd språkmodell.</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -2324,7 +2324,7 @@
     </message>
     <message>
         <source>Off in code editors</source>
-        <translation>Av i koderedigeringsprogrammer</translation>
+        <translation>Av i kodeeditorer</translation>
     </message>
     <message>
         <source>Off unless turned on per app</source>
@@ -2535,7 +2535,7 @@
     </message>
     <message>
         <source>Switch to the computer&apos;s language?</source>
-        <translation>Bytte til datamaskinens språk?</translation>
+        <translation>Vil du bytte til datamaskinens språk?</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words this week.</source>
@@ -2596,7 +2596,7 @@
     </message>
     <message>
         <source>Waiting for the network…</source>
-        <translation>Venter på nettverket…</translation>
+        <translation>Venter på nettverket …</translation>
     </message>
     <message>
         <source>%1 is taken by another program.</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>%1 kunne ikke åpnes på nytt. Valget ditt gjelder neste gang du starter det.</translation>
+        <translation>%1 kunne ikke åpnes på nytt. Valget ditt gjelder neste gang du starter den.</translation>
     </message>
     <message>
         <source>Downloading the model</source>
@@ -2697,6 +2697,10 @@
     <message>
         <source>2 day streak</source>
         <translation>Rekke på 2 dager</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API-nøkkelen har ikke kommet fra nøkkelringen ennå, så serveren din spørres uten den. Den brukes så snart nøkkelringen gir den fra seg.</translation>
     </message>
 </context>
 </TS>

@@ -311,8 +311,8 @@
     <message numerus="yes">
         <source>words saved today</source>
         <translation>
-            <numerusform>woord bespaard vandaag</numerusform>
-            <numerusform>woorden bespaard vandaag</numerusform>
+            <numerusform>woord vandaag bespaard</numerusform>
+            <numerusform>woorden vandaag bespaard</numerusform>
         </translation>
     </message>
     <message>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Each one can have its own rules. Anything you don&apos;t change follows General.</source>
-        <translation>Elk kan eigen regels hebben. Wat je niet wijzigt, volgt ‘Algemeen’.</translation>
+        <translation>Elke app en site kan eigen regels hebben. Wat je niet wijzigt, volgt ‘Algemeen’.</translation>
     </message>
     <message>
         <source>Words saved here</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>Setup progress</source>
-        <translation>Voortgang</translation>
+        <translation>Voortgang van het instellen</translation>
     </message>
     <message>
         <source>Done: %1</source>
@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>You&apos;re all set</source>
-        <translation>Je bent klaar</translation>
+        <translation>Alles is ingesteld</translation>
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>Accept, dismiss and summon suggestions</source>
-        <translation>Suggesties accepteren, wegklikken en oproepen</translation>
+        <translation>Suggesties accepteren, verbergen en oproepen</translation>
     </message>
     <message>
         <source>Emoji search and emoticons</source>
@@ -1111,7 +1111,7 @@
     </message>
     <message>
         <source>Other autocomplete apps</source>
-        <translation>Andere apps voor aanvullen</translation>
+        <translation>Andere apps voor automatisch aanvullen</translation>
     </message>
     <message>
         <source>They take the Tab key before %app can. With this off, %app asks you first.</source>
@@ -1167,11 +1167,11 @@
     </message>
     <message>
         <source>Turn sound on</source>
-        <translation>Geluid aan</translation>
+        <translation>Geluid aanzetten</translation>
     </message>
     <message>
         <source>Turn sound off</source>
-        <translation>Geluid uit</translation>
+        <translation>Geluid uitzetten</translation>
     </message>
     <message numerus="yes">
         <source>Next time, quit %1 without asking</source>
@@ -1512,7 +1512,7 @@
     </message>
     <message>
         <source>Quit other autocomplete apps when they open</source>
-        <translation>Andere apps voor aanvullen afsluiten als ze openen</translation>
+        <translation>Andere apps voor automatisch aanvullen afsluiten als ze openen</translation>
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
@@ -1666,11 +1666,11 @@
     </message>
     <message>
         <source>Copy Diagnostics</source>
-        <translation>Diagnose kopiëren</translation>
+        <translation>Diagnostische gegevens kopiëren</translation>
     </message>
     <message>
         <source>Diagnostics leave out the text you typed.</source>
-        <translation>De diagnose bevat niet de tekst die je hebt getypt.</translation>
+        <translation>De diagnostische gegevens bevatten niet de tekst die je hebt getypt.</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1846,7 +1846,7 @@
     </message>
     <message>
         <source>Recording shortcut</source>
-        <translation>Sneltoets opnemen</translation>
+        <translation>Sneltoets wordt opgenomen</translation>
     </message>
     <message>
         <source>Shortcut %1</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>This computer has no on-device language model.</source>
-        <translation>Deze computer heeft geen taalmodel op het apparaat.</translation>
+        <translation>Deze computer heeft geen ingebouwd taalmodel.</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -2430,8 +2430,8 @@
     <message numerus="yes">
         <source>%Ln words saved today</source>
         <translation>
-            <numerusform>%Ln woord bespaard vandaag</numerusform>
-            <numerusform>%Ln woorden bespaard vandaag</numerusform>
+            <numerusform>%Ln woord vandaag bespaard</numerusform>
+            <numerusform>%Ln woorden vandaag bespaard</numerusform>
         </translation>
     </message>
     <message>
@@ -2635,12 +2635,12 @@
     </message>
     <message>
         <source>0 words saved today</source>
-        <translation>0 woorden bespaard vandaag</translation>
+        <translation>0 woorden vandaag bespaard</translation>
     </message>
     <message>
         <source>words saved today</source>
         <comment>beside the count 0</comment>
-        <translation>woorden bespaard vandaag</translation>
+        <translation>woorden vandaag bespaard</translation>
     </message>
     <message>
         <source>Quit the other app</source>
@@ -2697,6 +2697,10 @@
     <message>
         <source>2 day streak</source>
         <translation>Reeks van 2 dagen</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>De API-sleutel is nog niet uit de sleutelbos gekomen, dus je server wordt zonder sleutel benaderd. Hij wordt gebruikt zodra de sleutelbos hem afgeeft.</translation>
     </message>
 </context>
 </TS>

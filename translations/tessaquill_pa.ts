@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>2 ਦਿਨਾਂ ਦੀ ਲੜੀ</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>ਕੀਰਿੰਗ ਤੋਂ API ਕੁੰਜੀ ਅਜੇ ਨਹੀਂ ਆਈ, ਇਸ ਲਈ ਤੁਹਾਡੇ ਸਰਵਰ ਨੂੰ ਇਸ ਤੋਂ ਬਿਨਾਂ ਪੁੱਛਿਆ ਜਾ ਰਿਹਾ ਹੈ। ਕੀਰਿੰਗ ਦੇ ਕੁੰਜੀ ਦਿੰਦਿਆਂ ਹੀ ਇਹ ਵਰਤੀ ਜਾਵੇਗੀ।</translation>
+    </message>
 </context>
 </TS>

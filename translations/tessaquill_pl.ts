@@ -2732,5 +2732,9 @@
         <source>2 day streak</source>
         <translation>Seria: 2 dni</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Klucz API nie dotarł jeszcze z magazynu kluczy, więc serwer jest odpytywany bez niego. Zostanie użyty, gdy tylko magazyn kluczy go wyda.</translation>
+    </message>
 </context>
 </TS>

@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>Sequência de 2 dias</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>A chave de API ainda não chegou do chaveiro, então seu servidor é consultado sem ela. Ela será usada assim que o chaveiro a entregar.</translation>
+    </message>
 </context>
 </TS>

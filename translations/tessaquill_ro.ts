@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>This computer needs %1 free for the download. Free up some space, then try again.</source>
-        <translation>Acest computer are nevoie de %1 liberi pentru descărcare. Eliberați spațiu, apoi încercați din nou.</translation>
+        <translation>Descărcarea necesită %1 spațiu liber pe acest computer. Eliberați spațiu, apoi încercați din nou.</translation>
     </message>
     <message>
         <source>The download didn&apos;t match the expected file, so it was deleted. Try again.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Downloading. Suggestions start once it&apos;s done.</source>
-        <translation>Se descarcă. Sugestiile încep după ce se termină.</translation>
+        <translation>Se descarcă. Sugestiile apar după ce se termină.</translation>
     </message>
     <message>
         <source>Checking the download.</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Checking the download. Suggestions start once it&apos;s done.</source>
-        <translation>Se verifică descărcarea. Sugestiile încep după ce se termină.</translation>
+        <translation>Se verifică descărcarea. Sugestiile apar după ce se termină.</translation>
     </message>
     <message>
         <source>Download the model to start</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Sends the text as keystrokes. Works almost everywhere.</source>
-        <translation>Trimite textul ca apăsări de taste. Merge aproape peste tot.</translation>
+        <translation>Trimite textul ca apăsări de taste. Funcționează aproape peste tot.</translation>
     </message>
     <message>
         <source>Uses the clipboard, then puts your clipboard back.</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>You can change this any time in Settings.</source>
-        <translation>Puteți schimba oricând în Setări.</translation>
+        <translation>Puteți schimba alegerea oricând în Setări.</translation>
     </message>
     <message>
         <source>Give it a try.</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>Best day yet!</source>
-        <translation>Cea mai bună zi!</translation>
+        <translation>Cea mai bună zi de până acum!</translation>
     </message>
     <message>
         <source>Try it here</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>Running…</source>
-        <translation>Rulează…</translation>
+        <translation>În curs…</translation>
     </message>
     <message>
         <source>The engine answered in %1 but had nothing useful to add.</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Waits while the word you&apos;re typing looks misspelled, so %app doesn&apos;t build on a typo.</source>
-        <translation>Așteaptă cât timp cuvântul tastat pare greșit, ca %app să nu construiască pe o greșeală.</translation>
+        <translation>Așteaptă cât timp cuvântul tastat pare greșit, ca %app să nu pornească de la o greșeală de tastare.</translation>
     </message>
     <message>
         <source>After a misspelled word, shows a fix next to the caret. Press Tab to swap it in.</source>
@@ -1121,7 +1121,7 @@
     </message>
     <message>
         <source>They take the Tab key before %app can. With this off, %app asks you first.</source>
-        <translation>Preiau tasta Tab înaintea lui %app. Cu aceasta dezactivată, %app vă întreabă mai întâi.</translation>
+        <translation>Preiau tasta Tab înaintea lui %app. Cu această opțiune dezactivată, %app vă întreabă mai întâi.</translation>
     </message>
     <message>
         <source>%1 is another device on your network, so the text around your caret will be sent there.</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>Open Source Notices</source>
-        <translation>Note open source</translation>
+        <translation>Licențe open source</translation>
     </message>
     <message>
         <source>Reset all settings?</source>
@@ -1879,7 +1879,7 @@
     </message>
     <message>
         <source>This computer has no on-device language model</source>
-        <translation>Acest computer nu are un model de limbaj integrat</translation>
+        <translation>Acest computer nu are un model de limbaj pe dispozitiv</translation>
     </message>
     <message>
         <source>Turn on the on-device model in the desktop&apos;s settings</source>
@@ -1899,7 +1899,7 @@
     </message>
     <message>
         <source>%1 shares no text. Quit it and start it with %2 to get suggestions in it.</source>
-        <translation>%1 nu partajează text. Închideți-l și porniți-l cu %2 pentru a primi sugestii în el.</translation>
+        <translation>%1 nu partajează text. Închideți-l și porniți-l cu opțiunea %2 pentru a primi sugestii în el.</translation>
     </message>
     <message>
         <source>On-device model</source>
@@ -1931,7 +1931,7 @@
     </message>
     <message>
         <source>Suggestions start once the download is done.</source>
-        <translation>Sugestiile încep după terminarea descărcării.</translation>
+        <translation>Sugestiile apar după terminarea descărcării.</translation>
     </message>
     <message>
         <source>This frees %1. The on-device model fills in until you download it again.</source>
@@ -1943,7 +1943,7 @@
     </message>
     <message>
         <source>There&apos;s no room for it, or your panel has no system tray. Add the panel&apos;s system tray or status area applet in its settings.</source>
-        <translation>Nu are loc sau panoul nu are zonă de notificare. Adăugați appletul zonă de notificare sau zonă de stare din setările panoului.</translation>
+        <translation>Nu are loc sau panoul nu are zonă de notificare. Adăugați în setările panoului appletul pentru zona de notificare sau zona de stare.</translation>
     </message>
     <message>
         <source>GNOME shows tray icons only with the AppIndicator extension. Install the gnome-shell-extension-appindicator package, log out and in, then turn it on in Extensions.</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>Allow screen capture so %app can read those too. Most apps work without it.</source>
-        <translation>Permiteți capturarea ecranului ca %app să le poată citi și pe acestea. Majoritatea aplicațiilor merg și fără.</translation>
+        <translation>Permiteți capturarea ecranului ca %app să le poată citi și pe acestea. Majoritatea aplicațiilor funcționează și fără.</translation>
     </message>
     <message>
         <source>Type a colon and a word, like :rocket, then press Tab or Enter to pick.</source>
@@ -2193,9 +2193,9 @@
     <message numerus="yes">
         <source>%1, %Ln to do</source>
         <translation>
-            <numerusform>%1, %Ln de făcut</numerusform>
-            <numerusform>%1, %Ln de făcut</numerusform>
-            <numerusform>%1, %Ln de făcut</numerusform>
+            <numerusform>%1, %Ln pas de făcut</numerusform>
+            <numerusform>%1, %Ln pași de făcut</numerusform>
+            <numerusform>%1, %Ln de pași de făcut</numerusform>
         </translation>
     </message>
     <message>
@@ -2253,15 +2253,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>Serverul a răspuns %1.</translation>
+        <translation>Serverul a răspuns cu codul %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>Serverul a răspuns %1: %2</translation>
+        <translation>Serverul a răspuns cu codul %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>Serverul de descărcare a răspuns %1. Încercați din nou mai târziu.</translation>
+        <translation>Serverul de descărcare a răspuns cu codul %1. Încercați din nou mai târziu.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2408,7 +2408,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>Scrie direct în câmp. Cel mai curat în aplicațiile GTK și Qt.</translation>
+        <translation>Scrie direct în câmp. Funcționează cel mai bine în aplicațiile GTK și Qt.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2632,7 +2632,7 @@
     </message>
     <message>
         <source>%1 is taken by another program.</source>
-        <translation>%1 este deja folosit de alt program.</translation>
+        <translation>Combinația %1 este deja folosită de alt program.</translation>
     </message>
     <message>
         <source>%1 could not open again. Your choice takes effect the next time you start it.</source>
@@ -2653,9 +2653,9 @@
     <message numerus="yes">
         <source>It may be waiting on a dialog of its own. Force Quit closes it right away.</source>
         <translation>
-            <numerusform>Poate așteaptă un dialog propriu. „Închide forțat” îl închide imediat.</numerusform>
-            <numerusform>Poate așteaptă dialoguri proprii. „Închide forțat” le închide imediat.</numerusform>
-            <numerusform>Poate așteaptă dialoguri proprii. „Închide forțat” le închide imediat.</numerusform>
+            <numerusform>Poate așteaptă un răspuns într-un dialog propriu. „Închide forțat” îl închide imediat.</numerusform>
+            <numerusform>Poate așteaptă răspunsuri în dialoguri proprii. „Închide forțat” le închide imediat.</numerusform>
+            <numerusform>Poate așteaptă răspunsuri în dialoguri proprii. „Închide forțat” le închide imediat.</numerusform>
         </translation>
     </message>
     <message>
@@ -2731,6 +2731,10 @@
     <message>
         <source>2 day streak</source>
         <translation>Serie de 2 zile</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Cheia API nu a sosit încă din portchei, așa că serverul este întrebat fără ea. Va fi folosită imediat ce portcheiul o predă.</translation>
     </message>
 </context>
 </TS>

@@ -2732,5 +2732,9 @@
         <source>2 day streak</source>
         <translation>Серия: 2 дня</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Ключ API ещё не пришёл из связки ключей, поэтому запросы к серверу идут без него. Он будет использован, как только связка ключей его выдаст.</translation>
+    </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Welcome to %app</source>
-        <translation>Vitajte v %app</translation>
+        <translation>Vitajte v aplikácii %app</translation>
     </message>
     <message>
         <source>%app</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Downloading. Suggestions start once it&apos;s done.</source>
-        <translation>Sťahuje sa. Návrhy začnú, keď sa dokončí.</translation>
+        <translation>Sťahuje sa. Návrhy sa začnú zobrazovať, keď sa dokončí.</translation>
     </message>
     <message>
         <source>Checking the download.</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Checking the download. Suggestions start once it&apos;s done.</source>
-        <translation>Kontrola stiahnutého súboru. Návrhy začnú, keď sa dokončí.</translation>
+        <translation>Kontrola stiahnutého súboru. Návrhy sa začnú zobrazovať, keď sa dokončí.</translation>
     </message>
     <message>
         <source>Download the model to start</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Let %app see what you type.</source>
-        <translation>Dovoľte %app vidieť, čo píšete.</translation>
+        <translation>Dovoľte aplikácii %app vidieť, čo píšete.</translation>
     </message>
     <message>
         <source>%app reads your text when you pause and forgets it after one suggestion, unless you turn on writing memory.</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>Waiting for %1 to quit</source>
-        <translation>Čaká sa na ukončenie %1</translation>
+        <translation>Čaká sa na ukončenie aplikácie %1</translation>
     </message>
     <message>
         <source>Turned off</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>How %app is doing today</source>
-        <translation>Ako sa %app dnes darí</translation>
+        <translation>Ako si %app dnes vedie</translation>
     </message>
     <message>
         <source>Where and how suggestions appear</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>Save power when you&apos;re unplugged</source>
-        <translation>Úspora energie, keď nie ste pri zásuvke</translation>
+        <translation>Úspora energie pri napájaní z batérie</translation>
     </message>
     <message>
         <source>Words saved and how fast suggestions arrive</source>
@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>Tab reaches %app again.</source>
-        <translation>Tab opäť patrí %app.</translation>
+        <translation>Kláves Tab opäť patrí aplikácii %app.</translation>
     </message>
     <message numerus="yes">
         <source>%1 didn&apos;t quit. They may be showing a dialog. Force Quit closes them right away.</source>
@@ -1202,9 +1202,9 @@
     <message numerus="yes">
         <source>%1 is still open</source>
         <translation>
-            <numerusform>%1 je stále otvorený</numerusform>
-            <numerusform>%1 sú stále otvorené</numerusform>
-            <numerusform>%1 sú stále otvorené</numerusform>
+            <numerusform>Aplikácia %1 je stále otvorená</numerusform>
+            <numerusform>Aplikácie %1 sú stále otvorené</numerusform>
+            <numerusform>Aplikácie %1 sú stále otvorené</numerusform>
         </translation>
     </message>
     <message>
@@ -1225,7 +1225,7 @@
     </message>
     <message>
         <source>Reset all settings?</source>
-        <translation>Obnoviť všetky nastavenia?</translation>
+        <translation>Resetovať všetky nastavenia?</translation>
     </message>
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
@@ -1233,7 +1233,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Obnoviť</translation>
+        <translation>Resetovať</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1489,7 +1489,7 @@
     </message>
     <message>
         <source>Reset Settings…</source>
-        <translation>Obnoviť nastavenia…</translation>
+        <translation>Resetovať nastavenia…</translation>
     </message>
     <message>
         <source>Suggest in every app</source>
@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <source>Hold back on misspelled words</source>
-        <translation>Zdržať sa pri preklepoch</translation>
+        <translation>Nenavrhovať pri preklepoch</translation>
     </message>
     <message>
         <source>Offer spelling fixes</source>
@@ -1663,11 +1663,11 @@
     </message>
     <message>
         <source>Reset Statistics…</source>
-        <translation>Vynulovať štatistiky…</translation>
+        <translation>Resetovať štatistiky…</translation>
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>Vynulovať všetky štatistiky?</translation>
+        <translation>Resetovať všetky štatistiky?</translation>
     </message>
     <message>
         <source>This clears words saved, acceptance and timing history.</source>
@@ -1803,7 +1803,7 @@
     </message>
     <message>
         <source>Switch to %1?</source>
-        <translation>Prepnúť na %1?</translation>
+        <translation>Prepnúť jazyk na %1?</translation>
     </message>
     <message>
         <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
@@ -1899,7 +1899,7 @@
     </message>
     <message>
         <source>%1 shares no text. Quit it and start it with %2 to get suggestions in it.</source>
-        <translation>%1 nezdieľa žiadny text. Ukončite ho a spustite s %2, aby ste v ňom dostávali návrhy.</translation>
+        <translation>Aplikácia %1 nezdieľa žiadny text. Ukončite ju a spustite s prepínačom %2, aby ste v nej dostávali návrhy.</translation>
     </message>
     <message>
         <source>On-device model</source>
@@ -1931,7 +1931,7 @@
     </message>
     <message>
         <source>Suggestions start once the download is done.</source>
-        <translation>Návrhy začnú po dokončení sťahovania.</translation>
+        <translation>Návrhy sa začnú zobrazovať po dokončení sťahovania.</translation>
     </message>
     <message>
         <source>This frees %1. The on-device model fills in until you download it again.</source>
@@ -1967,7 +1967,7 @@
     </message>
     <message>
         <source>%1 shares no text</source>
-        <translation>%1 nezdieľa žiadny text</translation>
+        <translation>Aplikácia %1 nezdieľa žiadny text</translation>
     </message>
     <message>
         <source>Copy command</source>
@@ -2027,7 +2027,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>Pozastavujte alebo otvárajte nastavenia z oblasti oznámení. Skrytá? Otvorte %app z ponuky aplikácií.</translation>
+        <translation>Pozastavujte alebo otvárajte nastavenia z oblasti oznámení. Ikona je skrytá? Otvorte %app z ponuky aplikácií.</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2232,7 +2232,7 @@
         <translation>
             <numerusform>%Ln nastavenie malo hodnotu, ktorú %app nemôže použiť, preto bolo opravené a uložené.</numerusform>
             <numerusform>%Ln nastavenia mali hodnoty, ktoré %app nemôže použiť, preto boli opravené a uložené.</numerusform>
-            <numerusform>%Ln nastavení malo hodnoty, ktoré %app nemôže použiť, preto sa opravili a uložili.</numerusform>
+            <numerusform>%Ln nastavení malo hodnoty, ktoré %app nemôže použiť, preto ich opravil a uložil.</numerusform>
         </translation>
     </message>
     <message>
@@ -2653,9 +2653,9 @@
     <message numerus="yes">
         <source>It may be waiting on a dialog of its own. Force Quit closes it right away.</source>
         <translation>
-            <numerusform>Možno čaká na vlastný dialóg. „Vynútiť ukončenie“ ju hneď zavrie.</numerusform>
-            <numerusform>Možno čakajú na vlastné dialógy. „Vynútiť ukončenie“ ich hneď zavrie.</numerusform>
-            <numerusform>Možno čakajú na vlastné dialógy. „Vynútiť ukončenie“ ich hneď zavrie.</numerusform>
+            <numerusform>Možno čaká na odpoveď vo vlastnom dialógu. „Vynútiť ukončenie“ ju hneď zavrie.</numerusform>
+            <numerusform>Možno čakajú na odpoveď vo vlastných dialógoch. „Vynútiť ukončenie“ ich hneď zavrie.</numerusform>
+            <numerusform>Možno čakajú na odpoveď vo vlastných dialógoch. „Vynútiť ukončenie“ ich hneď zavrie.</numerusform>
         </translation>
     </message>
     <message>
@@ -2731,6 +2731,10 @@
     <message>
         <source>2 day streak</source>
         <translation>Séria: 2 dni</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Kľúč API ešte neprišiel zo zväzku kľúčov, preto sa požiadavky na server posielajú bez neho. Použije sa, hneď ako ho zväzok kľúčov vydá.</translation>
     </message>
 </context>
 </TS>

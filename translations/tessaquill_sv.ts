@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>Your writing memory could not be opened and was set aside. Nothing new is remembered until %app starts again.</source>
-        <translation>Ditt skrivminne kunde inte öppnas och har lagts åt sidan. Inget nytt minns förrän %app startar igen.</translation>
+        <translation>Ditt skrivminne kunde inte öppnas och har lagts åt sidan. Inget nytt sparas förrän %app startar igen.</translation>
     </message>
     <message>
         <source>Your writing memory could not be opened because its key could not be read from the keyring. Nothing new is remembered until %app starts again.</source>
-        <translation>Ditt skrivminne kunde inte öppnas eftersom nyckeln inte kunde läsas från nyckelringen. Inget nytt minns förrän %app startar igen.</translation>
+        <translation>Ditt skrivminne kunde inte öppnas eftersom nyckeln inte kunde läsas från nyckelringen. Inget nytt sparas förrän %app startar igen.</translation>
     </message>
     <message>
         <source>Not Now</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>Wait before suggesting</source>
-        <translation>Vänta innan förslag</translation>
+        <translation>Vänta innan förslag visas</translation>
     </message>
     <message>
         <source>How long you pause before %app starts.</source>
@@ -1019,7 +1019,7 @@
     </message>
     <message>
         <source>Running…</source>
-        <translation>Kör…</translation>
+        <translation>Testar…</translation>
     </message>
     <message>
         <source>The engine answered in %1 but had nothing useful to add.</source>
@@ -1155,7 +1155,7 @@
     </message>
     <message>
         <source>Your next words, one Tab away.</source>
-        <translation>Dina nästa ord, ett Tab bort.</translation>
+        <translation>Dina nästa ord, ett Tab-tryck bort.</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1606,7 +1606,7 @@
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>Sparat skrivande</translation>
+        <translation>Sparad skrivtid</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>This computer has no on-device language model.</source>
-        <translation>Den här datorn har ingen språkmodell på enheten.</translation>
+        <translation>Den här datorn har ingen inbyggd språkmodell.</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -2436,11 +2436,11 @@
     </message>
     <message>
         <source>Under a minute of typing saved today.</source>
-        <translation>Under en minuts skrivande sparat i dag.</translation>
+        <translation>Mindre än en minuts skrivtid sparad i dag.</translation>
     </message>
     <message>
         <source>About %1 of typing saved today.</source>
-        <translation>Ungefär %1 skrivande sparat i dag.</translation>
+        <translation>Ungefär %1 skrivtid sparad i dag.</translation>
     </message>
     <message numerus="yes">
         <source>Step %1 of %Ln</source>
@@ -2547,15 +2547,15 @@
     <message numerus="yes">
         <source>Under a minute of typing saved today. %Ln words this week.</source>
         <translation>
-            <numerusform>Under en minuts skrivande sparat i dag. %Ln ord den här veckan.</numerusform>
-            <numerusform>Under en minuts skrivande sparat i dag. %Ln ord den här veckan.</numerusform>
+            <numerusform>Mindre än en minuts skrivtid sparad i dag. %Ln ord den här veckan.</numerusform>
+            <numerusform>Mindre än en minuts skrivtid sparad i dag. %Ln ord den här veckan.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %1 of typing saved today. %Ln words this week.</source>
         <translation>
-            <numerusform>Ungefär %1 skrivande sparat i dag. %Ln ord den här veckan.</numerusform>
-            <numerusform>Ungefär %1 skrivande sparat i dag. %Ln ord den här veckan.</numerusform>
+            <numerusform>Ungefär %1 skrivtid sparad i dag. %Ln ord den här veckan.</numerusform>
+            <numerusform>Ungefär %1 skrivtid sparad i dag. %Ln ord den här veckan.</numerusform>
         </translation>
     </message>
     <message>
@@ -2697,6 +2697,10 @@
     <message>
         <source>2 day streak</source>
         <translation>Svit på 2 dagar</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API-nyckeln har inte kommit från nyckelringen än, så servern anropas utan den. Den används så snart nyckelringen lämnar ut den.</translation>
     </message>
 </context>
 </TS>

@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>Mfululizo wa siku 2</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Ufunguo wa API bado haujafika kutoka kwenye hifadhi ya funguo, kwa hivyo seva yako inaulizwa bila huo. Utatumika mara tu hifadhi ya funguo itakapoutoa.</translation>
+    </message>
 </context>
 </TS>

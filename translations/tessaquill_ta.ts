@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>2 நாள் தொடர்ச்சி</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>கீரிங்கிலிருந்து API விசை இன்னும் வரவில்லை, எனவே உங்கள் சேவையகத்திடம் அது இல்லாமல் கேட்கப்படுகிறது. கீரிங் அதைத் தந்தவுடன் அது பயன்படுத்தப்படும்.</translation>
+    </message>
 </context>
 </TS>

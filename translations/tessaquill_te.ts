@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>వరుసగా 2 రోజులు</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>కీరింగ్ నుంచి API కీ ఇంకా రాలేదు, కాబట్టి మీ సర్వర్‌ను అది లేకుండా అడుగుతున్నాం. కీరింగ్ దాన్ని అందించిన వెంటనే అది వాడబడుతుంది.</translation>
+    </message>
 </context>
 </TS>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Secure input is on, so %app stays out</source>
-        <translation>การป้อนข้อมูลแบบปลอดภัยเปิดอยู่ %app จึงไม่เข้าไปยุ่ง</translation>
+        <translation>การป้อนข้อมูลแบบปลอดภัยเปิดอยู่ %app จึงไม่แทรกแซง</translation>
     </message>
     <message>
         <source>Press %1 for a suggestion</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Example: after typing %1, %2 suggests %3</source>
-        <translation>ตัวอย่าง: หลังพิมพ์ %1 แล้ว %2 จะแนะนำ %3</translation>
+        <translation>ตัวอย่าง: หลังพิมพ์ “%1” แล้ว %2 จะแนะนำ “%3”</translation>
     </message>
     <message>
         <source>takes the next word</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Finish your sentences in any app.</source>
-        <translation>เขียนประโยคของคุณให้จบได้ในทุกแอป</translation>
+        <translation>ช่วยเขียนประโยคของคุณให้จบในทุกแอป</translation>
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>%app skips password fields and anything else the system marks as secure.</source>
-        <translation>%app ข้ามช่องรหัสผ่านและทุกอย่างที่ระบบระบุว่าปลอดภัย</translation>
+        <translation>%app ข้ามช่องรหัสผ่านและทุกอย่างที่ระบบกำหนดให้เป็นการป้อนข้อมูลแบบปลอดภัย</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Each one can have its own rules. Anything you don&apos;t change follows General.</source>
-        <translation>แต่ละรายการมีกฎของตัวเองได้ สิ่งที่คุณไม่เปลี่ยนจะเป็นไปตามหมวดทั่วไป</translation>
+        <translation>แต่ละรายการมีกฎของตัวเองได้ สิ่งที่คุณไม่เปลี่ยนจะเป็นไปตามหมวด “ทั่วไป”</translation>
     </message>
     <message>
         <source>Words saved here</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>A small keycap after your first suggestions, as a reminder of what to press.</source>
-        <translation>ปุ่มเล็กๆ หลังคำแนะนำแรกๆ เพื่อเตือนว่าต้องกดปุ่มใด</translation>
+        <translation>รูปปุ่มเล็กๆ ที่แสดงหลังคำแนะนำแรกๆ เพื่อเตือนว่าต้องกดปุ่มใด</translation>
     </message>
     <message>
         <source>Insert suggestions by</source>
@@ -1335,7 +1335,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 และ %2 ใช้ปุ่มเดียวกัน จะใช้ได้เฉพาะรายการแรก</translation>
+        <translation>ปุ่มลัด “%1” และ “%2” ใช้ปุ่มเดียวกัน จะใช้ได้เฉพาะปุ่มลัดแรก</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1343,7 +1343,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>ตัวอย่าง: ฉันเป็นนักออกแบบผลิตภัณฑ์ในเบอร์ลิน ฉันเขียนอีเมลสั้นๆ เป็นกันเองด้วยภาษาอังกฤษแบบบริติช และลงท้ายด้วย Cheers</translation>
+        <translation>ตัวอย่าง: ฉันเป็นนักออกแบบผลิตภัณฑ์ในเบอร์ลิน ฉันเขียนอีเมลสั้นๆ เป็นกันเองด้วยภาษาอังกฤษแบบบริติช และลงท้ายด้วย “Cheers”</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1507,7 +1507,7 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>เก็บข้อความไม่กี่นาทีจากหน้าต่างที่คุณสลับออกไป เช่น หน้าเว็บที่คุณอ่านก่อนตอบ ข้อความจะอยู่บนคอมพิวเตอร์ของคุณและข้ามแอปที่คุณปิดไว้</translation>
+        <translation>เก็บข้อความไม่กี่นาทีจากหน้าต่างที่คุณสลับออกไป เช่น หน้าเว็บที่คุณอ่านก่อนตอบ โดยเก็บไว้บนคอมพิวเตอร์ของคุณเท่านั้น และข้ามแอปที่คุณปิดไว้</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
-        <translation>เขียนประโยคของคุณให้จบได้ในทุกแอป บนคอมพิวเตอร์ของคุณเอง</translation>
+        <translation>ช่วยเขียนประโยคของคุณให้จบในทุกแอป บนคอมพิวเตอร์ของคุณเอง</translation>
     </message>
     <message>
         <source>Keeps short passages from fields where you accepted a suggestion, encrypted on this computer, and shows them to the model as examples.</source>
@@ -1737,7 +1737,7 @@
     </message>
     <message>
         <source>Looked at lately</source>
-        <translation>ดูล่าสุด</translation>
+        <translation>สิ่งที่เพิ่งดู</translation>
     </message>
     <message>
         <source>Text before the caret</source>
@@ -2209,15 +2209,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>เซิร์ฟเวอร์ตอบกลับ %1</translation>
+        <translation>เซิร์ฟเวอร์ตอบกลับด้วยรหัส %1</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>เซิร์ฟเวอร์ตอบกลับ %1: %2</translation>
+        <translation>เซิร์ฟเวอร์ตอบกลับด้วยรหัส %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>เซิร์ฟเวอร์ดาวน์โหลดตอบกลับ %1 โปรดลองอีกครั้งภายหลัง</translation>
+        <translation>เซิร์ฟเวอร์ดาวน์โหลดตอบกลับด้วยรหัส %1 โปรดลองอีกครั้งภายหลัง</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>Writes straight into the field. Cleanest in GTK and Qt apps.</source>
-        <translation>เขียนลงในช่องโดยตรง สะอาดที่สุดในแอป GTK และ Qt</translation>
+        <translation>เขียนลงในช่องโดยตรง ได้ผลเรียบร้อยที่สุดในแอป GTK และ Qt</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2374,12 +2374,12 @@
     <message>
         <source>%1 h</source>
         <comment>hours with one decimal, such as 1.5</comment>
-        <translation>%1 ชม.</translation>
+        <translation>%1 ชั่วโมง</translation>
     </message>
     <message numerus="yes">
         <source>%Ln h</source>
         <translation>
-            <numerusform>%Ln ชม.</numerusform>
+            <numerusform>%Ln ชั่วโมง</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2663,6 +2663,10 @@
     <message>
         <source>2 day streak</source>
         <translation>ต่อเนื่อง 2 วัน</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>ยังไม่ได้รับคีย์ API จากพวงกุญแจ จึงส่งคำขอไปยังเซิร์ฟเวอร์ของคุณโดยไม่มีคีย์ จะใช้คีย์ทันทีที่พวงกุญแจส่งมาให้</translation>
     </message>
 </context>
 </TS>

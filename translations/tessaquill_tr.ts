@@ -2664,5 +2664,9 @@
         <source>2 day streak</source>
         <translation>2 günlük seri</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>API anahtarı henüz anahtarlıktan gelmedi, bu yüzden sunucunuza anahtarsız soruluyor. Anahtarlık anahtarı verir vermez kullanılacak.</translation>
+    </message>
 </context>
 </TS>

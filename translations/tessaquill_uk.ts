@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Вимк.</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
@@ -493,11 +493,11 @@
     </message>
     <message>
         <source>Default, on</source>
-        <translation>Типово, увімк.</translation>
+        <translation>Типово, увімкнено</translation>
     </message>
     <message>
         <source>Default, off</source>
-        <translation>Типово, вимк.</translation>
+        <translation>Типово, вимкнено</translation>
     </message>
     <message>
         <source>Add a website</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>Each one can have its own rules. Anything you don&apos;t change follows General.</source>
-        <translation>Кожен може мати власні правила. Усе, що ви не змінюєте, відповідає розділу «Загальні».</translation>
+        <translation>Кожен може мати власні правила. Усе, чого ви не змінюєте, береться з розділу «Загальні».</translation>
     </message>
     <message>
         <source>Words saved here</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>On</source>
-        <translation>Увімк.</translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Tab accepts suggestions</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>Waiting for %1 to quit</source>
-        <translation>Очікування закриття %1</translation>
+        <translation>Очікування, поки закриється %1</translation>
     </message>
     <message>
         <source>Turned off</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>Save power when you&apos;re unplugged</source>
-        <translation>Економія енергії без заряджання</translation>
+        <translation>Економія енергії під час роботи від батареї</translation>
     </message>
     <message>
         <source>Words saved and how fast suggestions arrive</source>
@@ -902,9 +902,9 @@
     <message numerus="yes">
         <source>%1 didn&apos;t quit. They may be showing a dialog. Force Quit closes them right away.</source>
         <translation>
-            <numerusform>%1 не закрився. Можливо, він показує діалог. «Примусово закрити» закриє його одразу.</numerusform>
-            <numerusform>%1 не закрилися. Можливо, вони показують діалог. «Примусово закрити» закриє їх одразу.</numerusform>
-            <numerusform>%1 не закрилися. Можливо, вони показують діалог. «Примусово закрити» закриє їх одразу.</numerusform>
+            <numerusform>Застосунок %1 не закрився. Можливо, він показує діалогове вікно. «Примусово закрити» закриє його одразу.</numerusform>
+            <numerusform>%1 не закрилися. Можливо, вони показують діалогові вікна. «Примусово закрити» закриє їх одразу.</numerusform>
+            <numerusform>%1 не закрилися. Можливо, вони показують діалогові вікна. «Примусово закрити» закриє їх одразу.</numerusform>
         </translation>
     </message>
     <message>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>%app has the Tab key</source>
-        <translation>Клавіша Tab у %app</translation>
+        <translation>Клавіша Tab знову працює для %app</translation>
     </message>
     <message>
         <source>%1 quit, so your suggestions are back in every app.</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>Open Source Notices</source>
-        <translation>Ліцензії відкритого ПЗ</translation>
+        <translation>Ліцензії відкритого коду</translation>
     </message>
     <message>
         <source>Reset all settings?</source>
@@ -1473,7 +1473,7 @@
     </message>
     <message>
         <source>%1 quit. %app has the Tab key.</source>
-        <translation>%1 закрито. Клавіша Tab у %app.</translation>
+        <translation>%1 закрито. Клавіша Tab знову працює для %app.</translation>
     </message>
     <message>
         <source>Open Data Folder</source>
@@ -1803,7 +1803,7 @@
     </message>
     <message>
         <source>Switch to %1?</source>
-        <translation>Перейти на %1?</translation>
+        <translation>Перейти на мову %1?</translation>
     </message>
     <message>
         <source>%1 closes and opens again in a second. Your settings stay as they are.</source>
@@ -1819,7 +1819,7 @@
     </message>
     <message>
         <source>Pick the language you read most easily. Suggestions follow whatever language you type.</source>
-        <translation>Виберіть мову, якою вам найзручніше читати. Підказки слідують мові, якою ви друкуєте.</translation>
+        <translation>Виберіть мову, якою вам найзручніше читати. Підказки будуть тією мовою, якою ви друкуєте.</translation>
     </message>
     <message>
         <source>Change the app language</source>
@@ -2269,11 +2269,11 @@
     </message>
     <message>
         <source>The download paused because the connection dropped. Try again to pick up where it stopped.</source>
-        <translation>Завантаження призупинено, бо з’єднання обірвалося. Спробуйте ще раз, щоб продовжити з місця зупинки.</translation>
+        <translation>Завантаження призупинено, бо з&apos;єднання обірвалося. Спробуйте ще раз, щоб продовжити з місця зупинки.</translation>
     </message>
     <message>
         <source>The download stopped. Check your connection, then try again.</source>
-        <translation>Завантаження зупинилося. Перевірте з’єднання й спробуйте ще раз.</translation>
+        <translation>Завантаження зупинилося. Перевірте з&apos;єднання й спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Pick an Ollama model in Settings</source>
@@ -2563,7 +2563,7 @@
     </message>
     <message>
         <source>Switch to the computer&apos;s language?</source>
-        <translation>Перейти на мову комп’ютера?</translation>
+        <translation>Перейти на мову комп&apos;ютера?</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words this week.</source>
@@ -2604,19 +2604,19 @@
     </message>
     <message>
         <source>The server refused the connection. Check that it is running and that the address is right.</source>
-        <translation>Сервер відхилив з’єднання. Перевірте, чи він запущений і чи правильна адреса.</translation>
+        <translation>Сервер відхилив з&apos;єднання. Перевірте, чи він запущений і чи правильна адреса.</translation>
     </message>
     <message>
         <source>The server&apos;s name couldn&apos;t be found. Check the address.</source>
-        <translation>Ім’я сервера не знайдено. Перевірте адресу.</translation>
+        <translation>Ім&apos;я сервера не знайдено. Перевірте адресу.</translation>
     </message>
     <message>
         <source>A secure connection to the server couldn&apos;t be made.</source>
-        <translation>Не вдалося встановити захищене з’єднання із сервером.</translation>
+        <translation>Не вдалося встановити захищене з&apos;єднання із сервером.</translation>
     </message>
     <message>
         <source>The server closed the connection before it answered.</source>
-        <translation>Сервер закрив з’єднання, не відповівши.</translation>
+        <translation>Сервер закрив з&apos;єднання, не відповівши.</translation>
     </message>
     <message>
         <source>The network proxy couldn&apos;t be reached.</source>
@@ -2708,7 +2708,7 @@
     </message>
     <message>
         <source>The other app quit. %app has the Tab key.</source>
-        <translation>Інший застосунок закрито. Клавіша Tab у %app.</translation>
+        <translation>Інший застосунок закрито. Клавіша Tab знову працює для %app.</translation>
     </message>
     <message>
         <source>Paused while the other app is open</source>
@@ -2731,6 +2731,10 @@
     <message>
         <source>2 day streak</source>
         <translation>Серія: 2 дні</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Ключ API ще не надійшов зі сховища ключів, тому запити до сервера йдуть без нього. Його буде використано, щойно сховище ключів його видасть.</translation>
     </message>
 </context>
 </TS>

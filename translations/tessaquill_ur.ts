@@ -2698,5 +2698,9 @@
         <source>2 day streak</source>
         <translation>2 دن کا سلسلہ</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>کی رنگ سے کلیدِ API ابھی نہیں آئی، اس لیے آپ کے سرور سے اس کے بغیر پوچھا جا رہا ہے۔ کی رنگ کے کلید دیتے ہی اسے استعمال کیا جائے گا۔</translation>
+    </message>
 </context>
 </TS>

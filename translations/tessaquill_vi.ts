@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>LM Studio, llama-server or any OpenAI-compatible endpoint.</source>
-        <translation>LM Studio, llama-server hoặc bất kỳ endpoint tương thích OpenAI nào.</translation>
+        <translation>LM Studio, llama-server hoặc bất kỳ máy chủ nào tương thích OpenAI.</translation>
     </message>
     <message>
         <source>Sends the text as keystrokes. Works almost everywhere.</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Example: after typing %1, %2 suggests %3</source>
-        <translation>Ví dụ: sau khi gõ %1, %2 gợi ý %3</translation>
+        <translation>Ví dụ: sau khi gõ “%1”, %2 gợi ý “%3”</translation>
     </message>
     <message>
         <source>takes the next word</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Finish your sentences in any app.</source>
-        <translation>Viết nốt câu của bạn trong mọi ứng dụng.</translation>
+        <translation>Viết nốt câu giúp bạn trong mọi ứng dụng.</translation>
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Words saved here</source>
-        <translation>Số từ tiết kiệm ở đây</translation>
+        <translation>Số từ tiết kiệm được ở đây</translation>
     </message>
     <message>
         <source>Suggestions</source>
@@ -829,7 +829,7 @@
     </message>
     <message>
         <source>Allow Accessibility access</source>
-        <translation>Cho phép quyền Trợ năng</translation>
+        <translation>Cấp quyền Trợ năng</translation>
     </message>
     <message>
         <source>%app needs it to read the text you type in other apps and to insert suggestions.</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>A small keycap after your first suggestions, as a reminder of what to press.</source>
-        <translation>Một phím nhỏ sau vài gợi ý đầu tiên, để nhắc bạn nhấn phím nào.</translation>
+        <translation>Một biểu tượng phím nhỏ hiện sau vài gợi ý đầu tiên, để nhắc bạn nhấn phím nào.</translation>
     </message>
     <message>
         <source>Insert suggestions by</source>
@@ -1335,7 +1335,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 và %2 dùng cùng một tổ hợp phím. Chỉ cái đầu tiên hoạt động.</translation>
+        <translation>Phím tắt “%1” và “%2” dùng cùng một tổ hợp phím. Chỉ phím tắt đầu tiên hoạt động.</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1343,7 +1343,7 @@
     </message>
     <message>
         <source>For example: I&apos;m a product designer in Berlin. I write short, friendly emails in British English and sign off with Cheers.</source>
-        <translation>Ví dụ: Tôi là nhà thiết kế sản phẩm ở Berlin. Tôi viết email ngắn, thân thiện bằng tiếng Anh kiểu Anh và kết thư bằng Cheers.</translation>
+        <translation>Ví dụ: Tôi là nhà thiết kế sản phẩm ở Berlin. Tôi viết email ngắn, thân thiện bằng tiếng Anh kiểu Anh và kết thư bằng “Cheers”.</translation>
     </message>
     <message>
         <source>Your role, the languages you write in, names you use often, how you like to sound.</source>
@@ -1507,7 +1507,7 @@
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
-        <translation>Giữ văn bản trong vài phút từ các cửa sổ bạn vừa chuyển đi, như trang bạn đọc trước khi trả lời. Văn bản ở lại trên máy tính của bạn và bỏ qua các ứng dụng bạn đã tắt.</translation>
+        <translation>Giữ văn bản trong vài phút từ các cửa sổ bạn vừa chuyển đi, như trang bạn đọc trước khi trả lời. Văn bản này chỉ ở lại trên máy tính của bạn, và các ứng dụng bạn đã tắt sẽ được bỏ qua.</translation>
     </message>
     <message>
         <source>Both apps answer the Tab key, and the system gives it to %1 first. %app stays paused in your other apps until %1 quits.</source>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>Finishes your sentences in any app, on your computer.</source>
-        <translation>Viết nốt câu của bạn trong mọi ứng dụng, ngay trên máy tính của bạn.</translation>
+        <translation>Viết nốt câu giúp bạn trong mọi ứng dụng, ngay trên máy tính của bạn.</translation>
     </message>
     <message>
         <source>Keeps short passages from fields where you accepted a suggestion, encrypted on this computer, and shows them to the model as examples.</source>
@@ -1737,7 +1737,7 @@
     </message>
     <message>
         <source>Looked at lately</source>
-        <translation>Vừa xem gần đây</translation>
+        <translation>Đã xem gần đây</translation>
     </message>
     <message>
         <source>Text before the caret</source>
@@ -2209,15 +2209,15 @@
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation>Máy chủ đã trả lời %1.</translation>
+        <translation>Máy chủ trả về mã %1.</translation>
     </message>
     <message>
         <source>The server answered %1: %2</source>
-        <translation>Máy chủ đã trả lời %1: %2</translation>
+        <translation>Máy chủ trả về mã %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
-        <translation>Máy chủ tải xuống đã trả lời %1. Hãy thử lại sau.</translation>
+        <translation>Máy chủ tải xuống trả về mã %1. Hãy thử lại sau.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2663,6 +2663,10 @@
     <message>
         <source>2 day streak</source>
         <translation>Chuỗi 2 ngày</translation>
+    </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>Khóa API chưa đến từ chùm khóa, nên yêu cầu được gửi tới máy chủ mà không kèm khóa. Khóa sẽ được dùng ngay khi chùm khóa trao nó.</translation>
     </message>
 </context>
 </TS>

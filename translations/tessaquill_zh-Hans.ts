@@ -2664,5 +2664,9 @@
         <source>2 day streak</source>
         <translation>连续 2 天</translation>
     </message>
+    <message>
+        <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
+        <translation>尚未从密钥环收到 API 密钥，因此向服务器发出的请求暂不带密钥。密钥环交出密钥后会立即使用它。</translation>
+    </message>
 </context>
 </TS>

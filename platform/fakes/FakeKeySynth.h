@@ -27,6 +27,7 @@ public:
         typed.append(text);
         log.append(text);
     }
+    void afterSent(std::function<void()> done) override { done(); }
     void pressKey(std::uint16_t code, std::uint8_t mods, int count = 1) override
     {
         for (int i = 0; i < count; ++i) {

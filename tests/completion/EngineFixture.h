@@ -142,6 +142,20 @@ public:
         return Future<QStringList>::ready(alternativesReply);
     }
 
+    std::optional<Future<Done>> loading() override
+    {
+        if (!loadingModel)
+            return std::nullopt;
+        return loadingModel->future();
+    }
+    // The model starts loading / has loaded.
+    void startLoading() { loadingModel = Promise<Done>(); }
+    void loaded()
+    {
+        if (loadingModel)
+            std::exchange(loadingModel, std::nullopt)->finish(Done{});
+    }
+
     Call& last() { return *calls.last(); }
     void reply(const QString& text) { last().promise.finish(text); }
     void fail(const QString& message) { last().promise.finish(ProviderError{message}); }
@@ -156,6 +170,7 @@ public:
     bool holdAlternatives = false;
     Promise<QStringList> alternativesPromise;
     QList<int> alternativeRequests;
+    std::optional<Promise<Done>> loadingModel;
 };
 
 // Collects the log lines written while it lives.

@@ -220,7 +220,7 @@ TEST_F(EngineState, OverTheProviderHubWithItsOwnCollector)
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.write(spec.sha256.toUtf8());
     marker.close();
-    ModelStore store(spec, dir, platform.diskSpace(), ModelDownload::factory(clock));
+    ModelStore store(spec, dir, platform.diskSpace(), ModelDownload::factory(clock), clock);
     ASSERT_TRUE(store.phase().is(ModelStore::Phase::Kind::ready));
 
     FakeProvider builtIn;

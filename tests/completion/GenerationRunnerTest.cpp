@@ -79,6 +79,37 @@ TEST_F(Runner, HowARequestEnds)
         {"provider error", [boom](Runner& r) { r.provider.fail(boom); }, {}, {{End::failed, boom}}},
         {"provider gave up", [](Runner& r) { r.provider.last().promise.finish(Cancelled{}); }, {}, {{End::gaveUp, {}}}},
         {"watchdog", [](Runner& r) { r.advance(8000); }, {}, {{End::timedOut, {}}}},
+        // A model that loads for 14 s: the reply 7 s after the load is still awaited.
+        {"the model loads first",
+         [](Runner& r) {
+             r.provider.startLoading();
+             r.advance(14000);
+             r.provider.loaded();
+             r.advance(7000);
+             r.provider.reply(QStringLiteral("world"));
+         },
+         {QStringLiteral("new:world")},
+         {}},
+        {"the model loads, then stays silent",
+         [](Runner& r) {
+             r.provider.startLoading();
+             r.advance(12000);
+             r.provider.loaded();
+             r.advance(7999);
+             EXPECT_TRUE(r.ends.isEmpty());
+             r.advance(1);
+         },
+         {},
+         {{End::timedOut, {}}}},
+        {"a load that fails ends the request with its error",
+         [boom](Runner& r) {
+             r.provider.startLoading();
+             r.advance(9000);
+             r.provider.loaded();
+             r.provider.fail(boom);
+         },
+         {},
+         {{End::failed, boom}}},
         {"task cancelled", [](Runner& r) {
              r.tasks.back()->cancel();
              r.provider.reply(QStringLiteral("late"));

@@ -14,7 +14,7 @@ const QString kText = QStringLiteral("world, and more");
 // The presenter over real preferences, a fake layout and screens, and an offscreen panel.
 class GhostPresenting : public ::testing::Test {
 protected:
-    GhostPresenting() : prefs(defaults), presenter(prefs, platform.keyLayout(), platform.overlayScreens()) {}
+    GhostPresenting() : prefs(defaults), presenter(prefs, platform.keyLayout(), platform.overlayScreens(), clock) {}
 
     GhostContent presented(const FieldSnapshot& s, const QString& text = kText)
     {
@@ -30,6 +30,7 @@ protected:
     FakePlatform platform;
     FakeDefaults defaults;
     Preferences prefs;
+    VirtualClock clock;
     GhostPresenter presenter;
 };
 
@@ -200,7 +201,7 @@ TEST_F(GhostPresenting, LearnsTheFieldsAdvanceScale)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << "ratio " << r.ratio);
-        GhostPresenter fresh(prefs, platform.keyLayout(), platform.overlayScreens());
+        GhostPresenter fresh(prefs, platform.keyLayout(), platform.overlayScreens(), clock);
         FieldSnapshot s = editorField(QStringLiteral("Hello "), {}, key);
         ASSERT_TRUE(fresh.present(QStringLiteral("world and more"), s, std::nullopt));
         const double w = std::ceil(GhostMetrics::qt().textWidth(word, GhostLayout::fontFor(*fresh.shown())));

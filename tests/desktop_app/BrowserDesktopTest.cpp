@@ -4,10 +4,6 @@
 
 #include "RealProgram.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -18,61 +14,23 @@ using namespace realprogram;
 
 namespace {
 
-// No network beyond 127.0.0.1, nothing shown on a first start, no updates or reports.
-const char* const kUserPrefs = R"(user_pref("network.proxy.type", 1);
-user_pref("network.proxy.http", "127.0.0.1");
-user_pref("network.proxy.http_port", 9);
-user_pref("network.proxy.ssl", "127.0.0.1");
-user_pref("network.proxy.ssl_port", 9);
-user_pref("network.proxy.no_proxies_on", "127.0.0.1");
-user_pref("network.dns.disablePrefetch", true);
-user_pref("network.captive-portal-service.enabled", false);
-user_pref("network.connectivity-service.enabled", false);
-user_pref("app.update.auto", false);
-user_pref("app.normandy.enabled", false);
-user_pref("browser.shell.checkDefaultBrowser", false);
-user_pref("browser.startup.homepage_override.mstone", "ignore");
-user_pref("browser.aboutwelcome.enabled", false);
-user_pref("browser.safebrowsing.malware.enabled", false);
-user_pref("browser.safebrowsing.phishing.enabled", false);
-user_pref("browser.safebrowsing.downloads.enabled", false);
-user_pref("datareporting.policy.dataSubmissionEnabled", false);
-user_pref("datareporting.healthreport.uploadEnabled", false);
-user_pref("toolkit.telemetry.enabled", false);
-user_pref("extensions.update.enabled", false);
-user_pref("browser.tabs.warnOnClose", false);
-user_pref("browser.sessionstore.resume_from_crash", false);
-)";
-
 class Browser : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs the desktop session";
-        if (QStandardPaths::findExecutable("firefox-esr").isEmpty())
+        if (!Firefox::installed())
             GTEST_SKIP() << "firefox-esr is not installed";
         ASSERT_TRUE(compositor.ready());
         program.serveNotesPage();
-        QFile prefs(QDir(profile.path()).filePath("user.js"));
-        ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
-        prefs.write(kUserPrefs);
-    }
-
-    void TearDown() override
-    {
-        if (firefox.state() != QProcess::NotRunning) {
-            firefox.kill();
-            firefox.waitForFinished(5000);
-        }
     }
 
     QString shot(const QString& stem) const { return stem + (GetParam() ? "-xcompmgr.png" : "-plain.png"); }
 
     Compositor compositor{GetParam()};
     Program program{" world is wide"};
-    QTemporaryDir profile;
-    QProcess firefox;
+    Firefox firefox;
 };
 
 } // namespace
@@ -82,16 +40,7 @@ TEST_P(Browser, TextareaGetsTheGhostAndThePageAsContext)
     program.start();
     ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MOZ_CRASHREPORTER_DISABLE", "1");
-    env.insert("GDK_BACKEND", "x11");
-    firefox.setProcessEnvironment(env);
-    firefox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    firefox.start("firefox-esr", {"--no-remote", "--new-instance", "--profile", profile.path(), "--width", "1000", "--height",
-                                  "700", program.server.base() + "/notes.html"});
-    ASSERT_TRUE(firefox.waitForStarted(10000));
-    const QString window =
-        QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Harbour notes"}, 60000)).split('\n').value(0).trimmed();
+    const QString window = firefox.open(program.server.base() + "/notes.html", "Harbour notes");
     ASSERT_FALSE(window.isEmpty()) << "Firefox showed no window";
     run("xdotool", {"windowactivate", "--sync", window});
     // The screen is read when a field takes focus, so the page's text is painted first: dark
@@ -109,7 +58,7 @@ TEST_P(Browser, TextareaGetsTheGhostAndThePageAsContext)
         }, testwait::kPatience);
     ASSERT_TRUE(painted) << "Firefox did not paint the page";
     run("xdotool", {"mousemove", QString::number(w.x() + 200), QString::number(w.y() + 200), "click", "1"});
-    const bool focusedField = waitFor([&] { return readField(firefox.processId()).ok; }, testwait::kPatience);
+    const bool focusedField = waitFor([&] { return readField(firefox.pid()).ok; }, testwait::kPatience);
     ASSERT_TRUE(focusedField) << "the textarea is not reachable over accessibility\n" << program.log().toStdString();
     // Focus starts the screen read; under load it can outlast the typing below.
     ASSERT_TRUE(waitFor([&] { return program.log().contains("screen read: "); }, testwait::kPatience)) << program.log().toStdString();
@@ -125,7 +74,7 @@ TEST_P(Browser, TextareaGetsTheGhostAndThePageAsContext)
     FieldState field;
     RowPixels px;
     waitFor([&] {
-        field = readField(firefox.processId());
+        field = readField(firefox.pid());
         px = field.ok ? measureRow(screenshot(shot("browser-ghost")), *ghost, field.lineStartX, field.caretX) : RowPixels();
         return px.greyGhostPixels > 40 && px.typedGlyphHeight > 4; // a read of the field may fail while it settles
     }, testwait::kPatience);
@@ -138,11 +87,11 @@ TEST_P(Browser, TextareaGetsTheGhostAndThePageAsContext)
     EXPECT_TRUE(program.prompts().contains("seventeen herons")) << program.prompts().left(2000).toStdString();
 
     run("xdotool", {"key", "Tab"});
-    EXPECT_TRUE(waitFor([&] { return readField(firefox.processId()).text.trimmed() == QStringLiteral("Hello world"); }, testwait::kPatience))
-        << readField(firefox.processId()).text.toStdString();
+    EXPECT_TRUE(waitFor([&] { return readField(firefox.pid()).text.trimmed() == QStringLiteral("Hello world"); }, testwait::kPatience))
+        << readField(firefox.pid()).text.toStdString();
     run("xdotool", {"key", "grave"});
-    EXPECT_TRUE(waitFor([&] { return readField(firefox.processId()).text == QStringLiteral("Hello world is wide"); }, testwait::kPatience))
-        << readField(firefox.processId()).text.toStdString();
+    EXPECT_TRUE(waitFor([&] { return readField(firefox.pid()).text == QStringLiteral("Hello world is wide"); }, testwait::kPatience))
+        << readField(firefox.pid()).text.toStdString();
     screenshot(shot("browser-accepted"));
 }
 

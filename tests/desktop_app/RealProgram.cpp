@@ -2,7 +2,10 @@
 
 #include "platform/OverlayWindow.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QStandardPaths>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -10,6 +13,35 @@
 #include <cstdlib>
 
 namespace tq::realprogram {
+
+namespace {
+
+const char* const kFirefoxPrefs = R"(user_pref("network.proxy.type", 1);
+user_pref("network.proxy.http", "127.0.0.1");
+user_pref("network.proxy.http_port", 9);
+user_pref("network.proxy.ssl", "127.0.0.1");
+user_pref("network.proxy.ssl_port", 9);
+user_pref("network.proxy.no_proxies_on", "127.0.0.1");
+user_pref("network.dns.disablePrefetch", true);
+user_pref("network.captive-portal-service.enabled", false);
+user_pref("network.connectivity-service.enabled", false);
+user_pref("app.update.auto", false);
+user_pref("app.normandy.enabled", false);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.safebrowsing.malware.enabled", false);
+user_pref("browser.safebrowsing.phishing.enabled", false);
+user_pref("browser.safebrowsing.downloads.enabled", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("datareporting.healthreport.uploadEnabled", false);
+user_pref("toolkit.telemetry.enabled", false);
+user_pref("extensions.update.enabled", false);
+user_pref("browser.tabs.warnOnClose", false);
+user_pref("browser.sessionstore.resume_from_crash", false);
+)";
+
+} // namespace
 
 Compositor::Compositor(bool on)
 {
@@ -51,6 +83,33 @@ void Program::serveNotesPage()
         r.contentType = "text/html; charset=utf-8";
         return r;
     });
+}
+
+Firefox::~Firefox()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+bool Firefox::installed() { return !QStandardPaths::findExecutable("firefox-esr").isEmpty(); }
+
+QString Firefox::open(const QString& url, const QString& title)
+{
+    QFile prefs(QDir(profile_.path()).filePath("user.js"));
+    if (!prefs.open(QIODevice::WriteOnly) || prefs.write(kFirefoxPrefs) < 0)
+        return {};
+    prefs.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MOZ_CRASHREPORTER_DISABLE", "1");
+    env.insert("GDK_BACKEND", "x11");
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start("firefox-esr", {"--no-remote", "--new-instance", "--profile", profile_.path(), "--width", "1000", "--height", "700", url});
+    if (!process_.waitForStarted(10000))
+        return {};
+    return QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", title}, 60000)).split('\n').value(0).trimmed();
 }
 
 std::optional<QRect> Program::ghost()

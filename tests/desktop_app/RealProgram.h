@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -49,6 +50,22 @@ public:
     // Its ghost shows, last drawn at the caret of the field of `fieldPid`: it has read every
     // key that reached the field.
     bool ghostAtTheCaret(qint64 fieldPid) { return ghost() && desktoptest::presentedAtTheCaret(log(), fieldPid); }
+};
+
+// Firefox ESR with a fresh profile, no network beyond 127.0.0.1, nothing shown on a first start
+// and no updates or reports; killed when it goes.
+class Firefox {
+public:
+    ~Firefox();
+    static bool installed();
+    // Opens `url` in a 1000×700 window and waits for a window titled `title`: its X window,
+    // empty when none came.
+    QString open(const QString& url, const QString& title);
+    qint64 pid() const { return process_.processId(); }
+
+private:
+    QTemporaryDir profile_;
+    QProcess process_;
 };
 
 using desktoptest::FieldState;

@@ -30,7 +30,8 @@ TEST(GhostDesktop, ShownAtTheCaretWithoutTakingTheFocus)
     const QString focused = desktop::focusedWindow();
 
     SystemPlatform platform;
-    GhostPanel ghost(platform.overlayScreens());
+    SystemClock clock;
+    GhostPanel ghost(platform.overlayScreens(), clock);
     GhostContent content;
     content.kind = GhostContent::Kind::completion(" colleagues, thank you for the lovely afternoon");
     content.caretRect = QRectF(400, 600, 2, 18); // screen space, y up
@@ -88,7 +89,8 @@ int drawnPixels(QWidget* window)
 TEST(GhostDesktop, DrawsTheWrappedBoxThePillAndAFix)
 {
     SystemPlatform platform;
-    GhostPanel ghost(platform.overlayScreens());
+    SystemClock clock;
+    GhostPanel ghost(platform.overlayScreens(), clock);
     GhostContent content;
     content.kind = GhostContent::Kind::completion(
         " and we will meet again next week to go over the remaining points of the plan together, with everyone");
@@ -183,7 +185,8 @@ TEST(GhostDesktop, ADarkDesktopGetsADarkBoxAndDarkLists)
     {
         SystemPlatform platform;
         ASSERT_TRUE(platform.overlayScreens().prefersDark());
-        GhostPanel ghost(platform.overlayScreens());
+        SystemClock clock;
+        GhostPanel ghost(platform.overlayScreens(), clock);
         GhostContent content;
         content.kind = GhostContent::Kind::completion(
             " and we will meet again next week to go over the remaining points of the plan together, with everyone");

@@ -5,6 +5,7 @@
 #include "input/TextInjector.h"
 #include "platform/KeyNames.h"
 #include "platform/KeySynth.h"
+#include "platform/KeyboardGrab.h"
 #include "platform/Platform.h"
 #include "platform/XInputKeyTap.h"
 #include "platform/fakes/FakeDefaults.h"
@@ -13,6 +14,8 @@
 #include "support/Wait.h"
 
 #include <QTest>
+
+#include <xcb/xcb.h>
 
 
 #include <gtest/gtest.h>
@@ -207,6 +210,47 @@ TEST_F(KeyTapDesktop, AKeyAnsweredLateIsPassedOnAndNeverActedOn)
     desktop::run("xdotool", {"key", "shift+Tab"});
     desktop::settle(200);
     EXPECT_EQ(field.finish(), "a");
+}
+
+TEST_F(KeyTapDesktop, ItsOwnGrabIsNeverTakenForAnotherProgramsHold)
+{
+    // From the press that starts the tap's grab (read 100 ms late here) to the tap's answer,
+    // the keyboard is grabbed, and by the tap: nobody else holds it. Asked all along.
+    desktop::ZenityEntry field("TQ own grab");
+    ASSERT_TRUE(field.ready());
+    ASSERT_FALSE(keyboardgrab::heldByOthers());
+    // Whether any client holds the keyboard: a grab on a window never shown is refused either way.
+    xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
+    const xcb_window_t hidden = xcb_generate_id(conn);
+    xcb_create_window(conn, 0, hidden, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const auto grabbed = [&] {
+        auto* r = xcb_grab_keyboard_reply(
+            conn, xcb_grab_keyboard(conn, 0, hidden, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+        const bool taken = r && r->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+        std::free(r);
+        return taken;
+    };
+    swallowTab = true;
+    bool heldWhileDeciding = true;
+    onTab = [&] { heldWhileDeciding = keyboardgrab::heldByOthers(); };
+    source().setDecisionDelay(std::chrono::milliseconds(100));
+    QProcess press;
+    press.start("xdotool", {"key", "Tab"});
+    int askedWhileGrabbed = 0, heldByOthers = 0;
+    QTest::qWaitFor([&] {
+        const bool grab = grabbed();
+        heldByOthers += keyboardgrab::heldByOthers();
+        askedWhileGrabbed += grab;
+        return count(keycode::kTab) == 1;
+    }, testwait::kPatience);
+    press.waitForFinished();
+    xcb_disconnect(conn);
+    EXPECT_EQ(count(keycode::kTab), 1);
+    EXPECT_GT(askedWhileGrabbed, 0);
+    EXPECT_EQ(heldByOthers, 0);
+    EXPECT_FALSE(heldWhileDeciding);
+    EXPECT_EQ(field.finish(), "");
 }
 
 TEST_F(KeyTapDesktop, AClipboardOwnerThatNeverAnswersHoldsNothingUp)

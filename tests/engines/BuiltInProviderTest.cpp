@@ -55,7 +55,7 @@ protected:
         ModelSpec spec = ModelSpec::builtIn();
         spec.fileName = QStringLiteral("model.gguf");
         spec.bytes = QFileInfo(file).size();
-        store.emplace(spec, dir.path(), disk, ModelDownload::factory(clock));
+        store.emplace(spec, dir.path(), disk, ModelDownload::factory(clock), clock);
         QFile::remove(store->modelPath());
         ASSERT_TRUE(QFile::link(file, store->modelPath()));
         if (verified) {
@@ -293,6 +293,41 @@ TEST_F(BuiltInProviderTest, ARequestDuringTheWarmingContinuesItAndQueuedOlderJob
     EXPECT_TRUE(await(newer).hasValue());
     const int fieldTokens = int(test::onQueue(provider.runtime(), [&] { return provider.runtime().tokenize(field, 100000); }).size());
     EXPECT_LE(decoded, fieldTokens + 16);
+}
+
+// A request handed over while the warm-up loads the model says it is loading until the load is
+// over, however long that takes; the main thread is told, never asked from the runtime's thread.
+TEST_F(BuiltInProviderTest, ARequestBehindTheLoadIsLoadingUntilTheModelIsIn)
+{
+    makeReady();
+    BuiltInProvider provider(*store, &standIn, runtime(), clock);
+    EXPECT_FALSE(provider.loading());
+    std::promise<void> resume;
+    std::shared_future<void> resumed = resume.get_future().share();
+    std::atomic<bool> held{false};
+    provider.runtime().setDecodeObserver([&](int) {
+        if (!held.exchange(true))
+            resumed.wait(); // the load's own first decode
+    });
+    provider.warmUp();
+    auto reply = provider.complete(request(kPrompt, 2));
+    std::optional<Future<Done>> loading = provider.loading();
+    ASSERT_TRUE(loading);
+    QElapsedTimer timer;
+    timer.start();
+    while (!held && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(held);
+    bool loaded = false;
+    loading->then([&](const Outcome<Done>&) { loaded = true; });
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(reply.isFinished());
+    resume.set_value();
+    EXPECT_TRUE(await(*loading).hasValue());
+    EXPECT_TRUE(await(reply).hasValue());
+    EXPECT_FALSE(provider.loading());
 }
 
 TEST_F(BuiltInProviderTest, IdleUnloadFreesTheModelAndTheNextRequestLoadsItAgain)

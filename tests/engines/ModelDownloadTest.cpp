@@ -403,7 +403,7 @@ TEST_F(DownloadFixture, StoreResumesAfterAnInterruptionAndInstalls)
     spec.bytes = server.content.size();
     spec.sha256 = QString::fromLatin1(QCryptographicHash::hash(server.content, QCryptographicHash::Sha256).toHex());
     FakeDiskSpace disk;
-    ModelStore store(spec, tmp.filePath("Models"), disk, ModelDownload::factory(systemClock));
+    ModelStore store(spec, tmp.filePath("Models"), disk, ModelDownload::factory(systemClock), systemClock);
     int ready = 0;
     store.setOnReady([&] { ++ready; });
 

@@ -57,6 +57,7 @@ struct TransferHandle final : ModelTransfer {
 };
 
 struct StoreFixture {
+    VirtualClock clock;
     QTemporaryDir tmp;
     QByteArray content = QByteArray("GGUF") + QByteArray(5000, 'w');
     ModelSpec spec;
@@ -89,7 +90,8 @@ struct StoreFixture {
                 auto handle = std::make_unique<TransferHandle>();
                 handle->t = t;
                 return handle;
-            });
+            },
+            clock);
         return *store;
     }
     static void write(const QString& path, const QByteArray& data)
@@ -275,9 +277,17 @@ TEST(ModelStore, AFileThatCouldNotBeLoadedIsFetchedAgainAndAChangedFileCheckedAg
     store.markUnloadable(); // only a ready file can fail to load
     EXPECT_EQ(store.phase(), ModelStore::Phase::missing());
 
-    // Watched: put back in place, it is ready again without being asked.
+    // Watched: put back in place, it is ready again without being asked, once its writes stop.
+    fx.settle();
+    fx.clock.advance(ModelStore::kSettle);
+    ASSERT_EQ(fx.clock.pendingCount(), 0u);
     rewrite(fx.content);
-    EXPECT_TRUE(spinUntil([&] { return store.phase().is(Kind::ready); }));
+    ASSERT_TRUE(spinUntil([&] { return fx.clock.pendingCount() > 0; }));
+    fx.settle();
+    fx.clock.advance(ModelStore::kSettle - Millis(1));
+    EXPECT_EQ(store.phase(), ModelStore::Phase::missing());
+    fx.clock.advance(Millis(1));
+    EXPECT_EQ(store.phase(), ModelStore::Phase::ready());
 }
 
 TEST(ModelStore, MismatchDeletesTheFile)

@@ -16,12 +16,10 @@
 #include "support/Wait.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +55,7 @@ struct IdleTransfer final : ModelTransfer {
 };
 
 struct HubFixture : ::testing::Test {
-    SystemClock clock; // the server engines' time-outs
+    VirtualClock clock; // the server engines' time-outs and the wait for the stored key
     QTemporaryDir tmp;
     FakeDefaults defaults;
     Preferences prefs{defaults};
@@ -93,9 +91,9 @@ struct HubFixture : ::testing::Test {
             v.open(QIODevice::WriteOnly);
             v.write(spec.sha256.toUtf8());
         }
-        store = std::make_unique<ModelStore>(spec, dir, disk, [](auto&&...) -> std::unique_ptr<ModelTransfer> {
-            return std::make_unique<IdleTransfer>();
-        });
+        store = std::make_unique<ModelStore>(
+            spec, dir, disk, [](auto&&...) -> std::unique_ptr<ModelTransfer> { return std::make_unique<IdleTransfer>(); },
+            clock);
         hub = std::make_unique<ProviderHub>(prefs, *store, keychain, onDevice, clock,
                                             [this](ModelStore&, AppleIntelligenceProvider&) {
                                                 auto p = std::make_unique<RecordingProvider>();
@@ -373,43 +371,51 @@ TEST_F(HubFixture, ServerKeyIsReadOnceAndKeptInMemory)
     EXPECT_EQ(hub->serverAPIKey(), QString());
 }
 
-// A request made while the stored key is still on its way from the keychain waits for it; a
-// keychain that does not answer holds the request for the bound at most, and then it goes
-// without the key.
-TEST_F(HubFixture, ARequestWaitsForTheKeyOnItsWayWithinTheBound)
+// Requests wait for the stored key once per run: until it arrives, at most ServerKey::kWait from
+// its first read. After that they go at once without it (the Engine pane says why), and with it
+// from the moment it arrives.
+TEST_F(HubFixture, RequestsWaitForTheStoredKeyOncePerRun)
 {
     server.reply("/v1/models", 200, R"({"data":[{"id":"a"}]})");
+    const auto keySent = [&] { return server.requests().last().headers.value("authorization"); };
     for (const bool answers : {true, false}) {
         SCOPED_TRACE(answers ? "the keychain answers" : "the keychain does not answer");
         auto stalled = std::make_shared<BlockingKeychain>();
         stalled->inner.write(kKeychainService, kServerApiKeyAccount, "sk-late");
         const Keychain slow(*stalled);
         store = std::make_unique<ModelStore>(spec, tmp.filePath("Models"), disk,
-                                             [](auto&&...) -> std::unique_ptr<ModelTransfer> { return nullptr; });
+                                             [](auto&&...) -> std::unique_ptr<ModelTransfer> { return nullptr; }, clock);
         hub = std::make_unique<ProviderHub>(prefs, *store, slow, onDevice, clock,
                                             [](ModelStore&, AppleIntelligenceProvider&) {
                                                 return ProviderHub::BuiltIn{std::make_unique<RecordingProvider>(), {}};
                                             });
         const qsizetype before = server.requests().size();
-        QElapsedTimer timer;
-        timer.start();
         auto models = hub->server().models();
         ASSERT_TRUE(testwait::waitFor([&] { return stalled->waitingCalls() == 1; }, 2000));
+        clock.advance(ServerKey::kWait - Millis(1));
+        spinUntil([] { return false; }, 50);
+        EXPECT_EQ(server.requests().size(), before) << "sent before the key arrived";
+        EXPECT_TRUE(hub->serverKey().problem().isEmpty());
         if (answers) {
-            QTest::qWait(300);
-            EXPECT_EQ(server.requests().size(), before) << "sent before the key arrived";
             stalled->release();
-        }
-        ASSERT_TRUE(await(models));
-        ASSERT_EQ(server.requests().size(), before + 1);
-        const auto& headers = server.requests().last().headers;
-        if (answers) {
-            EXPECT_EQ(headers.value("authorization"), QByteArray("Bearer sk-late"));
-            EXPECT_LT(timer.elapsed(), ProviderHub::kKeyWait.count());
+            ASSERT_TRUE(await(models));
+            EXPECT_EQ(keySent(), QByteArray("Bearer sk-late"));
         } else {
-            EXPECT_FALSE(headers.contains("authorization"));
-            EXPECT_GE(timer.elapsed(), ProviderHub::kKeyWait.count() - 50);
-            EXPECT_LT(timer.elapsed(), ProviderHub::kKeyWait.count() + 2000);
+            clock.advance(Millis(1));
+            ASSERT_TRUE(await(models));
+            ASSERT_EQ(server.requests().size(), before + 1);
+            EXPECT_EQ(keySent(), QByteArray());
+            EXPECT_FALSE(hub->serverKey().problem().isEmpty());
+            // Spent: the next requests go at once.
+            auto statusCheck = hub->server().status();
+            ASSERT_TRUE(await(statusCheck, 2000));
+            ASSERT_TRUE(await(hub->server().models(), 2000));
+            EXPECT_EQ(keySent(), QByteArray());
+            stalled->release();
+            ASSERT_TRUE(testwait::waitFor([&] { return hub->serverKey().loadState() == ServerKey::Load::found; }, 2000));
+            EXPECT_TRUE(hub->serverKey().problem().isEmpty());
+            ASSERT_TRUE(await(hub->server().models()));
+            EXPECT_EQ(keySent(), QByteArray("Bearer sk-late"));
         }
         hub.reset();
         stalled->release();

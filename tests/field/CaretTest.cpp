@@ -1,5 +1,9 @@
 #include "FieldFixture.h"
 
+#include "platform/FieldFont.h"
+
+#include <QFontMetricsF>
+
 using namespace tq;
 using namespace tq::testing;
 
@@ -107,6 +111,76 @@ TEST_F(Caret, CombiningWithThePreviousLine)
     EXPECT_EQ(AXFieldSource::combineWithPreviousLine(std::nullopt, line, 10.0), QRectF(10, 84, 1, 16));
     EXPECT_FALSE(AXFieldSource::combineWithPreviousLine(std::nullopt, line, std::nullopt));
     EXPECT_FALSE(AXFieldSource::combineWithPreviousLine(std::nullopt, std::nullopt, 10.0));
+}
+
+// The caret's character is a line break: Java gives it the row's whole width and the next row
+// too, so its leading edge is the row's start; a tall box of another character stays the caret.
+TEST_F(Caret, LineBreakSpanningTheRowGivesWayToThePreviousCharacter)
+{
+    const struct {
+        QString text;
+        QRectF caretCharacter; // top-left space
+        QRectF caret;
+    } cases[] = {
+        {QStringLiteral("Hello \nBelow"), QRectF(104, 102, 400, 32), QRectF(152, 102, 1, 16)},
+        {QStringLiteral("Hello \nBelow"), QRectF(152, 102, 8, 16), QRectF(152, 102, 1, 16)},
+        {QStringLiteral("Hello world"), QRectF(104, 102, 400, 32), QRectF(104, 102, 1, 32)},
+    };
+    for (const auto& c : cases) {
+        field->text = c.text;
+        field->boundsFor = [&](AXRange r) -> std::optional<QRectF> {
+            if (r.location != 6)
+                return field->gridBox(r.location, r.length == 0);
+            return QRectF(c.caretCharacter.x(), c.caretCharacter.y(), r.length == 0 ? 0 : c.caretCharacter.width(),
+                          c.caretCharacter.height());
+        };
+        EXPECT_EQ(AXFieldSource::caretRect(element(), 6, QStringLiteral("Hello ")).rect, flipped(c.caret)) << c.text.toStdString();
+    }
+}
+
+// Boxes of no height (KTextEditor): right tops and advances, x shifted by 40 by the program's
+// margin; a line break's box is inverted. The caret stands the line's width from its start,
+// on the boxes' row, in the face and size that lay the line out that wide.
+TEST_F(Caret, BoxesWithoutHeightGiveTheRowTheAdvancesAndTheFont)
+{
+    const struct {
+        std::optional<QString> face;
+        double size;
+    } cases[] = {{QStringLiteral("monospace"), 12.7}, {std::nullopt, 14}};
+    for (const auto& c : cases) {
+        const QFontMetricsF metrics(fieldFont(c.face.value_or(QString()), 1000));
+        const auto advance = [&](const QString& s) { return metrics.horizontalAdvance(s) * c.size / 1000; };
+        field->frame = QRectF(100, 100, 400, 200);
+        field->text = QStringLiteral("Hello \nBelow the line\n");
+        field->selection = {6, 0};
+        field->boundsFor = [&](AXRange r) -> std::optional<QRectF> {
+            const QString t = *field->text;
+            const qsizetype start = t.lastIndexOf(QLatin1Char('\n'), r.location - 1) + 1;
+            const double x = 144 + advance(t.mid(start, r.location - start));
+            const double y = 100 + 17 * t.left(r.location).count(QLatin1Char('\n'));
+            if (r.location >= t.size() || t[r.location] == QLatin1Char('\n'))
+                return QRectF(x, y, -89, -1);
+            return QRectF(x, y, advance(t.mid(r.location, std::max<qint64>(r.length, 1))), 0);
+        };
+        source->attach(kPid);
+        const auto s = source->snapshot();
+        ASSERT_TRUE(s && s->caretRect && s->fontSize);
+        const std::string face = c.face.value_or(QStringLiteral("general")).toStdString();
+        EXPECT_NEAR(s->caretRect->x(), 104 + advance(QStringLiteral("Hello ")), 0.5) << face;
+        EXPECT_EQ(s->caretRect->y() + s->caretRect->height(), 800) << face;
+        EXPECT_EQ(s->fontName, c.face) << face;
+        EXPECT_NEAR(*s->fontSize, c.size, 0.1) << face;
+
+        // A line too short to measure keeps the font found on the last one.
+        field->text = QStringLiteral("Hello \nBelow the line\nab");
+        field->selection = {24, 0};
+        const auto shortLine = source->snapshot();
+        ASSERT_TRUE(shortLine && shortLine->caretRect);
+        EXPECT_NEAR(shortLine->caretRect->x(), 104 + advance(QStringLiteral("ab")), 0.5) << face;
+        EXPECT_EQ(shortLine->caretRect->y() + shortLine->caretRect->height(), 800 - 34) << face;
+        EXPECT_EQ(shortLine->fontName, c.face) << face;
+        EXPECT_NEAR(*shortLine->fontSize, c.size, 0.1) << face;
+    }
 }
 
 TEST_F(Caret, NextCharacterThenNothing)

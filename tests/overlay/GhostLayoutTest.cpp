@@ -290,7 +290,8 @@ TEST(GhostLayout, UnboundedAreaStaysFiniteWithThreeRowsBelow)
 TEST(GhostPanel, ShowsWithoutAnyScreenAndKeepsContentWhenHidden)
 {
     FakeOverlayScreens none;
-    GhostPanel panel(none);
+    VirtualClock clock;
+    GhostPanel panel(none, clock);
     GhostContent c = content(words(20), 300);
     c.allowWrap = true;
     panel.show(c);
@@ -308,7 +309,8 @@ TEST(GhostPanel, IsDrawnOnceItsKeysAreHeld)
 {
     FakeOverlayScreens screens;
     screens.list = {ScreenArea{kBounds, kBounds}};
-    GhostPanel panel(screens);
+    VirtualClock clock;
+    GhostPanel panel(screens, clock);
     bool held = false;
     panel.waitForKeys([&] { return held; });
     panel.show(content(QStringLiteral("world")));
@@ -332,14 +334,18 @@ TEST(GhostPanel, IsDrawnOnceItsKeysAreHeld)
     held = false;
     panel.show(content(QStringLiteral("world")));
     EXPECT_FALSE(panel.isDrawn());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.isDrawn(); }, int(2 * GhostPanel::kKeysWait.count())));
+    clock.advance(GhostPanel::kKeysWait - Millis(1));
+    EXPECT_FALSE(panel.isDrawn());
+    clock.advance(Millis(1));
+    EXPECT_TRUE(panel.isDrawn());
 }
 
 TEST(GhostPanel, FlatTextIsShapedToItsGlyphs)
 {
     FakeOverlayScreens screens;
     screens.list = {ScreenArea{kBounds, kBounds}};
-    GhostPanel panel(screens);
+    VirtualClock clock;
+    GhostPanel panel(screens, clock);
     panel.show(content(QStringLiteral("world is wide")));
     auto* view = qobject_cast<GhostView*>(panel.window());
     ASSERT_NE(view, nullptr);
@@ -364,7 +370,8 @@ TEST(GhostPanel, FlatEdgesMixOverTheFieldColour)
 {
     FakeOverlayScreens screens;
     screens.list = {ScreenArea{kBounds, kBounds}};
-    GhostPanel panel(screens);
+    VirtualClock clock;
+    GhostPanel panel(screens, clock);
     GhostContent c = content(QStringLiteral("world is wide"));
     c.hint = QStringLiteral("tab");
     panel.show(c);

@@ -14,9 +14,10 @@ namespace {
 
 TEST(ServerKey, AWriteStuckInTheKeychainNeverHoldsTheCaller)
 {
+    VirtualClock clock;
     auto store = std::make_shared<BlockingKeychain>();
     {
-        ServerKey key{Keychain(*store)};
+        ServerKey key{Keychain(*store), clock};
         key.set(QStringLiteral("sk-1"));
         EXPECT_EQ(key.state(), ServerKey::State::saving);
         EXPECT_EQ(key.typedKey(), QStringLiteral("sk-1")); // used at once
@@ -30,7 +31,7 @@ TEST(ServerKey, AWriteStuckInTheKeychainNeverHoldsTheCaller)
     QElapsedTimer timer;
     timer.start();
     {
-        ServerKey key{Keychain(*blocked)};
+        ServerKey key{Keychain(*blocked), clock};
         key.set(QStringLiteral("sk-2"));
         ASSERT_TRUE(testwait::waitFor([&] { return blocked->waitingCalls() == 1; }, 2000));
     }
@@ -41,9 +42,10 @@ TEST(ServerKey, AWriteStuckInTheKeychainNeverHoldsTheCaller)
 
 TEST(ServerKey, WithoutAKeychainTheKeyLivesForTheSession)
 {
+    VirtualClock clock;
     FakeKeychain store;
     store.setUnreachable(true);
-    ServerKey key{Keychain(store)};
+    ServerKey key{Keychain(store), clock};
     key.set(QStringLiteral("sk-session"));
     EXPECT_TRUE(testwait::waitFor([&] { return key.state() == ServerKey::State::sessionOnly; }, 2000));
     EXPECT_EQ(key.typedKey(), QStringLiteral("sk-session"));
@@ -80,9 +82,10 @@ TEST(ServerKey, PastedKeysLoseTheirEdgesAndRefuseControlCharacters)
 
 TEST(ServerKey, AKeyTypedWhileTheStoredOneIsOnItsWayWinsOverIt)
 {
+    VirtualClock clock;
     auto late = std::make_shared<BlockingKeychain>();
     late->inner.write(kKeychainService, kServerApiKeyAccount, "sk-old");
-    ServerKey key{Keychain(*late)};
+    ServerKey key{Keychain(*late), clock};
     key.load();
     EXPECT_EQ(key.loadState(), ServerKey::Load::reading);
     key.set(QStringLiteral("sk-new"));
@@ -95,9 +98,10 @@ TEST(ServerKey, AKeyTypedWhileTheStoredOneIsOnItsWayWinsOverIt)
 
 TEST(ServerKey, AKeyTheKeychainCannotHandOutIsSaidAndAskedForAgain)
 {
+    VirtualClock clock;
     FakeKeychain store;
     store.setUnreachable(true); // no secret service
-    ServerKey key{Keychain(store)};
+    ServerKey key{Keychain(store), clock};
     key.load();
     ASSERT_TRUE(testwait::waitFor([&] { return key.loadState() == ServerKey::Load::failed; }, 2000));
     EXPECT_EQ(key.current(), QString());
@@ -115,8 +119,9 @@ TEST(ServerKey, AKeyTheKeychainCannotHandOutIsSaidAndAskedForAgain)
 
 TEST(ServerKey, QuittingWithAWriteStuckInTheKeychainWaitsOnlyBriefly)
 {
+    VirtualClock clock;
     auto store = std::make_shared<BlockingKeychain>();
-    ServerKey key{Keychain(*store)};
+    ServerKey key{Keychain(*store), clock};
     key.set(QStringLiteral("sk-1"));
     QElapsedTimer timer;
     timer.start();

@@ -71,7 +71,8 @@ protected:
                 t->finished = std::move(f);
                 transfer = t.get();
                 return t;
-            });
+            },
+            clock);
         hub = std::make_unique<ProviderHub>(prefs, *store, keychain, onDevice, clock,
                                             [this](ModelStore& s, AppleIntelligenceProvider& standIn) {
                                                 auto p = std::make_unique<BuiltInProvider>(s, &standIn, nullptr, clock);

@@ -81,7 +81,7 @@ TEST(EngineTestRun, NothingIsSentWhileNoEngineCanAnswer)
     const Keychain keychain(keys);
     VirtualClock clock;
     ModelStore store(ModelSpec::builtIn(), tmp.filePath("Models"), disk,
-                     [](auto&&...) -> std::unique_ptr<ModelTransfer> { return nullptr; });
+                     [](auto&&...) -> std::unique_ptr<ModelTransfer> { return nullptr; }, clock);
     ProviderHub hub(prefs, store, keychain, onDevice, clock);
     EngineTest test(hub, prefs, clock);
     std::optional<EngineTestReply> reply;

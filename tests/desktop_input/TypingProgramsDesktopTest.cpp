@@ -1,0 +1,93 @@
+// Typed text in scripts the layout lacks, more of its characters than the keymap has spare key
+// codes, arrives exactly in programs of every toolkit: GTK (answers pings to the root window's
+// substructure listeners), Qt 5 (to its structure listeners) and Java (no pings at all).
+
+#include "DesktopSupport.h"
+
+#include "input/TextInjector.h"
+#include "platform/KeySynth.h"
+#include "platform/Platform.h"
+#include "support/Wait.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tq {
+namespace {
+
+struct Program {
+    const char* name;
+    QStringList command; // %1: a folder of the test's own
+    const char* title;
+};
+
+const QString kText = QStringLiteral("Note 我们明天下午三点在图书馆门口见面，然后一起去吃晚饭好吗？ naïve Привет друзья, "
+                                     "שלום לכולם, สวัสดีครับ เพื่อน, Καλημέρα φίλε μου");
+
+const char* kSwing = R"(import javax.swing.*;
+public class Area { public static void main(String[] a) { SwingUtilities.invokeLater(() -> {
+  JFrame f = new JFrame("Swing area"); JTextArea t = new JTextArea(6, 60); f.add(t); f.pack();
+  f.setDefaultCloseOperation(JFrame.EXIT_ON_CLOSE); f.setVisible(true); t.requestFocusInWindow(); }); } })";
+
+class TypingPrograms : public ::testing::TestWithParam<Program> {};
+
+void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
+
+} // namespace
+
+TEST_P(TypingPrograms, TextTheLayoutLacksArrivesExactly)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the desktop session";
+    const Program program = GetParam();
+    QTemporaryDir dir;
+    QFile source(dir.filePath("Area.java"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly) && source.write(kSwing) > 0);
+    source.close();
+    QStringList command;
+    for (const QString& part : program.command)
+        command.append(part.arg(dir.path()));
+
+    QProcess app;
+    app.start(command.takeFirst(), command);
+    QString window;
+    ASSERT_TRUE(testwait::waitFor([&] { return !(window = desktoptest::visibleWindows(0, program.title).value(0)).isEmpty(); },
+                                  60000))
+        << program.name << " showed no window";
+    ASSERT_TRUE(desktoptest::activate(window)) << desktoptest::describeWindow(window);
+
+    SystemPlatform platform;
+    TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
+    injector.type(kText);
+    bool sent = false;
+    platform.keySynth().afterSent([&] { sent = true; });
+    ASSERT_TRUE(testwait::waitFor([&] { return sent; }, testwait::kPatience));
+
+    // Read back by copying it all, behind the typed keys: the one way every one of these
+    // programs gives its text.
+    QString copied;
+    EXPECT_TRUE(testwait::waitFor(
+        [&] {
+            desktop::run("xdotool", {"key", "ctrl+a", "ctrl+c"});
+            return testwait::waitFor([&] { return (copied = QGuiApplication::clipboard()->text()) == kText; }, 1000);
+        },
+        testwait::kPatience))
+        << program.name << ": \"" << copied.toStdString() << "\"";
+    app.kill();
+    app.waitForFinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, TypingPrograms,
+    ::testing::Values(Program{"gedit", {"gedit", "--new-window", "%1/notes.txt"}, "notes.txt"},
+                      Program{"kwrite", {"kwrite", "%1/notes.txt"}, "notes.txt"},
+                      Program{"swing", {"java", "%1/Area.java"}, "^Swing area$"}),
+    [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
+
+} // namespace tq
