@@ -2838,5 +2838,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>لم يصل مفتاح API من حلقة المفاتيح بعد، لذا يُسأل خادمك من دونه. سيُستخدم فور أن تسلّمه حلقة المفاتيح.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>لا يمكن كتابة الاختصار %1 بتخطيط لوحة المفاتيح هذا.</translation>
+    </message>
 </context>
 </TS>

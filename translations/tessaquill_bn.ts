@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>কিরিং থেকে API কী এখনও আসেনি, তাই সেটি ছাড়াই আপনার সার্ভারে অনুরোধ পাঠানো হচ্ছে। কিরিং কী-টি দেওয়ামাত্র সেটি ব্যবহার করা হবে।</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>এই কিবোর্ড লেআউটে %1 টাইপ করা যায় না।</translation>
+    </message>
 </context>
 </TS>

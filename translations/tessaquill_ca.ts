@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>La clau d&apos;API encara no ha arribat del clauer, de manera que es consulta el servidor sense la clau. S&apos;utilitzarà tan bon punt el clauer la lliuri.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 no es pot teclejar amb aquesta distribució de teclat.</translation>
+    </message>
 </context>
 </TS>

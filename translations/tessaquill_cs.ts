@@ -2736,5 +2736,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Klíč API z klíčenky ještě nedorazil, proto se dotazy na server posílají bez něj. Použije se, jakmile ho klíčenka vydá.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Klávesovou zkratku %1 nelze v tomto rozložení klávesnice stisknout.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>API-nøglen er endnu ikke kommet fra nøgleringen, så din server kontaktes uden den. Den bruges, så snart nøgleringen udleverer den.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 kan ikke skrives med dette tastaturlayout.</translation>
+    </message>
 </context>
 </TS>

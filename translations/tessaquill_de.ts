@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Der API-Schlüssel ist noch nicht aus dem Schlüsselbund gekommen, daher wird dein Server ohne ihn gefragt. Er wird verwendet, sobald der Schlüsselbund ihn herausgibt.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 lässt sich mit dieser Tastaturbelegung nicht eingeben.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Το κλειδί API δεν έχει έρθει ακόμη από την κλειδοθήκη, οπότε ο διακομιστής σας ερωτάται χωρίς αυτό. Θα χρησιμοποιηθεί μόλις το παραδώσει η κλειδοθήκη.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Η συντόμευση %1 δεν μπορεί να πληκτρολογηθεί με αυτή τη διάταξη πληκτρολογίου.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>La clave de API aún no ha llegado del llavero, así que se consulta a tu servidor sin ella. Se usará en cuanto el llavero la entregue.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 no se puede escribir con esta distribución de teclado.</translation>
+    </message>
 </context>
 </TS>

@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>کلید API هنوز از جاکلیدی نرسیده است، پس از سرور شما بدون آن پرسیده می‌شود. به‌محض اینکه جاکلیدی آن را بدهد، به کار می‌رود.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>میان‌بر %1 با این چیدمان صفحه‌کلید تایپ‌شدنی نیست.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>API-avain ei ole vielä saapunut avainnipusta, joten palvelimelta kysytään ilman sitä. Avainta käytetään heti, kun avainnippu luovuttaa sen.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 ei ole käytettävissä tällä näppäimistöasettelulla.</translation>
+    </message>
 </context>
 </TS>

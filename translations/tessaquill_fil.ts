@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Hindi pa dumarating ang API key mula sa keyring, kaya ipinapadala ang request sa server mo nang wala ito. Gagamitin ito sa sandaling ibigay ito ng keyring.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Hindi mata-type ang %1 sa layout ng keyboard na ito.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>La clé d&apos;API n&apos;est pas encore arrivée du trousseau&#xa0;: votre serveur est donc interrogé sans elle. Elle sera utilisée dès que le trousseau la fournira.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 ne peut pas être saisi avec cette disposition de clavier.</translation>
+    </message>
 </context>
 </TS>

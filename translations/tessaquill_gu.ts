@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>કીરિંગમાંથી API કી હજી આવી નથી, તેથી તમારા સર્વરને તેના વિના પૂછવામાં આવે છે. કીરિંગ તે આપે કે તરત જ તેનો ઉપયોગ થશે.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>આ કીબોર્ડ લેઆઉટમાં %1 ટાઇપ કરી શકાતું નથી.</translation>
+    </message>
 </context>
 </TS>

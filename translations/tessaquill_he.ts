@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>מפתח ה-API עדיין לא הגיע ממחזיק המפתחות, ולכן השרת נשאל בלעדיו. הוא ישמש ברגע שמחזיק המפתחות ימסור אותו.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>אי אפשר להקליד את קיצור המקשים %1 בפריסת המקלדת הזו.</translation>
+    </message>
 </context>
 </TS>

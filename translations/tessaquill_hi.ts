@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>कीरिंग से API कुंजी अभी तक नहीं आई है, इसलिए आपके सर्वर से उसके बिना पूछा जा रहा है। कीरिंग के कुंजी देते ही उसका उपयोग होगा।</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>इस कीबोर्ड लेआउट में %1 टाइप नहीं किया जा सकता।</translation>
+    </message>
 </context>
 </TS>

@@ -2736,5 +2736,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>API ključ još nije stigao iz spremnika ključeva pa se poslužitelju šalju upiti bez njega. Upotrijebit će se čim ga spremnik ključeva preda.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 nije moguće upisati ovim rasporedom tipkovnice.</translation>
+    </message>
 </context>
 </TS>

@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Az API-kulcs még nem érkezett meg a kulcstartóból, ezért a szerver nélküle kap kérést. Amint a kulcstartó kiadja, használatba kerül.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Ez a billentyűparancs ezzel a billentyűzetkiosztással nem üthető le: %1.</translation>
+    </message>
 </context>
 </TS>

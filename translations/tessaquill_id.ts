@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Kunci API belum datang dari ring kunci, jadi permintaan dikirim ke server Anda tanpanya. Kunci akan dipakai begitu ring kunci menyerahkannya.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 tidak bisa diketik dengan tata letak keyboard ini.</translation>
+    </message>
 </context>
 </TS>

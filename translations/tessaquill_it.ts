@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>La chiave API non è ancora arrivata dal portachiavi, quindi il server viene interrogato senza. Verrà usata appena il portachiavi la fornisce.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 non si può digitare con questo layout di tastiera.</translation>
+    </message>
 </context>
 </TS>

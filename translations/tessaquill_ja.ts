@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>キーリングからAPIキーがまだ届いていないため、キーなしでサーバーに問い合わせています。キーリングがキーを渡しだい使用します。</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1はこのキーボード配列では入力できません。</translation>
+    </message>
 </context>
 </TS>

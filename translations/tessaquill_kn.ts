@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>ಕೀರಿಂಗ್‌ನಿಂದ API ಕೀ ಇನ್ನೂ ಬಂದಿಲ್ಲ, ಆದ್ದರಿಂದ ನಿಮ್ಮ ಸರ್ವರ್ ಅನ್ನು ಅದಿಲ್ಲದೆ ಕೇಳಲಾಗುತ್ತಿದೆ. ಕೀರಿಂಗ್ ಅದನ್ನು ನೀಡಿದ ತಕ್ಷಣ ಅದನ್ನು ಬಳಸಲಾಗುತ್ತದೆ.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>ಈ ಕೀಬೋರ್ಡ್ ವಿನ್ಯಾಸದಲ್ಲಿ %1 ಅನ್ನು ಟೈಪ್ ಮಾಡಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
+    </message>
 </context>
 </TS>

@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>키링에서 API 키를 아직 받지 못해 키 없이 서버에 요청합니다. 키링이 키를 넘겨주는 즉시 사용합니다.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1은(는) 이 키보드 배열로 입력할 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

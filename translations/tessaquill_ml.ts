@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>കീറിംഗിൽ നിന്ന് API കീ ഇതുവരെ എത്തിയിട്ടില്ല, അതിനാൽ അതില്ലാതെയാണ് നിങ്ങളുടെ സെർവറിനോട് ചോദിക്കുന്നത്. കീറിംഗ് അത് കൈമാറിയാലുടൻ അത് ഉപയോഗിക്കും.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>ഈ കീബോർഡ് ലേഔട്ടിൽ %1 ടൈപ്പ് ചെയ്യാൻ കഴിയില്ല.</translation>
+    </message>
 </context>
 </TS>

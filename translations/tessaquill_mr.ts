@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>कीरिंगकडून API की अजून आलेली नाही, म्हणून तुमच्या सर्व्हरला तिच्याशिवाय विचारले जात आहे. कीरिंगने ती देताच ती वापरली जाईल.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>या कीबोर्ड लेआउटमध्ये %1 टाइप करता येत नाही.</translation>
+    </message>
 </context>
 </TS>

@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Kunci API belum tiba daripada gelang kunci, jadi permintaan dihantar kepada pelayan anda tanpanya. Kunci itu akan digunakan sebaik sahaja gelang kunci menyerahkannya.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 tidak boleh ditaip dengan susun atur papan kekunci ini.</translation>
+    </message>
 </context>
 </TS>

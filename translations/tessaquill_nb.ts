@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>API-nøkkelen har ikke kommet fra nøkkelringen ennå, så serveren din spørres uten den. Den brukes så snart nøkkelringen gir den fra seg.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 kan ikke skrives med dette tastaturoppsettet.</translation>
+    </message>
 </context>
 </TS>

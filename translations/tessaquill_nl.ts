@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>De API-sleutel is nog niet uit de sleutelbos gekomen, dus je server wordt zonder sleutel benaderd. Hij wordt gebruikt zodra de sleutelbos hem afgeeft.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 kan niet worden getypt met deze toetsenbordindeling.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>ਕੀਰਿੰਗ ਤੋਂ API ਕੁੰਜੀ ਅਜੇ ਨਹੀਂ ਆਈ, ਇਸ ਲਈ ਤੁਹਾਡੇ ਸਰਵਰ ਨੂੰ ਇਸ ਤੋਂ ਬਿਨਾਂ ਪੁੱਛਿਆ ਜਾ ਰਿਹਾ ਹੈ। ਕੀਰਿੰਗ ਦੇ ਕੁੰਜੀ ਦਿੰਦਿਆਂ ਹੀ ਇਹ ਵਰਤੀ ਜਾਵੇਗੀ।</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>ਇਸ ਕੀਬੋਰਡ ਲੇਆਉਟ ਵਿੱਚ %1 ਟਾਈਪ ਨਹੀਂ ਕੀਤਾ ਜਾ ਸਕਦਾ।</translation>
+    </message>
 </context>
 </TS>

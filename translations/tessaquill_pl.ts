@@ -2736,5 +2736,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Klucz API nie dotarł jeszcze z magazynu kluczy, więc serwer jest odpytywany bez niego. Zostanie użyty, gdy tylko magazyn kluczy go wyda.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Skrótu klawiszowego %1 nie da się użyć w tym układzie klawiatury.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>A chave de API ainda não chegou do chaveiro, então seu servidor é consultado sem ela. Ela será usada assim que o chaveiro a entregar.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 não pode ser digitado com este layout de teclado.</translation>
+    </message>
 </context>
 </TS>

@@ -2736,5 +2736,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Cheia API nu a sosit încă din portchei, așa că serverul este întrebat fără ea. Va fi folosită imediat ce portcheiul o predă.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Combinația %1 nu poate fi tastată cu acest aranjament de tastatură.</translation>
+    </message>
 </context>
 </TS>

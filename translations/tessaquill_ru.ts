@@ -2736,5 +2736,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Ключ API ещё не пришёл из связки ключей, поэтому запросы к серверу идут без него. Он будет использован, как только связка ключей его выдаст.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Сочетание клавиш %1 нельзя набрать в этой раскладке клавиатуры.</translation>
+    </message>
 </context>
 </TS>

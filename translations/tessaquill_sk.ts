@@ -2736,5 +2736,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Kľúč API ešte neprišiel zo zväzku kľúčov, preto sa požiadavky na server posielajú bez neho. Použije sa, hneď ako ho zväzok kľúčov vydá.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Klávesovú skratku %1 nemožno v tomto rozložení klávesnice stlačiť.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>API-nyckeln har inte kommit från nyckelringen än, så servern anropas utan den. Den används så snart nyckelringen lämnar ut den.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 kan inte skrivas med den här tangentbordslayouten.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Ufunguo wa API bado haujafika kutoka kwenye hifadhi ya funguo, kwa hivyo seva yako inaulizwa bila huo. Utatumika mara tu hifadhi ya funguo itakapoutoa.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 haiwezi kuandikwa kwa mpangilio huu wa kibodi.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>கீரிங்கிலிருந்து API விசை இன்னும் வரவில்லை, எனவே உங்கள் சேவையகத்திடம் அது இல்லாமல் கேட்கப்படுகிறது. கீரிங் அதைத் தந்தவுடன் அது பயன்படுத்தப்படும்.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>இந்த விசைப்பலகை தளவமைப்பில் %1-ஐத் தட்டச்சு செய்ய முடியாது.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>కీరింగ్ నుంచి API కీ ఇంకా రాలేదు, కాబట్టి మీ సర్వర్‌ను అది లేకుండా అడుగుతున్నాం. కీరింగ్ దాన్ని అందించిన వెంటనే అది వాడబడుతుంది.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>ఈ కీబోర్డ్ లేఅవుట్‌లో %1 ను టైప్ చేయలేరు.</translation>
+    </message>
 </context>
 </TS>

@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>ยังไม่ได้รับคีย์ API จากพวงกุญแจ จึงส่งคำขอไปยังเซิร์ฟเวอร์ของคุณโดยไม่มีคีย์ จะใช้คีย์ทันทีที่พวงกุญแจส่งมาให้</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>พิมพ์ %1 ด้วยรูปแบบแป้นพิมพ์นี้ไม่ได้</translation>
+    </message>
 </context>
 </TS>

@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>API anahtarı henüz anahtarlıktan gelmedi, bu yüzden sunucunuza anahtarsız soruluyor. Anahtarlık anahtarı verir vermez kullanılacak.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 bu klavye düzeniyle yazılamaz.</translation>
+    </message>
 </context>
 </TS>

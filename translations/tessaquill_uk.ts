@@ -2736,5 +2736,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Ключ API ще не надійшов зі сховища ключів, тому запити до сервера йдуть без нього. Його буде використано, щойно сховище ключів його видасть.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Комбінацію клавіш %1 не можна набрати в цій розкладці клавіатури.</translation>
+    </message>
 </context>
 </TS>

@@ -2702,5 +2702,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>کی رنگ سے کلیدِ API ابھی نہیں آئی، اس لیے آپ کے سرور سے اس کے بغیر پوچھا جا رہا ہے۔ کی رنگ کے کلید دیتے ہی اسے استعمال کیا جائے گا۔</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>شارٹ کٹ %1 اس کی بورڈ لے آؤٹ میں ٹائپ نہیں کیا جا سکتا۔</translation>
+    </message>
 </context>
 </TS>

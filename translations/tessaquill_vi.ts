@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>Khóa API chưa đến từ chùm khóa, nên yêu cầu được gửi tới máy chủ mà không kèm khóa. Khóa sẽ được dùng ngay khi chùm khóa trao nó.</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Không thể gõ %1 bằng bố cục bàn phím này.</translation>
+    </message>
 </context>
 </TS>

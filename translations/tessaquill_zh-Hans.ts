@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>尚未从密钥环收到 API 密钥，因此向服务器发出的请求暂不带密钥。密钥环交出密钥后会立即使用它。</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>当前键盘布局无法输入 %1。</translation>
+    </message>
 </context>
 </TS>

@@ -2668,5 +2668,9 @@
         <source>The API key has not arrived from the keyring yet, so your server is asked without it. It is used as soon as the keyring hands it over.</source>
         <translation>尚未從金鑰圈收到 API 金鑰，因此向伺服器發出的請求暫不含金鑰。金鑰圈交出金鑰後會立即使用。</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>目前的鍵盤配置無法輸入 %1。</translation>
+    </message>
 </context>
 </TS>

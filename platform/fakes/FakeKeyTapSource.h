@@ -41,11 +41,20 @@ public:
     }
     std::function<void()> grabsAppliedChanged;
     QList<TapGrab> refusedGrabs() const override { return refused; }
+    QList<TapGrab> missingGrabs() const override { return missing; }
+    QList<TapGrab> missing;
     void onRefusedChanged(std::function<void()> changed) override { refusedChanged = std::move(changed); }
     // Another program holds `grabs` from now on.
     void refuse(const QList<TapGrab>& grabs)
     {
         refused = grabs;
+        if (refusedChanged)
+            refusedChanged();
+    }
+    // The layout lacks the keys of `grabs` from now on.
+    void lack(const QList<TapGrab>& grabs)
+    {
+        missing = grabs;
         if (refusedChanged)
             refusedChanged();
     }
