@@ -230,6 +230,8 @@ void CompletionEngine::afterAnswer(std::function<void()> edit)
         [this, source = source_, edit = std::move(edit)] {
             if (source_ && source_ == source)
                 edit();
+            else
+                log::info(QStringLiteral("edit dropped: the field went before the key was answered"));
         },
         Qt::QueuedConnection);
 }
