@@ -61,12 +61,13 @@ public:
     std::function<void()> refusedChanged;
 
     // What the application would see: true when the event was swallowed.
-    // Only a key in `grabs` (and not refused) is held for the answer, as on the X server.
+    // Only a key in `grabs` (and neither refused nor missing) is held for the answer, as on the X
+    // server.
     bool press(const TappedKey& key)
     {
         TappedKey k = key;
         const TapGrab g{k.keyCode, k.modifiers};
-        k.held = grabs.contains(g) && !refused.contains(g);
+        k.held = grabs.contains(g) && !refused.contains(g) && !missing.contains(g);
         const bool swallow = handler && handler(k);
         return swallow && k.held;
     }
