@@ -71,6 +71,7 @@ SettingsContext settingsContext(AppModel& m, MotionContext& motion)
                       m.modelStore(), m.power(), m.platform().keychain(), m.platform().installedApps(),
                       m.platform().trayHost(), {}};
     c.hooks.takenKeys = [&m] { return m.keyTap().refusedKeys(); };
+    c.hooks.missingKeys = [&m] { return m.keyTap().missingKeys(); };
     c.hooks.watchTakenKeys = [&m](QObject* receiver, std::function<void()> changed) {
         QObject::connect(&m.keyTap(), &KeyTap::refusedKeysChanged, receiver, std::move(changed));
     };

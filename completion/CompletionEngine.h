@@ -261,6 +261,12 @@ private:
     void acceptNextWord();
     void acceptAll();
     bool handleEscape();
+    // Runs `edit` on the field now, or, while a key is being decided, once the key tap has its
+    // answer: an edit may wait on the application, and a late answer lets the key through.
+    void afterAnswer(std::function<void()> edit);
+    // The text before the caret as last read, followed by the keys typed since; none without a
+    // read.
+    std::optional<QString> heldBefore() const;
     // What the accept keys and Escape act on: a fix on show, a suggestion on show.
     bool fixShown() const;
     bool suggestionShown() const;
@@ -323,12 +329,18 @@ private:
     TaskHandle pending_;
     TaskHandle refreshTask_;
     bool keyInFlight_ = false;
+    int deciding_ = 0; // handleKey() is running
     // Characters the key tap saw typed that the field's text does not show yet.
     struct Unseen {
         QString chars;
         Nanos since{};
     };
     std::optional<Unseen> unseen_;
+    // The field and text at which typed keys went unshown past the patience (a read-only
+    // field, an input method composing): keys typed there are not waited for again.
+    std::optional<std::pair<QString, QString>> unshownAt_;
+    // Gives up waiting for the unseen keys: the field at its present text does not show them.
+    void dropUnseen();
     TaskHandle unseenTask_;
     bool forceNext_ = false;
     std::optional<Suppression> suppressed_;

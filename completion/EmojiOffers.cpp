@@ -82,8 +82,7 @@ std::optional<bool> EmojiOffers::handleKey(const KeyPress& press)
     case keycode::kReturn:
     case keycode::kKeypadEnter:
     case keycode::kTab:
-        insertSelected();
-        return true;
+        return insertSelected();
     case keycode::kEscape:
         hooks_.holdCurrentText();
         picker_->hide();
@@ -101,23 +100,21 @@ std::optional<bool> EmojiOffers::handleKey(const KeyPress& press)
     }
 }
 
-void EmojiOffers::insertSelected()
+bool EmojiOffers::insertSelected()
 {
     const auto item = picker_->selectedItem();
-    FieldSource* source = hooks_.source();
-    if (!item || !source)
-        return;
     const QString replacing = picker_->model().replacing();
     picker_->hide();
-    // The list may be older than the text: keys typed since it was shown may not have been
-    // read yet. Delete only what the field really ends with.
-    const std::optional<FieldSnapshot> now = source->snapshot();
-    if (replacing.isEmpty() || !now || !now->before.endsWith(replacing)) {
+    // Judged from the text already read and the keys typed since, without asking the field:
+    // the key is answered at once.
+    const std::optional<QString> held = hooks_.heldText();
+    if (!item || replacing.isEmpty() || !held || !held->endsWith(replacing)) {
         log::info(QStringLiteral("emoji not inserted: the text no longer ends with what it replaces"));
-        return;
+        hooks_.status(EngineStatus::idle());
+        return false;
     }
-    source->deleteBackward(chars::count(replacing));
-    hooks_.insert(item->emoji);
+    hooks_.replace(replacing, item->emoji);
+    return true;
 }
 
 } // namespace tq

@@ -29,10 +29,10 @@ public:
         std::function<void(const QString&)> announce;
         // Escape: holds offers until the text before the caret changes.
         std::function<void()> holdCurrentText;
-        // Where the emoji goes, or none.
-        std::function<FieldSource*()> source;
-        // Inserts `emoji` after the replaced text was deleted.
-        std::function<void(const QString& emoji)> insert;
+        // The text before the caret as the engine holds it (read, and typed since), or none.
+        std::function<std::optional<QString>()> heldText;
+        // Puts `emoji` in place of `replacing` before the caret.
+        std::function<void(const QString& replacing, const QString& emoji)> replace;
     };
 
     EmojiOffers(Preferences& prefs, const OverlayScreens& screens, Hooks hooks);
@@ -48,7 +48,8 @@ public:
     // Shows the offer for the text before the caret of `s`, or closes the picker; true when
     // an offer is shown. `held`: the user dismissed offers for this very text.
     bool offer(const FieldSnapshot& s, bool held);
-    // A key while the picker is open: true swallowed, false passed on, none: not the picker's.
+    // A key while the picker is open: true swallowed, false passed on (the text moved away from
+    // the offer, which closes), none: not the picker's.
     std::optional<bool> handleKey(const KeyPress& press);
     // The keys handleKey() swallows while open.
     QList<KeyCombo> actingKeys() const;
@@ -57,7 +58,7 @@ public:
     static constexpr int kAsked = 7;
 
 private:
-    void insertSelected();
+    bool insertSelected();
 
     Preferences& prefs_;
     Hooks hooks_;

@@ -47,7 +47,7 @@ AlternativesController::Hooks CompletionEngine::alternativesHooks()
     h.insert = [this](const QString& text, const FieldSnapshot& s) {
         suggestion_.reset();
         setStatus(Status::idle());
-        source_->insert(text, insertionMethod());
+        afterAnswer([this, text, method = insertionMethod()] { source_->insert(text, method); });
         recordAcceptance(text, s);
         restartRefresh(30);
     };

@@ -24,8 +24,11 @@ FixOffers::Hooks CompletionEngine::fixHooks()
     h.lastInjection = [this]() -> const std::optional<Injection>& { return lastInjection_; };
     h.field = [this]() -> const std::optional<FieldSnapshot>& { return snapshot(); };
     h.source = [this] { return source_; };
-    h.insert = [this](const QString& text, const QString& fieldKey) {
-        source_->insert(text, methodAfterDeleting());
+    h.replace = [this](int deleting, const QString& text, const QString& fieldKey) {
+        afterAnswer([this, deleting, text, method = methodAfterDeleting()] {
+            source_->deleteBackward(deleting);
+            source_->insert(text, method);
+        });
         lastInjection_ = Injection{fieldKey, text, clock_->monotonic()};
         suppressed_.reset();
         restartRefresh(40);

@@ -7,6 +7,8 @@
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"
 
+#include <QScopeGuard>
+
 namespace tq {
 
 namespace {
@@ -73,6 +75,8 @@ QList<KeyCombo> CompletionEngine::actingKeys() const
 
 bool CompletionEngine::handleKey(const KeyPress& press, bool held)
 {
+    ++deciding_;
+    const auto decided = qScopeGuard([this] { --deciding_; });
     if (!held && actingKeys().contains(KeyCombo{press.keyCode, press.modifiers})) {
         // The application has the key already: acting on it too would do the key's work twice.
         pointerDown(); // what is on show goes, as for a press elsewhere
@@ -80,8 +84,9 @@ bool CompletionEngine::handleKey(const KeyPress& press, bool held)
         return false;
     }
     if (emojiOffers_->isOpen()) {
-        if (const auto answer = emojiOffers_->handleKey(press))
-            return *answer;
+        // A key the offer no longer takes goes on as any other key.
+        if (emojiOffers_->handleKey(press) == true)
+            return true;
     }
     if (alternatives_->isOpen()) {
         if (const auto answer = alternatives_->handleKey(press))
@@ -153,7 +158,9 @@ bool CompletionEngine::handleKey(const KeyPress& press, bool held)
     }
     if (!press.characters.isEmpty() && isPlain(press)) {
         keyInFlight_ = true;
-        if (!typedOver)
+        if (press.characters.front().category() == QChar::Other_Control)
+            unseen_.reset(); // Return, Backspace: their effect is not text of their own
+        else if (!typedOver)
             noteUnseen(press.characters);
     } else {
         unseen_.reset(); // what this key does to the text is not known
@@ -190,7 +197,7 @@ void CompletionEngine::acceptNextWord()
         setStatus(Status::idle());
     }
     lastInjection_ = Injection{s.fieldKey, chunk, clock_->monotonic()};
-    source_->insert(chunk, method);
+    afterAnswer([this, chunk, method] { source_->insert(chunk, method); });
     recordAcceptance(chunk, s);
     restartRefresh(30);
 }
@@ -205,9 +212,28 @@ void CompletionEngine::acceptAll()
     presenter_->hide();
     setStatus(Status::idle());
     lastInjection_ = Injection{s.fieldKey, rest, clock_->monotonic()};
-    source_->insert(rest, insertionMethod());
+    afterAnswer([this, rest, method = insertionMethod()] { source_->insert(rest, method); });
     recordAcceptance(rest, s);
     restartRefresh(30);
+}
+
+void CompletionEngine::afterAnswer(std::function<void()> edit)
+{
+    if (deciding_ == 0) {
+        edit();
+        return;
+    }
+    // Queued behind the answer: the tap's handler returns first. Dropped when the field's
+    // source changed meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [this, source = source_, edit = std::move(edit)] {
+            if (source_ && source_ == source)
+                edit();
+            else
+                log::info(QStringLiteral("edit dropped: the field went before the key was answered"));
+        },
+        Qt::QueuedConnection);
 }
 
 bool CompletionEngine::handleEscape()

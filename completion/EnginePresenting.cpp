@@ -14,14 +14,38 @@ namespace {
 // How long typed keys the field has not shown hold a suggestion back; after that the key is taken
 // to have left the text as it was (a read-only field, an application that ate it).
 constexpr auto kUnseenPatience = std::chrono::milliseconds(1000);
+// More keys than any application lags behind by: the field is not showing them.
+constexpr int kUnseenLimit = 64;
 
 } // namespace
 
+void CompletionEngine::dropUnseen()
+{
+    unseen_.reset();
+    if (snapshot())
+        unshownAt_ = std::pair(snapshot()->fieldKey, snapshot()->before);
+}
+
 void CompletionEngine::noteUnseen(const QString& typed)
 {
+    if (unseen_ && clock_->monotonic() - unseen_->since >= kUnseenPatience)
+        dropUnseen();
+    if (!snapshot() || unshownAt_ == std::pair(snapshot()->fieldKey, snapshot()->before))
+        return;
     if (!unseen_)
         unseen_ = Unseen{QString(), clock_->monotonic()};
     unseen_->chars += typed;
+    if (chars::count(unseen_->chars) > kUnseenLimit)
+        dropUnseen();
+}
+
+std::optional<QString> CompletionEngine::heldBefore() const
+{
+    if (!snapshot())
+        return std::nullopt;
+    if (!unseen_ || clock_->monotonic() - unseen_->since >= kUnseenPatience)
+        return snapshot()->before;
+    return snapshot()->before + unseen_->chars;
 }
 
 void CompletionEngine::catchUp(const FieldSnapshot& old, const FieldSnapshot& fresh)
@@ -45,7 +69,7 @@ bool CompletionEngine::foldUnseen()
         return true;
     const auto waited = clock_->monotonic() - unseen_->since;
     if (waited >= kUnseenPatience) {
-        unseen_.reset();
+        dropUnseen();
         return true;
     }
     // A suggestion made before the field showed the last keys: shown past them when they match

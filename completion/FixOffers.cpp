@@ -81,8 +81,7 @@ bool FixOffers::accept(const SpellingFix& fix)
     hooks_.hideGhost();
     if (field->fieldKey != offered.fieldKey || field->before != offered.before)
         return false; // the text changed under the offer
-    source->deleteBackward(chars::count(offered.word) + 1);
-    hooks_.insert(offered.replacement + QLatin1Char(' '), offered.fieldKey);
+    hooks_.replace(chars::count(offered.word) + 1, offered.replacement + QLatin1Char(' '), offered.fieldKey);
     return true;
 }
 

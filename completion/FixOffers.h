@@ -46,8 +46,8 @@ public:
         // The field now, or none, and where edits go, or none.
         std::function<const std::optional<FieldSnapshot>&()> field;
         std::function<FieldSource*()> source;
-        // Inserts the corrected word after the misspelled one was deleted.
-        std::function<void(const QString& text, const QString& fieldKey)> insert;
+        // Deletes `deleting` characters before the caret and inserts the corrected word.
+        std::function<void(int deleting, const QString& text, const QString& fieldKey)> replace;
     };
 
     FixOffers(Clock& clock, Preferences& prefs, TypoChecker& typo, Hooks hooks);

@@ -2,6 +2,7 @@
 #include "field/AXFieldSource.h"
 
 #include "platform/Chars.h"
+#include "platform/Log.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -309,9 +310,22 @@ void AXFieldSource::insert(const QString& text, InsertionMethod mode)
             injector_->paste(text);
         return;
     case InsertionMethod::accessibility: {
-        const std::optional<AXElement> focused = appElement_ ? appElement_.element(attr(ax::kFocusedUIElement)) : std::nullopt;
+        const auto focusedField = [this] {
+            return appElement_ ? appElement_.element(attr(ax::kFocusedUIElement)) : std::nullopt;
+        };
+        const std::optional<AXElement> focused = focusedField();
+        const std::optional<qint64> length = focused ? focused->integer(attr(ax::kNumberOfCharacters)) : std::nullopt;
         if (focused && focused->set(attr(ax::kSelectedText), text))
             return;
+        if (length) {
+            // An insertion the application did not answer in time may still be carried out:
+            // typed as well, the text would arrive twice.
+            const std::optional<AXElement> again = focusedField();
+            if (!again || again->integer(attr(ax::kNumberOfCharacters)) != length) {
+                log::warning(QStringLiteral("accessibility insertion: the field did not answer or changed; not typed"));
+                return;
+            }
+        }
         if (injector_)
             injector_->type(text);
         return;

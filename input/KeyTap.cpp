@@ -11,7 +11,9 @@ KeyTap::KeyTap(KeyTapSource& source, QObject* parent) : QObject(parent), source_
 {
     source_.onRefusedChanged([self = QPointer<KeyTap>(this)] {
         if (self) {
-            log::info(QStringLiteral("key tap: %1 shortcuts held by another program").arg(self->refusedKeys().size()));
+            log::info(QStringLiteral("key tap: %1 shortcuts held by another program, %2 not in the layout")
+                          .arg(self->refusedKeys().size())
+                          .arg(self->missingKeys().size()));
             emit self->refusedKeysChanged();
         }
     });
@@ -78,6 +80,14 @@ QList<KeyCombo> KeyTap::refusedKeys() const
 {
     QList<KeyCombo> out;
     for (const TapGrab& g : source_.refusedGrabs())
+        out.append(KeyCombo{g.keyCode, ModifierSet(g.modifiers)});
+    return out;
+}
+
+QList<KeyCombo> KeyTap::missingKeys() const
+{
+    QList<KeyCombo> out;
+    for (const TapGrab& g : source_.missingGrabs())
         out.append(KeyCombo{g.keyCode, ModifierSet(g.modifiers)});
     return out;
 }

@@ -41,10 +41,13 @@ public:
     // Shortcuts another program already holds (reported, the tap runs on without them). Such a
     // key goes to that program, not to the focused field: its presses never reach the handler.
     QList<KeyCombo> refusedKeys() const;
+    // Shortcuts whose key the keyboard's layout lacks: nobody can press them.
+    QList<KeyCombo> missingKeys() const;
 
     static TapEvent toTapEvent(const std::optional<struct TappedKey>& key);
 
 signals:
+    // refusedKeys() or missingKeys() changed.
     void refusedKeysChanged();
     // keysInForce() has become true.
     void keysApplied();

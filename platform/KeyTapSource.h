@@ -54,7 +54,9 @@ public:
     virtual void onGrabsApplied(std::function<void()> applied) = 0;
     // Grabs from the last setGrabs() that another program already holds.
     virtual QList<TapGrab> refusedGrabs() const = 0;
-    // `changed` is called on the main thread each time refusedGrabs() changes.
+    // Grabs from the last setGrabs() whose key the keyboard's layout lacks: never held.
+    virtual QList<TapGrab> missingGrabs() const = 0;
+    // `changed` is called on the main thread each time refusedGrabs() or missingGrabs() changes.
     virtual void onRefusedChanged(std::function<void()> changed) = 0;
 };
 

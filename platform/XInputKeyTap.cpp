@@ -68,6 +68,7 @@ struct XInputKeyTap::Impl {
     quint64 asked = 0;   // revisions of `wanted`
     quint64 applied = 0; // the last revision held at the server
     QList<TapGrab> refused;
+    QList<TapGrab> missing;
     std::function<void()> refusedChanged; // set before start()
     std::function<void()> grabsApplied;
     std::function<void(std::chrono::nanoseconds, bool)> observer;
@@ -76,6 +77,14 @@ struct XInputKeyTap::Impl {
     // Tap thread only.
     EventLag lag;
     QList<TapGrab> active;
+    // Grabs taken or given up, each by the request of `serial`, oldest first: a key is held as
+    // the grabs were when the server sent its event, which may be before the last change.
+    struct GrabChange {
+        unsigned long serial = 0;
+        TapGrab grab;
+        bool wasHeld = false;
+    };
+    QList<GrabChange> changes;
     std::bitset<256> down;
     QHash<unsigned, unsigned> heldMods; // modifier key code → its modifier mask, while held
 
@@ -203,11 +212,36 @@ struct XInputKeyTap::Impl {
         return key;
     }
 
-    bool isGrabbed(const TappedKey& key) const
+    // Whether the key of an event the server sent after request `serial` was held then.
+    bool isGrabbed(const TappedKey& key, unsigned long serial) const
     {
         const TapGrab g{key.keyCode, key.modifiers};
+        for (const GrabChange& c : changes)
+            if (c.grab == g && c.serial > serial)
+                return c.wasHeld;
+        return isHeld(g);
+    }
+
+    bool isHeld(const TapGrab& g) const
+    {
         std::lock_guard lock(mutex);
         return active.contains(g) && !refused.contains(g);
+    }
+
+    // Events come in the order the server sent them: changes it had made before an event's
+    // are settled for every later one.
+    void settleChanges(unsigned long serial)
+    {
+        changes.removeIf([serial](const GrabChange& c) { return c.serial <= serial; });
+    }
+
+    // The X key code of the grab's key when the keyboard's layout has that key.
+    std::optional<unsigned> typableCode(const TapGrab& g) const
+    {
+        const auto code = x11KeyCodeFromMac(g.keyCode);
+        if (!code || XkbKeycodeToKeysym(display, KeyCode(*code), 0, 0) == NoSymbol)
+            return std::nullopt;
+        return *code;
     }
 
     bool grabsKeyCode(unsigned code) const
@@ -242,21 +276,24 @@ struct XInputKeyTap::Impl {
         }
         QList<TapGrab> nowRefused;
         QList<TapGrab> nowActive;
+        QList<TapGrab> nowMissing;
+        for (const TapGrab& g : target)
+            if (!typableCode(g))
+                nowMissing.append(g);
         for (const TapGrab& g : active) {
-            if (target.contains(g))
+            if (target.contains(g) && !nowMissing.contains(g))
                 continue;
             const auto code = x11KeyCodeFromMac(g.keyCode);
             if (!code)
                 continue;
             QList<XIGrabModifiers> mods = combos(g);
+            changes.append(GrabChange{NextRequest(display), g, isHeld(g)});
             XIUngrabKeycode(display, masterKeyboard, int(*code), root, int(mods.size()), mods.data());
         }
         for (const TapGrab& g : target) {
-            const auto code = x11KeyCodeFromMac(g.keyCode);
-            if (!code) {
-                nowRefused.append(g);
-                continue;
-            }
+            const auto code = typableCode(g);
+            if (!code)
+                continue; // the layout lacks the key: nobody can press it
             nowActive.append(g);
             if (active.contains(g)) {
                 std::lock_guard lock(mutex);
@@ -269,9 +306,12 @@ struct XInputKeyTap::Impl {
             XISetMask(bits, XI_KeyRelease);
             XIEventMask mask{masterKeyboard, int(sizeof(bits)), bits};
             QList<XIGrabModifiers> mods = combos(g);
+            const unsigned long serial = NextRequest(display);
             const int failed = XIGrabKeycode(display, masterKeyboard, int(*code), root, XIGrabModeSync, XIGrabModeAsync,
                                              False, &mask, int(mods.size()), mods.data());
-            if (failed != 0) {
+            if (failed == 0) {
+                changes.append(GrabChange{serial, g, false});
+            } else {
                 nowRefused.append(g);
                 log::warning(QStringLiteral("key tap: key %1 with modifiers %2 is already grabbed by another program")
                                  .arg(g.keyCode).arg(g.modifiers));
@@ -283,9 +323,10 @@ struct XInputKeyTap::Impl {
         {
             std::lock_guard lock(mutex);
             active = nowActive;
-            if (refused != nowRefused)
+            if (refused != nowRefused || missing != nowMissing)
                 changed = refusedChanged;
             refused = nowRefused;
+            missing = nowMissing;
             applied = revision;
             done = grabsApplied;
         }
@@ -373,6 +414,7 @@ struct XInputKeyTap::Impl {
     {
         if (event.type != GenericEvent || event.xcookie.extension != xiOpcode || !XGetEventData(display, &event.xcookie))
             return;
+        const unsigned long serial = event.xcookie.serial;
         switch (event.xcookie.evtype) {
         case XI_RawKeyPress: {
             const auto* raw = static_cast<XIRawEvent*>(event.xcookie.data);
@@ -399,7 +441,9 @@ struct XInputKeyTap::Impl {
             for (unsigned m : std::as_const(heldMods))
                 mods |= m;
             const TappedKey key = makeKey(code, mods, state.group, repeat);
-            if (!isGrabbed(key))
+            // Held by the grabs in force at the press (its device event comes on its own), not
+            // by the grabs changed since.
+            if (!isGrabbed(key, serial))
                 observe(key);
             break;
         }
@@ -448,6 +492,7 @@ struct XInputKeyTap::Impl {
             break;
         }
         XFreeEventData(display, &event.xcookie);
+        settleChanges(serial);
     }
 
     void loop()
@@ -496,6 +541,7 @@ bool XInputKeyTap::start(Handler handler)
     d->stop = false;
     d->masterKeyboard = d->xtestKeyboard = -1;
     d->active.clear();
+    d->changes.clear();
     if (!QCoreApplication::instance() || !d->open()) {
         d->shutdown();
         return false;
@@ -541,6 +587,12 @@ QList<TapGrab> XInputKeyTap::refusedGrabs() const
 {
     std::lock_guard lock(d->mutex);
     return d->refused;
+}
+
+QList<TapGrab> XInputKeyTap::missingGrabs() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->missing;
 }
 
 void XInputKeyTap::onRefusedChanged(std::function<void()> changed)

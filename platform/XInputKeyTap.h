@@ -29,6 +29,7 @@ public:
     bool grabsApplied() const override;
     void onGrabsApplied(std::function<void()> applied) override;
     QList<TapGrab> refusedGrabs() const override;
+    QList<TapGrab> missingGrabs() const override;
     void onRefusedChanged(std::function<void()> changed) override;
 
     // The longest wait for the handler to start on a held key before the key is passed on.

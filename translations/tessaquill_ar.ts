@@ -2954,5 +2954,9 @@
         <comment>button that clears the statistics</comment>
         <translation>إعادة تعيين</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>لا يمكن كتابة الاختصار %1 بتخطيط لوحة المفاتيح هذا.</translation>
+    </message>
 </context>
 </TS>

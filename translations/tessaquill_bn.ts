@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>রিসেট করুন</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>এই কিবোর্ড লেআউটে %1 টাইপ করা যায় না।</translation>
+    </message>
 </context>
 </TS>

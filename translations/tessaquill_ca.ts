@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Restableix</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 no es pot teclejar amb aquesta distribució de teclat.</translation>
+    </message>
 </context>
 </TS>

@@ -2831,5 +2831,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Resetovat</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Klávesovou zkratku %1 nelze v tomto rozložení klávesnice stisknout.</translation>
+    </message>
 </context>
 </TS>

@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Nulstil</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 kan ikke skrives med dette tastaturlayout.</translation>
+    </message>
 </context>
 </TS>

@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 lässt sich mit dieser Tastaturbelegung nicht eingeben.</translation>
+    </message>
 </context>
 </TS>

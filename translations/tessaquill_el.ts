@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Επαναφορά</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Η συντόμευση %1 δεν μπορεί να πληκτρολογηθεί με αυτή τη διάταξη πληκτρολογίου.</translation>
+    </message>
 </context>
 </TS>

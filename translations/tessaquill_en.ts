@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Restablecer</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 no se puede escribir con esta distribución de teclado.</translation>
+    </message>
 </context>
 </TS>

@@ -2749,5 +2749,9 @@
         <comment>button that clears the statistics</comment>
         <translation>بازنشانی</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>میان‌بر %1 با این چیدمان صفحه‌کلید تایپ‌شدنی نیست.</translation>
+    </message>
 </context>
 </TS>

@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Nollaa</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 ei ole käytettävissä tällä näppäimistöasettelulla.</translation>
+    </message>
 </context>
 </TS>

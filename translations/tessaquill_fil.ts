@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>I-reset</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Hindi mata-type ang %1 sa layout ng keyboard na ito.</translation>
+    </message>
 </context>
 </TS>

@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Réinitialiser</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 ne peut pas être saisi avec cette disposition de clavier.</translation>
+    </message>
 </context>
 </TS>

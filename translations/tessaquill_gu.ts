@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>રીસેટ કરો</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>આ કીબોર્ડ લેઆઉટમાં %1 ટાઇપ કરી શકાતું નથી.</translation>
+    </message>
 </context>
 </TS>

@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>איפוס</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>אי אפשר להקליד את קיצור המקשים %1 בפריסת המקלדת הזו.</translation>
+    </message>
 </context>
 </TS>

@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>रीसेट करें</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>इस कीबोर्ड लेआउट में %1 टाइप नहीं किया जा सकता।</translation>
+    </message>
 </context>
 </TS>

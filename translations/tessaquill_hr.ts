@@ -2831,5 +2831,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Resetiraj</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 nije moguće upisati ovim rasporedom tipkovnice.</translation>
+    </message>
 </context>
 </TS>

@@ -2749,5 +2749,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Visszaállítás</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Ez a billentyűparancs ezzel a billentyűzetkiosztással nem üthető le: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -2749,5 +2749,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Atur ulang</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 tidak bisa diketik dengan tata letak keyboard ini.</translation>
+    </message>
 </context>
 </TS>

@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Azzera</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 non si può digitare con questo layout di tastiera.</translation>
+    </message>
 </context>
 </TS>

@@ -2749,5 +2749,9 @@
         <comment>button that clears the statistics</comment>
         <translation>リセット</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1はこのキーボード配列では入力できません。</translation>
+    </message>
 </context>
 </TS>

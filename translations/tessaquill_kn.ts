@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>ರೀಸೆಟ್ ಮಾಡಿ</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>ಈ ಕೀಬೋರ್ಡ್ ವಿನ್ಯಾಸದಲ್ಲಿ %1 ಅನ್ನು ಟೈಪ್ ಮಾಡಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
+    </message>
 </context>
 </TS>

@@ -2749,5 +2749,9 @@
         <comment>button that clears the statistics</comment>
         <translation>재설정</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1은(는) 이 키보드 배열로 입력할 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

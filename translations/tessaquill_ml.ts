@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>റീസെറ്റ് ചെയ്യുക</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>ഈ കീബോർഡ് ലേഔട്ടിൽ %1 ടൈപ്പ് ചെയ്യാൻ കഴിയില്ല.</translation>
+    </message>
 </context>
 </TS>

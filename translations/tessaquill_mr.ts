@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>रीसेट करा</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>या कीबोर्ड लेआउटमध्ये %1 टाइप करता येत नाही.</translation>
+    </message>
 </context>
 </TS>

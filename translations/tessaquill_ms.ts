@@ -2749,5 +2749,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Tetapkan semula</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 tidak boleh ditaip dengan susun atur papan kekunci ini.</translation>
+    </message>
 </context>
 </TS>

@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Herstellen</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 kan niet worden getypt met deze toetsenbordindeling.</translation>
+    </message>
 </context>
 </TS>

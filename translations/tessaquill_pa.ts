@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>ਰੀਸੈੱਟ ਕਰੋ</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>ਇਸ ਕੀਬੋਰਡ ਲੇਆਉਟ ਵਿੱਚ %1 ਟਾਈਪ ਨਹੀਂ ਕੀਤਾ ਜਾ ਸਕਦਾ।</translation>
+    </message>
 </context>
 </TS>

@@ -2831,5 +2831,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Resetuj</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Skrótu klawiszowego %1 nie da się użyć w tym układzie klawiatury.</translation>
+    </message>
 </context>
 </TS>

@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Redefinir</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 não pode ser digitado com este layout de teclado.</translation>
+    </message>
 </context>
 </TS>

@@ -2831,5 +2831,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Resetează</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Combinația %1 nu poate fi tastată cu acest aranjament de tastatură.</translation>
+    </message>
 </context>
 </TS>

@@ -2831,5 +2831,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Сбросить</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Сочетание клавиш %1 нельзя набрать в этой раскладке клавиатуры.</translation>
+    </message>
 </context>
 </TS>

@@ -2831,5 +2831,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Resetovať</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Klávesovú skratku %1 nemožno v tomto rozložení klávesnice stlačiť.</translation>
+    </message>
 </context>
 </TS>

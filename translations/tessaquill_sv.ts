@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Återställ</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 kan inte skrivas med den här tangentbordslayouten.</translation>
+    </message>
 </context>
 </TS>

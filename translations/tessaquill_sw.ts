@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Weka upya</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 haiwezi kuandikwa kwa mpangilio huu wa kibodi.</translation>
+    </message>
 </context>
 </TS>

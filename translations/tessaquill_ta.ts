@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>மீட்டமை</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>இந்த விசைப்பலகை தளவமைப்பில் %1-ஐத் தட்டச்சு செய்ய முடியாது.</translation>
+    </message>
 </context>
 </TS>

@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>రీసెట్ చేయి</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>ఈ కీబోర్డ్ లేఅవుట్‌లో %1 ను టైప్ చేయలేరు.</translation>
+    </message>
 </context>
 </TS>

@@ -2749,5 +2749,9 @@
         <comment>button that clears the statistics</comment>
         <translation>รีเซ็ต</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>พิมพ์ %1 ด้วยรูปแบบแป้นพิมพ์นี้ไม่ได้</translation>
+    </message>
 </context>
 </TS>

@@ -2749,5 +2749,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Sıfırla</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>%1 bu klavye düzeniyle yazılamaz.</translation>
+    </message>
 </context>
 </TS>

@@ -2831,5 +2831,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Скинути</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Комбінацію клавіш %1 не можна набрати в цій розкладці клавіатури.</translation>
+    </message>
 </context>
 </TS>

@@ -2790,5 +2790,9 @@
         <comment>button that clears the statistics</comment>
         <translation>ری سیٹ کریں</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>شارٹ کٹ %1 اس کی بورڈ لے آؤٹ میں ٹائپ نہیں کیا جا سکتا۔</translation>
+    </message>
 </context>
 </TS>

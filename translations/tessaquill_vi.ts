@@ -2749,5 +2749,9 @@
         <comment>button that clears the statistics</comment>
         <translation>Đặt lại</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>Không thể gõ %1 bằng bố cục bàn phím này.</translation>
+    </message>
 </context>
 </TS>

@@ -2749,5 +2749,9 @@
         <comment>button that clears the statistics</comment>
         <translation>重置</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>当前键盘布局无法输入 %1。</translation>
+    </message>
 </context>
 </TS>

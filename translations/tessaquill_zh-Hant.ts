@@ -2749,5 +2749,9 @@
         <comment>button that clears the statistics</comment>
         <translation>重設</translation>
     </message>
+    <message>
+        <source>%1 cannot be typed in this layout.</source>
+        <translation>目前的鍵盤配置無法輸入 %1。</translation>
+    </message>
 </context>
 </TS>

@@ -41,6 +41,8 @@ public:
     }
     std::function<void()> grabsAppliedChanged;
     QList<TapGrab> refusedGrabs() const override { return refused; }
+    QList<TapGrab> missingGrabs() const override { return missing; }
+    QList<TapGrab> missing;
     void onRefusedChanged(std::function<void()> changed) override { refusedChanged = std::move(changed); }
     // Another program holds `grabs` from now on.
     void refuse(const QList<TapGrab>& grabs)
@@ -49,15 +51,23 @@ public:
         if (refusedChanged)
             refusedChanged();
     }
+    // The layout lacks the keys of `grabs` from now on.
+    void lack(const QList<TapGrab>& grabs)
+    {
+        missing = grabs;
+        if (refusedChanged)
+            refusedChanged();
+    }
     std::function<void()> refusedChanged;
 
     // What the application would see: true when the event was swallowed.
-    // Only a key in `grabs` (and not refused) is held for the answer, as on the X server.
+    // Only a key in `grabs` (and neither refused nor missing) is held for the answer, as on the X
+    // server.
     bool press(const TappedKey& key)
     {
         TappedKey k = key;
         const TapGrab g{k.keyCode, k.modifiers};
-        k.held = grabs.contains(g) && !refused.contains(g);
+        k.held = grabs.contains(g) && !refused.contains(g) && !missing.contains(g);
         const bool swallow = handler && handler(k);
         return swallow && k.held;
     }

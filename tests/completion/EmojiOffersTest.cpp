@@ -16,14 +16,16 @@ public:
         h.status = [this](const EngineStatus& s) { calls.append(QStringLiteral("status:") + s.label()); };
         h.announce = [this](const QString& text) { calls.append(QStringLiteral("say:") + text); };
         h.holdCurrentText = [this] { calls.append(QStringLiteral("hold")); };
-        h.source = [this]() -> FieldSource* { return &field; };
-        h.insert = [this](const QString& emoji) { calls.append(QStringLiteral("insert:") + emoji); };
+        h.heldText = [this] { return held; };
+        h.replace = [this](const QString& replacing, const QString&) {
+            calls.append(QStringLiteral("replace:") + QString::number(replacing.size()));
+        };
         offers = std::make_unique<EmojiOffers>(prefs, platform.overlayScreens(), h);
     }
     bool offerFor(const QString& before)
     {
-        field.current = editorField(before);
-        const bool shown = offers->offer(*field.current, false);
+        held = before;
+        const bool shown = offers->offer(editorField(before), false);
         calls.clear();
         return shown;
     }
@@ -31,7 +33,7 @@ public:
     FakePlatform platform;
     FakeDefaults defaults;
     Preferences prefs;
-    FakeFieldSource field;
+    std::optional<QString> held;
     QStringList calls;
     std::unique_ptr<EmojiOffers> offers;
 };
@@ -43,7 +45,7 @@ TEST_F(Offers, KeysWhileOpen)
         QString before;
         KeyPress press;
         std::optional<bool> answer;
-        int deleted; // characters deleted before the insertion, -1: nothing inserted
+        int replaced; // characters the emoji replaces, -1: nothing inserted
     };
     const QList<Row> rows{
         {"Tab", QStringLiteral("go :rocket"), {keycode::kTab, {}, {}, false}, true, 7},
@@ -57,24 +59,30 @@ TEST_F(Offers, KeysWhileOpen)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        field.deletes.clear();
         ASSERT_TRUE(offerFor(row.before));
         EXPECT_EQ(offers->handleKey(row.press), row.answer);
-        EXPECT_EQ(field.deletes, row.deleted < 0 ? QList<int>{} : QList<int>{row.deleted});
-        EXPECT_EQ(calls.size() == 1 && calls.first().startsWith(QStringLiteral("insert:")), row.deleted >= 0);
+        EXPECT_EQ(calls.filter(QStringLiteral("replace:")),
+                  row.replaced < 0 ? QStringList{} : QStringList{QStringLiteral("replace:%1").arg(row.replaced)});
         offers->close();
     }
 }
 
-// A list older than the text inserts nothing: keys typed since may not have been read yet.
-TEST_F(Offers, InsertsOnlyWhereTheTextStillEndsWithWhatItReplaces)
+// A list older than the text the engine holds inserts nothing and lets the key go to the
+// application: keys typed since changed the word.
+TEST_F(Offers, TabAndReturnPassOnceTheTextNoLongerEndsWithTheOffer)
 {
-    ASSERT_TRUE(offerFor(QStringLiteral("go :rocket")));
-    field.current->before += QStringLiteral("s");
-    EXPECT_EQ(offers->handleKey({keycode::kTab, {}, {}, false}), true);
-    EXPECT_TRUE(field.deletes.isEmpty());
-    EXPECT_TRUE(calls.isEmpty());
-    EXPECT_FALSE(offers->isOpen());
+    const std::optional<QString> heldTexts[] = {QStringLiteral("go :rockets"), QStringLiteral("go :rocke"),
+                                                QStringLiteral("go :rocket "), std::nullopt};
+    for (const std::uint16_t key : {keycode::kTab, keycode::kReturn}) {
+        for (const auto& text : heldTexts) {
+            SCOPED_TRACE(text.value_or(QStringLiteral("(no text)")).toStdString() + " key " + std::to_string(key));
+            ASSERT_TRUE(offerFor(QStringLiteral("go :rocket")));
+            held = text;
+            EXPECT_EQ(offers->handleKey({key, {}, {}, false}), false);
+            EXPECT_EQ(calls, QStringList{QStringLiteral("status:") + EngineStatus::idle().label()});
+            EXPECT_FALSE(offers->isOpen());
+        }
+    }
 }
 
 TEST_F(Offers, NoOfferWhenHeldSecureOrOff)

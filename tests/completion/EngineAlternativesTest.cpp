@@ -20,7 +20,7 @@ TEST_F(EngineAlternatives, ListsTheShownSuggestionFirstAndHidesTheGhost)
     showSuggestion(kBefore, kReply);
     provider.alternativesReply = {QStringLiteral("there"), QStringLiteral("friend"), QStringLiteral("team"),
                                   QStringLiteral("everyone"), QStringLiteral("again"), QStringLiteral("you")};
-    EXPECT_TRUE(askAlternatives());
+    EXPECT_TRUE(engine->handleKey(KeyPress{keycode::kDown, ModifierSet::option, {}, false}));
     EXPECT_EQ(status(), Status::thinking());
     EXPECT_EQ(provider.alternativeRequests, QList<int>{6});
     settle();

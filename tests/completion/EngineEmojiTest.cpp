@@ -161,6 +161,37 @@ TEST_F(EngineEmoji, StaleListDeletesNothing)
     EXPECT_FALSE(engine->picker().isVisible());
 }
 
+// Keys typed through the key handler since the list was made count as the text's end, before
+// the field shows them: a word that moved on lets Tab and Return go to the application.
+TEST_F(EngineEmoji, AcceptKeysFollowTheKeysTypedSinceTheOffer)
+{
+    struct Row {
+        const char* name;
+        QString typed; // through the key handler, not read back yet
+        std::uint16_t key;
+        bool swallowed; // and the emoji put in place of ":rock"
+    };
+    const QList<Row> rows{
+        {"nothing typed", {}, keycode::kTab, true},
+        {"a letter typed", QStringLiteral("e"), keycode::kTab, false},
+        {"a space typed", QStringLiteral(" "), keycode::kReturn, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        field.edits.clear();
+        setText(QStringLiteral("Launch :rock"));
+        ASSERT_TRUE(engine->picker().isVisible());
+        const QString emoji = engine->picker().model().items().first().emoji;
+        if (!row.typed.isEmpty())
+            EXPECT_FALSE(typeKey(row.typed));
+        EXPECT_EQ(press(row.key), row.swallowed);
+        const QStringList replaced{QStringLiteral("delete:5"), QStringLiteral("insert:") + emoji};
+        EXPECT_EQ(field.edits, row.swallowed ? replaced : QStringList());
+        EXPECT_FALSE(engine->picker().isVisible());
+        setText(QString());
+    }
+}
+
 TEST_F(EngineEmoji, PickerClearsTheSuggestion)
 {
     showSuggestion(QStringLiteral("Launch "), QStringLiteral("the rocket"));

@@ -292,14 +292,17 @@ protected:
     // goes through the engine's key handler first, then the text changes and is read back.
     bool typeKey(const QString& characters, std::uint16_t keyCode = keycode::kA, ModifierSet modifiers = {})
     {
-        const bool swallowed = engine->handleKey(KeyPress{keyCode, modifiers, characters, false});
+        const bool swallowed = press(keyCode, modifiers, characters);
         if (!swallowed && field.current)
             field.current->before += characters;
         return swallowed;
     }
+    // A key through the engine's key handler, and the edits it makes once it has answered.
     bool press(std::uint16_t keyCode, ModifierSet modifiers = {}, const QString& characters = QString())
     {
-        return engine->handleKey(KeyPress{keyCode, modifiers, characters, false});
+        const bool swallowed = engine->handleKey(KeyPress{keyCode, modifiers, characters, false});
+        settle();
+        return swallowed;
     }
 
     // A shown suggestion for the current field: the provider answers `reply` at once.

@@ -389,6 +389,35 @@ TEST(EngineActingKeys, TheKeysHeldAreTheKeysSwallowedAndAKeyOnlySeenIsNeverActed
     }
 }
 
+// A key that inserts is answered from what the engine holds: the field is neither read nor
+// edited before the answer, and the edit follows it.
+TEST(EngineAnswers, AcceptingKeysAreAnsweredBeforeTheFieldIsTouched)
+{
+    using Setup = std::function<void(KeyRig&)>;
+    const std::tuple<const char*, Setup, std::uint16_t> cases[] = {
+        {"next word", [](KeyRig& r) { r.showSuggestion(kBefore, kReply); }, keycode::kTab},
+        {"the rest", [](KeyRig& r) { r.showSuggestion(kBefore, kReply); }, keycode::kAboveTab},
+        {"fix", [](KeyRig& r) { r.setText(QStringLiteral("I saw teh ")); }, keycode::kTab},
+        {"emoji", [](KeyRig& r) { r.setText(QStringLiteral("I am happy :smi")); }, keycode::kTab},
+        {"alternative", [](KeyRig& r) {
+             r.showSuggestion(kBefore, kReply);
+             r.provider.alternativesReply = {QStringLiteral("there")};
+             r.press(keycode::kDown, ModifierSet::option);
+         }, keycode::kReturn},
+    };
+    for (const auto& [what, show, key] : cases) {
+        SCOPED_TRACE(what);
+        KeyRig rig;
+        show(rig);
+        const int reads = rig.field.reads;
+        EXPECT_TRUE(rig.engine->handleKey(KeyPress{key, {}, {}, false}, true));
+        EXPECT_EQ(rig.field.reads, reads);
+        EXPECT_TRUE(rig.field.edits.isEmpty());
+        rig.settle();
+        EXPECT_FALSE(rig.field.edits.isEmpty());
+    }
+}
+
 TEST_F(EngineKeys, KeypadEnterAndTheCustomAcceptKeyAreHeldWhereTheyAct)
 {
     const KeyCombo enter{keycode::kKeypadEnter, {}};

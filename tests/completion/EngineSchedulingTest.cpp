@@ -254,6 +254,40 @@ TEST_F(EngineScheduling, SuggestionMadeBeforeTheFieldShowedTheTypedKeys)
     EXPECT_EQ(ghostText(), QStringLiteral("y there"));
 }
 
+// Keys a field never shows (read-only, an input method composing) hold a suggestion back once
+// for its text, and only so many of them are kept.
+TEST_F(EngineScheduling, KeysTheFieldNeverShowsHoldTheGhostBackOnce)
+{
+    struct Row {
+        const char* name;
+        int first;       // unshown keys typed first
+        int waitMs;      // then this long
+        int then;        // and these more
+        bool ghostShown; // once the re-checks after them found no change
+    };
+    const Row rows[] = {
+        {"a key not shown yet", 1, 0, 0, false},
+        {"keys after the field did not show earlier ones", 1, 1000, 3, true},
+        {"more keys than any application lags behind by", 65, 0, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setText(QStringLiteral("Hello "));
+        provider.reply(QStringLiteral("world"));
+        settle();
+        ASSERT_EQ(ghostText(), QStringLiteral("world"));
+        for (int i = 0; i < row.first; ++i)
+            press(keycode::kA, {}, QStringLiteral("q"));
+        advance(row.waitMs);
+        for (int i = 0; i < row.then; ++i)
+            press(keycode::kA, {}, QStringLiteral("q"));
+        advance(15 + 25 + 60);
+        EXPECT_EQ(engine->ghost().isShowing(), row.ghostShown);
+        engine->dismiss(Status::idle());
+        setText(QString());
+    }
+}
+
 TEST_F(EngineScheduling, KeyInFlightSuggestionFollowsTheChangedField)
 {
     setText(QStringLiteral("Hello "));

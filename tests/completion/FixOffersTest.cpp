@@ -22,7 +22,10 @@ public:
         h.lastInjection = [this]() -> const std::optional<Injection>& { return injection; };
         h.field = [this]() -> const std::optional<FieldSnapshot>& { return field.current; };
         h.source = [this]() -> FieldSource* { return &field; };
-        h.insert = [this](const QString& text, const QString&) { field.insert(text, InsertionMethod::typing); };
+        h.replace = [this](int deleting, const QString& text, const QString&) {
+            field.deleteBackward(deleting);
+            field.insert(text, InsertionMethod::typing);
+        };
         fixes = std::make_unique<FixOffers>(clock, prefs, typo, h);
         field.current = editorField(kTyped);
     }

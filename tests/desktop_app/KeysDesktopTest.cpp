@@ -2,6 +2,7 @@
 // language: the real program with zenity's text view and entry.
 
 #include "RealProgram.h"
+#include "support/DesktopApp.h"
 
 #include <QtTest/QTest>
 
@@ -54,6 +55,39 @@ TEST_F(Keys, KeypadEnterOnTheAlternativesInsertsTheChoiceAndNoLineBreak)
     EXPECT_TRUE(waitFor([&] { return field.process.state() != QProcess::Running || field.text() == QStringLiteral("Hello world is wide!"); },
                         testwait::kPatience));
     EXPECT_EQ(field.process.state(), QProcess::Running) << "the Enter reached the dialog";
+}
+
+// An insertion the field takes 1.2 s to answer: Tab is answered first, so it never reaches the
+// field (which would move the focus on), and the word arrives once.
+TEST_F(Keys, TabIsAnsweredBeforeASlowAccessibilityInsertion)
+{
+    QJsonObject settings = desktoptest::firstRunDone(desktoptest::quietSettings(program.serverURL()));
+    settings.insert("insertion", "accessibility");
+    ASSERT_TRUE(program.writeSettings(settings));
+    program.start();
+    ASSERT_TRUE(program.waitUntilRunning()) << program.seen();
+    desktoptest::DesktopApp field(QStringLiteral(TQ_BINARY_DIR "/tools/fieldapp/tq_fieldapp"),
+                                  {"--title", "Slow insertion", "--slow-insert", "1200"});
+    QString window;
+    ASSERT_TRUE(waitFor([&] { return !(window = desktoptest::visibleWindows(field.pid(), "^Slow insertion$").value(0)).isEmpty(); },
+                        testwait::kPatience));
+    ASSERT_TRUE(desktoptest::activate(window));
+    const auto text = [&] { return readField(field.pid()).text; };
+    run("xdotool", {"type", "--delay", "60", "Hello "});
+    ASSERT_TRUE(program.until("the ghost at the caret",
+                              [&] { return text() == QStringLiteral("Hello ") && program.ghostAtTheCaret(field.pid()); }));
+
+    run("xdotool", {"key", "Tab"});
+    EXPECT_TRUE(program.until("the word in the field", [&] { return text() == QStringLiteral("Hello world "); }));
+    // The next key lands in the same field: the focus stayed.
+    run("xdotool", {"type", "!"});
+    EXPECT_TRUE(program.until("the next key in the field", [&] { return text() == QStringLiteral("Hello world !"); }));
+    screenshot("keys-slow-insertion.png");
+    const QString log = program.log();
+    EXPECT_TRUE(log.contains("key 48 mods 0 used 1")) << program.seen();
+    // The field answered too late, and nothing was typed in its place.
+    EXPECT_TRUE(log.contains("accessibility insertion: the field did not answer or changed; not typed")) << program.seen();
+    EXPECT_FALSE(log.contains("key tap: no decision") || log.contains("key tap: the handler has not answered")) << program.seen();
 }
 
 TEST_F(Keys, GermanTextGetsGermanFixesOnly)

@@ -340,9 +340,12 @@ TEST_F(KeyTapDesktop, AKeyAnotherProgramHoldsIsReportedNotFatal)
     desktop::OtherGrab other(*x11KeyCodeFromMac(keycode::kF8));
     ASSERT_TRUE(other.held());
 
-    tap().setKeys({KeyCombo{keycode::kTab, {}}, KeyCombo{keycode::kRight, {}}, KeyCombo{keycode::kF8, {}}});
+    // And a key no layout has is nobody's.
+    const KeyCombo missing{66, {}};
+    tap().setKeys({KeyCombo{keycode::kTab, {}}, KeyCombo{keycode::kRight, {}}, KeyCombo{keycode::kF8, {}}, missing});
     EXPECT_TRUE(QTest::qWaitFor([] { return !tap().refusedKeys().isEmpty(); }, testwait::kPatience));
     EXPECT_EQ(tap().refusedKeys(), (QList<KeyCombo>{KeyCombo{keycode::kF8, {}}}));
+    EXPECT_EQ(tap().missingKeys(), QList<KeyCombo>{missing});
     EXPECT_TRUE(tap().isRunning());
     EXPECT_TRUE(QTest::qWaitFor([] { return tap().keysInForce(); }, testwait::kPatience)); // nothing waits for F8
 
@@ -351,6 +354,47 @@ TEST_F(KeyTapDesktop, AKeyAnotherProgramHoldsIsReportedNotFatal)
     ASSERT_TRUE(seenKeys(keycode::kTab, 1));
     EXPECT_EQ(count(keycode::kTab), 1);
     tap().setKeys({KeyCombo{keycode::kTab, {}}, KeyCombo{keycode::kRight, {}}});
+}
+
+// Keys pressed while the grabs change, read after the change: each is held or only seen as the
+// grabs were at its press, so it reaches the handler once.
+TEST_F(KeyTapDesktop, AKeyPressedBeforeAGrabChangeCountsByTheGrabsAtItsPress)
+{
+    const KeyCombo tab{keycode::kTab, {}}, right{keycode::kRight, {}}, down{keycode::kDown, {}};
+    struct Row {
+        const char* name;
+        const char* key;    // pressed while Tab is being decided
+        std::uint16_t code;
+        QList<KeyCombo> then; // the keys held from then on
+    };
+    const Row rows[] = {
+        {"grabbed after the press", "Down", keycode::kDown, {tab, right, down}},
+        {"let go after the press", "Right", keycode::kRight, {tab}},
+    };
+    desktop::ZenityEntry field("TQ grab change");
+    ASSERT_TRUE(field.ready());
+    swallowTab = true;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        tap().setKeys({tab, right});
+        ASSERT_TRUE(QTest::qWaitFor([] { return tap().keysInForce(); }, testwait::kPatience));
+        seen.clear();
+        // The tap waits for this answer: the key is pressed, and the grabs change, before it
+        // reads the key.
+        onTab = [&] {
+            desktop::run("xdotool", {"key", row.key});
+            tap().setKeys(row.then);
+        };
+        desktop::run("xdotool", {"key", "Tab"});
+        ASSERT_TRUE(seenKeys(keycode::kTab, 1));
+        onTab = nullptr;
+        EXPECT_TRUE(seenKeys(row.code, 1));
+        desktop::run("xdotool", {"key", "Tab"}); // a later key: anything still queued came before it
+        ASSERT_TRUE(seenKeys(keycode::kTab, 2));
+        EXPECT_EQ(count(row.code), 1);
+    }
+    tap().setKeys({tab, right});
+    EXPECT_EQ(field.finish(), "");
 }
 
 TEST_F(KeyTapDesktop, PointerPressesAreSeen)

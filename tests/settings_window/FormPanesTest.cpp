@@ -223,6 +223,11 @@ TEST_F(FormPanesTest, KeysWarnOfADuplicateAndClearAnyShortcut)
     EXPECT_EQ(p.taken()->text(), QStringLiteral("Ctrl+Alt+Space is taken by another program."));
     tapSource.refuse({});
     EXPECT_FALSE(p.takenRow()->isVisibleTo(&p));
+    // A key the layout lacks is not another program's.
+    tapSource.lack({TapGrab{keycode::kSpace, 6}});
+    EXPECT_EQ(p.taken()->text(), QStringLiteral("Ctrl+Alt+Space cannot be typed in this layout."));
+    tapSource.lack({});
+    EXPECT_FALSE(p.takenRow()->isVisibleTo(&p));
     prefs().setTriggerKey(KeyCombo{keycode::kTab, {}});
     EXPECT_TRUE(p.warningRow()->isVisibleTo(&p));
     EXPECT_EQ(p.warning()->text(), QStringLiteral("Take the next word and Suggest now use the same keys. Only the first will work."));

@@ -3,8 +3,11 @@
 //
 //   tq_fieldapp [--single TEXT] [--multi-file PATH] [--password TEXT]
 //               [--focus single|multi|password|button] [--caret N] [--title TITLE]
+//               [--slow-insert MS]
 //
 // --caret puts the caret of the focused field at UTF-16 position N (-1: at the end).
+// --slow-insert: a change of the single-line field that no key made (an accessibility
+// insertion) holds the window for MS ms before the insertion is answered.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
@@ -12,8 +15,37 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWidget>
+
+namespace {
+
+// Knows whether a change of its text came from a key.
+class LineEdit final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    bool typing() const { return typing_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        typing_ = true;
+        QLineEdit::keyPressEvent(event);
+        typing_ = false;
+    }
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        typing_ = true;
+        QLineEdit::inputMethodEvent(event);
+        typing_ = false;
+    }
+
+private:
+    bool typing_ = false;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -27,14 +59,22 @@ int main(int argc, char** argv)
     const QCommandLineOption focus(QStringLiteral("focus"), QStringLiteral("Widget to focus."), QStringLiteral("name"), QStringLiteral("single"));
     const QCommandLineOption caret(QStringLiteral("caret"), QStringLiteral("Caret position in the focused field."), QStringLiteral("n"), QStringLiteral("-1"));
     const QCommandLineOption title(QStringLiteral("title"), QStringLiteral("Window title."), QStringLiteral("title"), QStringLiteral("Field app"));
-    parser.addOptions({single, multiFile, password, focus, caret, title});
+    const QCommandLineOption slowInsert(QStringLiteral("slow-insert"), QStringLiteral("Milliseconds an insertion no key made holds the window."),
+                                        QStringLiteral("ms"), QStringLiteral("0"));
+    parser.addOptions({single, multiFile, password, focus, caret, title, slowInsert});
     parser.addHelpOption();
     parser.process(app);
 
     QWidget window;
     window.setWindowTitle(parser.value(title));
     auto* layout = new QVBoxLayout(&window);
-    auto* line = new QLineEdit(parser.value(single));
+    auto* line = new LineEdit(parser.value(single));
+    if (const int hold = parser.value(slowInsert).toInt(); hold > 0) {
+        QObject::connect(line, &QLineEdit::textChanged, line, [line, hold] {
+            if (!line->typing())
+                QThread::msleep(hold);
+        });
+    }
     line->setObjectName(QStringLiteral("single"));
     line->setAccessibleName(QStringLiteral("Single line"));
     auto* multi = new QPlainTextEdit;

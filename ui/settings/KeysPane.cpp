@@ -109,7 +109,8 @@ void KeysPane::refresh()
     warning_->setText(warning);
     warningRow_->setAccessibleName(warning);
     shortcuts_->setRowVisible(warningRow_, !warning.isEmpty());
-    const QString taken = takenWarning(now, c_.hooks.takenKeys ? c_.hooks.takenKeys() : QList<KeyCombo>{}, c_.keyLayout);
+    const QString taken = takenWarning(now, c_.hooks.takenKeys ? c_.hooks.takenKeys() : QList<KeyCombo>{},
+                                       c_.hooks.missingKeys ? c_.hooks.missingKeys() : QList<KeyCombo>{}, c_.keyLayout);
     taken_->setText(taken);
     takenRow_->setAccessibleName(taken);
     shortcuts_->setRowVisible(takenRow_, !taken.isEmpty());

@@ -45,15 +45,21 @@ QString duplicateWarning(const ShortcutSet& shortcuts)
         .arg(shortcutShortName(pair->first), shortcutShortName(pair->second));
 }
 
-QString takenWarning(const ShortcutSet& shortcuts, const QList<KeyCombo>& taken, const KeyLayout& layout)
+QString takenWarning(const ShortcutSet& shortcuts, const QList<KeyCombo>& taken, const QList<KeyCombo>& missing,
+                     const KeyLayout& layout)
 {
     QStringList sentences;
     QList<KeyCombo> named;
     for (const Shortcut& s : shortcuts) {
-        if (!s || !taken.contains(*s) || named.contains(*s))
+        if (!s || named.contains(*s))
+            continue;
+        if (missing.contains(*s))
+            sentences << text("%1 cannot be typed in this layout.").arg(s->displayText(layout));
+        else if (taken.contains(*s))
+            sentences << text("%1 is taken by another program.").arg(s->displayText(layout));
+        else
             continue;
         named.append(*s);
-        sentences << text("%1 is taken by another program.").arg(s->displayText(layout));
     }
     return sentences.join(u'\n');
 }

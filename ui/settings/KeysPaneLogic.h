@@ -24,8 +24,10 @@ std::optional<std::pair<int, int>> firstDuplicatePair(const ShortcutSet& shortcu
 // "Take the next word and Suggest now use the same keys. Only the first will work.", or an
 // empty text when there is no pair.
 QString duplicateWarning(const ShortcutSet& shortcuts);
-// "Ctrl+Alt+Space is taken by another program." for each set shortcut among `taken`, once each,
-// in the rows' order; empty when none is.
-QString takenWarning(const ShortcutSet& shortcuts, const QList<KeyCombo>& taken, const KeyLayout& layout);
+// "Ctrl+Alt+Space is taken by another program." for each set shortcut among `taken`, and "… cannot
+// be typed in this layout." for each among `missing`, once each, in the rows' order; empty when
+// none is.
+QString takenWarning(const ShortcutSet& shortcuts, const QList<KeyCombo>& taken, const QList<KeyCombo>& missing,
+                     const KeyLayout& layout);
 
 } // namespace tq

@@ -44,6 +44,8 @@ struct SettingsHooks {
     std::function<void(QObject* receiver, std::function<void()> changed)> watchTapRunning;
     // The shortcuts another program holds (the key tap cannot have them), and their changes.
     std::function<QList<KeyCombo>()> takenKeys = [] { return QList<KeyCombo>{}; };
+    // The shortcuts whose key the keyboard's layout lacks (watched with the taken ones).
+    std::function<QList<KeyCombo>()> missingKeys = [] { return QList<KeyCombo>{}; };
     std::function<void(QObject* receiver, std::function<void()> changed)> watchTakenKeys;
     // Replaces the clipboard's content with plain text (the inspector's report).
     std::function<void(const QString&)> copyText;
