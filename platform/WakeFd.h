@@ -14,11 +14,7 @@ public:
     WakeFd() = default;
     WakeFd(const WakeFd&) = delete;
     WakeFd& operator=(const WakeFd&) = delete;
-    ~WakeFd()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
+    ~WakeFd() { close(); }
 
     bool open()
     {
@@ -26,9 +22,17 @@ public:
             fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         return fd_ >= 0;
     }
+    void close()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
     int fd() const { return fd_; }
     void wake() const
     {
+        if (fd_ < 0)
+            return;
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto n = ::write(fd_, &one, sizeof one);
     }

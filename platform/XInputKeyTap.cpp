@@ -1,4 +1,5 @@
 #include "platform/XInputKeyTap.h"
+#include "platform/WakeFd.h"
 
 #include "platform/DisplayLoss.h"
 #include "platform/EventLag.h"
@@ -54,7 +55,7 @@ struct XInputKeyTap::Impl {
     int masterKeyboard = -1;
     int xtestKeyboard = -1;
     unsigned altMask = Mod1Mask, superMask = Mod4Mask, numLockMask = Mod2Mask;
-    int wake[2] = {-1, -1};
+    WakeFd wake;
     std::thread thread;
     std::atomic<bool> stop{false};
     std::atomic<bool> running{false};
@@ -101,21 +102,11 @@ struct XInputKeyTap::Impl {
             XCloseDisplay(display);
             display = nullptr;
         }
-        for (int& fd : wake)
-            if (fd >= 0) {
-                close(fd);
-                fd = -1;
-            }
+        wake.close();
         running = false;
     }
 
-    void poke()
-    {
-        if (wake[1] >= 0) {
-            const char c = 1;
-            [[maybe_unused]] ssize_t n = write(wake[1], &c, 1);
-        }
-    }
+    void poke() { wake.wake(); }
 
     bool open()
     {
@@ -160,8 +151,8 @@ struct XInputKeyTap::Impl {
         XIEventMask mask{XIAllMasterDevices, int(sizeof(bits)), bits};
         XISelectEvents(display, root, &mask, 1);
         XSync(display, False);
-        if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
-            log::warning(QStringLiteral("key tap: no wake-up pipe"));
+        if (!wake.open()) {
+            log::warning(QStringLiteral("key tap: no wake-up descriptor"));
             return false;
         }
         return true;
@@ -506,14 +497,11 @@ struct XInputKeyTap::Impl {
                 handle(event);
                 applyGrabs();
             }
-            pollfd fds[2] = {{xfd, POLLIN, 0}, {wake[0], POLLIN, 0}};
+            pollfd fds[2] = {{xfd, POLLIN, 0}, {wake.fd(), POLLIN, 0}};
             if (poll(fds, 2, -1) < 0 && errno != EINTR)
                 break;
-            if (fds[1].revents & POLLIN) {
-                char buf[64];
-                while (read(wake[0], buf, sizeof buf) > 0) {
-                }
-            }
+            if (fds[1].revents & POLLIN)
+                wake.drain();
             if (fds[0].revents & (POLLERR | POLLHUP))
                 break;
         }
