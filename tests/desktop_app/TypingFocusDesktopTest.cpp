@@ -1,10 +1,12 @@
 // Firefox ESR and gedit, each focused by the window manager (the X focus on GTK's focus child)
 // and directly on its toplevel (`xdotool windowfocus`, where Gecko answers any focus event with
-// activations): the ghost comes, Tab and the key above Tab take it, and in the ten seconds after
-// the typing no focus event reaches the editor's windows while the program rests.
+// activations), and the name field of Thunderbird's account setup on its toplevel: the ghost
+// comes, Tab and the key above Tab take it, and in the ten seconds after the typing no focus
+// event reaches the editor's windows while the program rests.
 
 #include "RealProgram.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QStandardPaths>
@@ -79,11 +81,15 @@ double cpuSeconds(qint64 pid)
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK)); // utime, stime
 }
 
+enum class App { firefox, gedit, thunderbird };
+
 struct Editor {
     const char* name;
-    bool gecko;  // Firefox; else gedit
+    App app;
     bool direct; // focused on its toplevel by `xdotool windowfocus`; else by the window manager
 };
+
+const char* const kThunderbird = "/usr/lib/thunderbird/thunderbird";
 
 class TypingFocus : public ::testing::TestWithParam<Editor> {
 protected:
@@ -91,15 +97,17 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs the desktop session";
-        if (GetParam().gecko ? !Firefox::installed() : QStandardPaths::findExecutable("gedit").isEmpty())
-            GTEST_SKIP() << (GetParam().gecko ? "firefox-esr" : "gedit") << " is not installed";
+        const App app = GetParam().app;
+        if (app == App::firefox ? !Firefox::installed()
+                                : app == App::gedit ? QStandardPaths::findExecutable("gedit").isEmpty() : !QFile::exists(kThunderbird))
+            GTEST_SKIP() << GetParam().name << ": not installed";
         program.serveNotesPage();
     }
     void TearDown() override
     {
-        if (gedit.state() != QProcess::NotRunning) {
-            gedit.kill();
-            gedit.waitForFinished(5000);
+        if (other.state() != QProcess::NotRunning) {
+            other.kill();
+            other.waitForFinished(5000);
         }
     }
 
@@ -107,32 +115,60 @@ protected:
     QString open()
     {
         QString window;
-        if (GetParam().gecko) {
+        const App app = GetParam().app;
+        if (app == App::firefox) {
             window = firefox.open(program.server.base() + "/notes.html", "Harbour notes");
         } else {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("GDK_BACKEND", "x11");
-            gedit.setProcessEnvironment(env);
-            gedit.start("gedit", {"--standalone", "--new-window"});
-            if (gedit.waitForStarted(10000)) {
-                const QByteArray found = run("xdotool", {"search", "--sync", "--onlyvisible", "--class", "gedit"}, 60000);
+            env.insert("MOZ_CRASHREPORTER_DISABLE", "1");
+            other.setProcessEnvironment(env);
+            if (app == App::gedit) {
+                other.start("gedit", {"--standalone", "--new-window"});
+            } else {
+                // A fresh profile opens the account setup, its name field focused; the start page
+                // and updates are refused at once (no network but the loopback).
+                QFile prefs(QDir(profile.path()).filePath("user.js"));
+                if (!prefs.open(QIODevice::WriteOnly)
+                    || prefs.write("user_pref(\"network.proxy.type\", 1);\n"
+                                   "user_pref(\"network.proxy.http\", \"127.0.0.1\");\n"
+                                   "user_pref(\"network.proxy.http_port\", 9);\n"
+                                   "user_pref(\"network.proxy.ssl\", \"127.0.0.1\");\n"
+                                   "user_pref(\"network.proxy.ssl_port\", 9);\n"
+                                   "user_pref(\"app.update.auto\", false);\n")
+                           < 0)
+                    return {};
+                prefs.close();
+                other.start(kThunderbird, {"--no-remote", "--profile", profile.path()});
+            }
+            if (other.waitForStarted(10000)) {
+                const QByteArray found = run("xdotool", {"search", "--sync", "--onlyvisible", "--pid", QString::number(other.processId())}, 60000);
                 window = QString::fromUtf8(found).split('\n').value(0).trimmed();
             }
         }
         if (window.isEmpty())
             return {};
         run("xdotool", {"windowactivate", "--sync", window});
-        if (GetParam().gecko) {
+        if (app == App::thunderbird) {
+            // The name field comes filled with the login name.
+            if (!waitFor([&] { return readField(pid()).ok; }, 60000))
+                return {};
+            run("xdotool", {"key", "ctrl+a", "BackSpace"});
+            if (!waitFor([&] { return readField(pid()).text.isEmpty(); }, testwait::kPatience))
+                return {};
+        }
+        if (app == App::firefox) {
             const QRect w = windowGeometry(window);
             run("xdotool", {"mousemove", QString::number(w.x() + 200), QString::number(w.y() + 200), "click", "1"});
         }
         return window;
     }
-    qint64 pid() const { return GetParam().gecko ? firefox.pid() : gedit.processId(); }
+    qint64 pid() const { return GetParam().app == App::firefox ? firefox.pid() : other.processId(); }
 
     Program program{" world is wide"};
     Firefox firefox;
-    QProcess gedit;
+    QProcess other;
+    QTemporaryDir profile;
 };
 
 } // namespace
@@ -192,8 +228,10 @@ TEST_P(TypingFocus, TypingAndAcceptingMoveNoFocusAndTheProgramRests)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, TypingFocus,
-                         ::testing::Values(Editor{"firefox-activated", true, false}, Editor{"firefox-windowfocus", true, true},
-                                           Editor{"gedit-activated", false, false}, Editor{"gedit-windowfocus", false, true}),
+                         ::testing::Values(Editor{"firefox-activated", App::firefox, false},
+                                           Editor{"firefox-windowfocus", App::firefox, true},
+                                           Editor{"gedit-activated", App::gedit, false}, Editor{"gedit-windowfocus", App::gedit, true},
+                                           Editor{"thunderbird-windowfocus", App::thunderbird, true}),
                          [](const ::testing::TestParamInfo<Editor>& info) {
                              return QString(info.param.name).replace('-', '_').toStdString();
                          });
