@@ -2883,5 +2883,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>مفعّل</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>أُعيد تشغيل ناقل إمكانية الوصول في سطح المكتب. أنهِ %app وافتحه مجددًا للوصول إلى حقول النص.</translation>
+    </message>
 </context>
 </TS>

@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>চালু</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>ডেস্কটপের অ্যাক্সেসিবিলিটি বাস আবার চালু হয়েছে। টেক্সট ফিল্ডে পৌঁছাতে %app বন্ধ করে আবার খুলুন।</translation>
+    </message>
 </context>
 </TS>

@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Activat</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>El bus d&apos;accessibilitat de l&apos;escriptori s&apos;ha reiniciat. Surt de %app i torna&apos;l a obrir per accedir als camps de text.</translation>
+    </message>
 </context>
 </TS>

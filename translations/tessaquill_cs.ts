@@ -2775,5 +2775,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Zapnuto</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Sběrnice zpřístupnění pracovního prostředí se restartovala. Ukončete %app a otevřete jej znovu, aby měl přístup k textovým polím.</translation>
+    </message>
 </context>
 </TS>

@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Slået til</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Skrivebordets tilgængelighedsbus blev genstartet. Afslut %app, og åbn det igen for at nå tekstfelter.</translation>
+    </message>
 </context>
 </TS>

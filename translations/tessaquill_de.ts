@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>An</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Der Barrierefreiheits-Bus des Desktops wurde neu gestartet. Beende %app und öffne es erneut, um Textfelder zu erreichen.</translation>
+    </message>
 </context>
 </TS>

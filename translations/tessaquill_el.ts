@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Ενεργό</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Ο δίαυλος προσβασιμότητας της επιφάνειας εργασίας επανεκκινήθηκε. Κλείστε το %app και ανοίξτε το ξανά για πρόσβαση στα πεδία κειμένου.</translation>
+    </message>
 </context>
 </TS>

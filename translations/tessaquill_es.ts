@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Activado</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>El bus de accesibilidad del escritorio se ha reiniciado. Sal de %app y vuelve a abrirlo para acceder a los campos de texto.</translation>
+    </message>
 </context>
 </TS>

@@ -2703,5 +2703,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>روشن</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>گذرگاه دسترس‌پذیری میزکار دوباره راه‌اندازی شد. برای دسترسی به فیلدهای متنی، از %app خارج شوید و دوباره آن را باز کنید.</translation>
+    </message>
 </context>
 </TS>

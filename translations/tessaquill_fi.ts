@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Päällä</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Työpöydän esteettömyysväylä käynnistyi uudelleen. Lopeta %app ja avaa se uudelleen, jotta se tavoittaa tekstikentät.</translation>
+    </message>
 </context>
 </TS>

@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Naka-on</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Nag-restart ang accessibility bus ng desktop. Umalis sa %app at buksan itong muli para maabot ang mga text field.</translation>
+    </message>
 </context>
 </TS>

@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Activé</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Le bus d&apos;accessibilité du bureau a redémarré. Quittez %app puis rouvrez-le pour atteindre les champs de texte.</translation>
+    </message>
 </context>
 </TS>

@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>ચાલુ</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>ડેસ્કટૉપની ઍક્સેસિબિલિટી બસ ફરી શરૂ થઈ. ટેક્સ્ટ ફીલ્ડ સુધી પહોંચવા %app માંથી બહાર નીકળો અને તેને ફરી ખોલો.</translation>
+    </message>
 </context>
 </TS>

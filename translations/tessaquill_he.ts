@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>מופעל</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>אפיק הנגישות של שולחן העבודה הופעל מחדש. צאו מ־%app ופתחו אותו שוב כדי לגשת לשדות טקסט.</translation>
+    </message>
 </context>
 </TS>

@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>चालू</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>डेस्कटॉप की सुलभता बस फिर से शुरू हुई। टेक्स्ट फ़ील्ड तक पहुँचने के लिए %app से बाहर निकलें और उसे फिर से खोलें।</translation>
+    </message>
 </context>
 </TS>

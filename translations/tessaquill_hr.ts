@@ -2775,5 +2775,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Uključeno</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Sabirnica pristupačnosti radne površine ponovno je pokrenuta. Zatvorite %app i ponovno ga otvorite kako bi pristupio tekstnim poljima.</translation>
+    </message>
 </context>
 </TS>

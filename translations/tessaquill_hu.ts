@@ -2703,5 +2703,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Bekapcsolva</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Az asztali környezet akadálymentesítési busza újraindult. A szövegmezők eléréséhez lépjen ki a %app programból, és nyissa meg újra.</translation>
+    </message>
 </context>
 </TS>

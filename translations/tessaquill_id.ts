@@ -2703,5 +2703,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Aktif</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Bus aksesibilitas desktop dimulai ulang. Keluar dari %app lalu buka lagi untuk menjangkau kolom teks.</translation>
+    </message>
 </context>
 </TS>

@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Attivo</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Il bus di accessibilità del desktop è stato riavviato. Esci da %app e riaprilo per raggiungere i campi di testo.</translation>
+    </message>
 </context>
 </TS>

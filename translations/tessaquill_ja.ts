@@ -2703,5 +2703,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>オン</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>デスクトップのアクセシビリティバスが再起動しました。入力欄にアクセスするには、%appを終了してもう一度開いてください。</translation>
+    </message>
 </context>
 </TS>

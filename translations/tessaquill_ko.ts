@@ -2703,5 +2703,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>켜짐</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>데스크톱의 접근성 버스가 다시 시작되었습니다. 입력란에 접근하려면 %app을(를) 종료한 뒤 다시 여세요.</translation>
+    </message>
 </context>
 </TS>

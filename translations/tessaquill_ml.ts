@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>ഓൺ</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>ഡെസ്ക്ടോപ്പിന്റെ ഉപയോഗസഹായി ബസ് പുനരാരംഭിച്ചു. ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താൻ %app-ൽ നിന്ന് പുറത്തുകടന്ന് വീണ്ടും തുറക്കുക.</translation>
+    </message>
 </context>
 </TS>

@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>सुरू</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>डेस्कटॉपची ॲक्सेसिबिलिटी बस पुन्हा सुरू झाली. मजकूर फील्डपर्यंत पोहोचण्यासाठी %app मधून बाहेर पडा आणि ते पुन्हा उघडा.</translation>
+    </message>
 </context>
 </TS>

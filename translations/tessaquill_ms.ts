@@ -2703,5 +2703,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Hidup</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Bas kebolehcapaian desktop telah dimulakan semula. Keluar dari %app dan bukanya semula untuk mencapai medan teks.</translation>
+    </message>
 </context>
 </TS>

@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Slått på</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Skrivebordets tilgjengelighetsbuss ble startet på nytt. Avslutt %app og åpne det igjen for å nå tekstfelt.</translation>
+    </message>
 </context>
 </TS>

@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Aan</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>De toegankelijkheidsbus van de desktop is opnieuw gestart. Sluit %app af en open het opnieuw om tekstvelden te bereiken.</translation>
+    </message>
 </context>
 </TS>

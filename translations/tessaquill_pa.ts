@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>ਚਾਲੂ</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>ਡੈਸਕਟਾਪ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਬੱਸ ਮੁੜ ਸ਼ੁਰੂ ਹੋਈ। ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਪਹੁੰਚਣ ਲਈ %app ਤੋਂ ਬਾਹਰ ਨਿਕਲੋ ਅਤੇ ਇਸਨੂੰ ਮੁੜ ਖੋਲ੍ਹੋ।</translation>
+    </message>
 </context>
 </TS>

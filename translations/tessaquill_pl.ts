@@ -2775,5 +2775,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Włączone</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Magistrala ułatwień dostępu środowiska pulpitu została uruchomiona ponownie. Zakończ %app i otwórz go ponownie, aby uzyskać dostęp do pól tekstowych.</translation>
+    </message>
 </context>
 </TS>

@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Ativado</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>O barramento de acessibilidade do desktop foi reiniciado. Saia do %app e abra-o de novo para acessar campos de texto.</translation>
+    </message>
 </context>
 </TS>

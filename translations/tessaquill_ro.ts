@@ -2775,5 +2775,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Activat</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Magistrala de accesibilitate a desktopului a repornit. Ieși din %app și deschide-l din nou pentru a accesa câmpurile de text.</translation>
+    </message>
 </context>
 </TS>

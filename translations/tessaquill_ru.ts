@@ -2775,5 +2775,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Включено</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Шина специальных возможностей рабочего стола была перезапущена. Выйдите из %app и откройте его снова, чтобы получить доступ к текстовым полям.</translation>
+    </message>
 </context>
 </TS>

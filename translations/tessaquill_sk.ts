@@ -2775,5 +2775,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Zapnuté</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Zbernica prístupnosti pracovného prostredia sa reštartovala. Ukončite %app a otvorte ho znova, aby mal prístup k textovým poliam.</translation>
+    </message>
 </context>
 </TS>

@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>På</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Skrivbordets hjälpmedelsbuss startades om. Avsluta %app och öppna det igen för att nå textfält.</translation>
+    </message>
 </context>
 </TS>

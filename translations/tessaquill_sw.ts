@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Imewashwa</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Basi la ufikivu la eneo-kazi limeanzishwa upya. Funga %app kisha uifungue tena ili kufikia sehemu za maandishi.</translation>
+    </message>
 </context>
 </TS>

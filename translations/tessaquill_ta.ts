@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>இயக்கம்</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>டெஸ்க்டாப்பின் அணுகல்தன்மை பஸ் மீண்டும் தொடங்கியது. உரைப் புலங்களை அணுக %app-ஐ மூடி மீண்டும் திறக்கவும்.</translation>
+    </message>
 </context>
 </TS>

@@ -2703,5 +2703,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>เปิด</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>บัสการช่วยการเข้าถึงของเดสก์ท็อปเริ่มทำงานใหม่ ออกจาก %app แล้วเปิดอีกครั้งเพื่อเข้าถึงช่องข้อความ</translation>
+    </message>
 </context>
 </TS>

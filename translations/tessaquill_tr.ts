@@ -2703,5 +2703,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Açık</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Masaüstünün erişilebilirlik veri yolu yeniden başlatıldı. Metin alanlarına erişmek için %app uygulamasından çıkıp yeniden açın.</translation>
+    </message>
 </context>
 </TS>

@@ -2775,5 +2775,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Увімкнено</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Шину спеціальних можливостей стільниці перезапущено. Вийдіть з %app і відкрийте його знову, щоб отримати доступ до текстових полів.</translation>
+    </message>
 </context>
 </TS>

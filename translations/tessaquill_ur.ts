@@ -2739,5 +2739,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>آن</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>ڈیسک ٹاپ کی رسائی پذیری بس دوبارہ شروع ہوئی۔ متن کی فیلڈز تک پہنچنے کے لیے %app بند کریں اور اسے دوبارہ کھولیں۔</translation>
+    </message>
 </context>
 </TS>

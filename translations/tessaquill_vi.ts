@@ -2703,5 +2703,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>Bật</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Bus trợ năng của màn hình nền đã khởi động lại. Thoát %app rồi mở lại để truy cập các ô nhập.</translation>
+    </message>
 </context>
 </TS>

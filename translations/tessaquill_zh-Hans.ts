@@ -2703,5 +2703,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>已开启</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>桌面的辅助功能总线已重新启动。请退出 %app 并重新打开，以访问输入框。</translation>
+    </message>
 </context>
 </TS>

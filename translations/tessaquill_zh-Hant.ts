@@ -2703,5 +2703,9 @@
         <comment>state line of the overview: suggestions running</comment>
         <translation>開啟</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>桌面的無障礙匯流排已重新啟動。請結束 %app 並重新開啟，以存取輸入欄位。</translation>
+    </message>
 </context>
 </TS>
