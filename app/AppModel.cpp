@@ -293,11 +293,13 @@ void AppModel::flushStores()
 
 void AppModel::accessibilityBusReplaced()
 {
-    std::optional<QString> pane;
-    if (const QWidget* settings = windows_->settingsWindow(); settings && settings->isVisible())
-        pane = settingsPaneName(windows_->router().pane());
+    busrelaunch::Place place;
+    if (const QWidget* settings = windows_->settingsWindow(); settings && settings->isVisible()) {
+        place.pane = settingsPaneName(windows_->router().pane());
+        place.active = settings->isActiveWindow();
+    }
     const auto arguments = busrelaunch::arguments(busrelaunch::earlierStarts(options_.arguments),
-                                                  platform_.clock().now().toMSecsSinceEpoch(), pane);
+                                                  platform_.clock().now().toMSecsSinceEpoch(), place);
     const QString stuck = text("The desktop's accessibility bus restarted. Quit %app and open it again to reach text "
                                "fields.");
     if (!arguments) {

@@ -17,7 +17,7 @@ QList<qint64> earlierStarts(const QStringList& arguments)
     return out;
 }
 
-std::optional<QStringList> arguments(const QList<qint64>& earlier, qint64 nowMs, const std::optional<QString>& openPane)
+std::optional<QStringList> arguments(const QList<qint64>& earlier, qint64 nowMs, const Place& place)
 {
     const qint64 window = std::chrono::duration_cast<std::chrono::milliseconds>(kWindow).count();
     QStringList recent;
@@ -28,8 +28,11 @@ std::optional<QStringList> arguments(const QList<qint64>& earlier, qint64 nowMs,
         return std::nullopt;
     recent << QString::number(nowMs);
     QStringList out;
-    if (openPane)
-        out << QStringLiteral("--open-settings") << *openPane;
+    if (place.pane) {
+        out << QStringLiteral("--open-settings") << *place.pane;
+        if (!place.active)
+            out << QString::fromLatin1(kBehind);
+    }
     out << QStringLiteral("--wait-for-instance") << QString::fromLatin1(kArgument) << recent.join(u',');
     return out;
 }

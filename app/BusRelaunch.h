@@ -15,6 +15,8 @@ namespace tq {
 namespace busrelaunch {
 
 inline constexpr const char* kArgument = "--after-bus-restart";
+// With --open-settings: the window opens without taking the keyboard from another window.
+inline constexpr const char* kBehind = "--in-background";
 inline constexpr int kMostInWindow = 3;
 inline constexpr std::chrono::minutes kWindow{10};
 
@@ -22,10 +24,16 @@ inline constexpr std::chrono::minutes kWindow{10};
 // carry; malformed entries are left out.
 QList<qint64> earlierStarts(const QStringList& arguments);
 
-// The arguments of the new instance at `nowMs`: the open settings pane (by name), the wait for
-// this instance to end, and the starts of the last ten minutes with this one. None when that
-// makes more than the most allowed.
-std::optional<QStringList> arguments(const QList<qint64>& earlier, qint64 nowMs, const std::optional<QString>& openPane);
+// Where the user was: the settings pane open (by name), and whether its window had the keyboard.
+struct Place {
+    std::optional<QString> pane;
+    bool active = false;
+};
+
+// The arguments of the new instance at `nowMs`: the open settings pane (behind the window that
+// has the keyboard unless it had it), the wait for this instance to end, and the starts of the
+// last ten minutes with this one. None when that makes more than the most allowed.
+std::optional<QStringList> arguments(const QList<qint64>& earlier, qint64 nowMs, const Place& place);
 
 } // namespace busrelaunch
 

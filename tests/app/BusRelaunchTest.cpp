@@ -55,7 +55,7 @@ TEST(BusRelaunch, TheStartsOfTheLastTenMinutesTravelAlongAndAFourthIsNotMade)
         QStringList running = {QStringLiteral("tessaquill")};
         if (c.earlier)
             running << QString::fromLatin1(busrelaunch::kArgument) << *c.earlier;
-        const auto arguments = busrelaunch::arguments(busrelaunch::earlierStarts(running), kNow, std::nullopt);
+        const auto arguments = busrelaunch::arguments(busrelaunch::earlierStarts(running), kNow, {});
         ASSERT_EQ(arguments.has_value(), c.carried.has_value()) << c.earlier.value_or(QStringLiteral("none")).toStdString();
         if (!arguments)
             continue;
@@ -71,8 +71,9 @@ TEST(BusRelaunch, TheStartsOfTheLastTenMinutesTravelAlongAndAFourthIsNotMade)
 
 TEST_F(AppFixture, AReplacedBusStartsTheProgramAgainAtTheOpenPaneWithTheStoresWrittenFirst)
 {
+    enum class Settings { closed, behind, active };
     struct Case {
-        bool settingsOpen;
+        Settings settings;
         bool starts;
         QStringList earlier; // starts carried by this process
         QStringList events;  // what the relauncher saw, with "<now>" for this start's time
@@ -81,10 +82,11 @@ TEST_F(AppFixture, AReplacedBusStartsTheProgramAgainAtTheOpenPaneWithTheStoresWr
     const QStringList threeRecent = {QString::fromLatin1(busrelaunch::kArgument), QStringList(3, recent).join(u',')};
     const QString tail = QStringLiteral("--wait-for-instance ") + QString::fromLatin1(busrelaunch::kArgument);
     const QList<Case> cases = {
-        {true, true, {}, {"flush", "start --open-settings keys " + tail + " <now>", "quit"}},
-        {false, true, {}, {"flush", "start " + tail + " <now>", "quit"}},
-        {false, false, {}, {"flush", "start " + tail + " <now>"}},
-        {true, true, threeRecent, {}},
+        {Settings::active, true, {}, {"flush", "start --open-settings keys " + tail + " <now>", "quit"}},
+        {Settings::behind, true, {}, {"flush", "start --open-settings keys --in-background " + tail + " <now>", "quit"}},
+        {Settings::closed, true, {}, {"flush", "start " + tail + " <now>", "quit"}},
+        {Settings::closed, false, {}, {"flush", "start " + tail + " <now>"}},
+        {Settings::active, true, threeRecent, {}},
     };
     for (const Case& c : cases) {
         QStringList events;
@@ -94,9 +96,16 @@ TEST_F(AppFixture, AReplacedBusStartsTheProgramAgainAtTheOpenPaneWithTheStoresWr
         options.arguments = QStringList{QStringLiteral("tessaquill")} + c.earlier;
         AppModel& m = build();
         m.start();
-        if (c.settingsOpen) {
+        QWidget other;
+        if (c.settings != Settings::closed) {
             m.windows().showSettings(SettingsPane::keys);
+            if (c.settings == Settings::behind) {
+                other.show();
+                other.activateWindow();
+            }
+            QCoreApplication::processEvents();
             ASSERT_TRUE(m.windows().settingsWindow()->isVisible());
+            ASSERT_EQ(m.windows().settingsWindow()->isActiveWindow(), c.settings == Settings::active);
         }
         ax.replaceBus();
         QStringList expected = c.events;

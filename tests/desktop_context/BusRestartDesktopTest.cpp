@@ -21,6 +21,7 @@ namespace tq {
 
 using namespace realprogram;
 using desktoptest::countMatching;
+using desktoptest::focusedWindow;
 using desktoptest::heardLines;
 using desktoptest::windowTitled;
 
@@ -53,7 +54,8 @@ qint64 startedAgain()
 }
 
 // The program, started at `pane` of its settings, with a field read and a suggestion asked
-// for; then the bus restarted. The instance started anew once the first has ended.
+// for in a window over the settings; then the bus restarted. The instance started anew once
+// the first has ended.
 struct Restarted {
     explicit Restarted(const QString& pane) : program(" again")
     {
@@ -71,12 +73,10 @@ struct Restarted {
         ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
         QString settings;
         ASSERT_TRUE(program.window(QStringLiteral("Tessaquill"), settings));
-        {
-            Zenity before(Zenity::Kind::entry, "Before the restart");
-            ASSERT_TRUE(before.ready()) << before.problem;
-            realprogram::run("xdotool", {"type", "--delay", "60", "Hello wor"});
-            ASSERT_TRUE(program.until("a suggestion asked for before the restart", [&] { return program.asked(); }));
-        }
+        before.emplace(Zenity::Kind::entry, "Before the restart");
+        ASSERT_TRUE(before->ready()) << before->problem;
+        realprogram::run("xdotool", {"type", "--delay", "60", "Hello wor"});
+        ASSERT_TRUE(program.until("a suggestion asked for before the restart", [&] { return program.asked(); }));
         asked = program.completions();
         const std::string restarted = a11ybus::restart();
         ASSERT_TRUE(restarted.empty()) << restarted;
@@ -90,6 +90,7 @@ struct Restarted {
     }
 
     Program program;
+    std::optional<Zenity> before;
     qsizetype asked = 0;
     qint64 pid = 0;
 };
@@ -111,6 +112,9 @@ TEST(BusRestart, TheProgramStartsAgainOverTheNewBusAtItsSettingsPaneAndReadsFiel
                                 [&] { return !(own = a11ybus::embedded(bus).key(r.pid)).isEmpty(); }));
     EXPECT_TRUE(own.isEmpty() || a11ybus::rootAnswers(bus, own));
     EXPECT_TRUE(testwait::until("its settings window", [&] { return !windowTitled(QStringLiteral("Tessaquill"), r.pid).isEmpty(); }));
+    // Behind the window that had the keyboard, which keeps it.
+    EXPECT_EQ(focusedWindow(), r.before->window);
+    r.before.reset();
     QStringList heard;
     EXPECT_TRUE(testwait::until("the Keys pane heard over the new bus", [&] {
         heard = heardLines(r.pid, QStringLiteral("bus-restart-settings.txt"));
