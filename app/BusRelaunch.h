@@ -30,9 +30,9 @@ struct Place {
     bool active = false;
 };
 
-// The arguments of the new instance at `nowMs`: the open settings pane (behind the window that
-// has the keyboard unless it had it), the wait for this instance to end, and the starts of the
-// last ten minutes with this one. None when that makes more than the most allowed.
+// The arguments of the new instance at `nowMs`: the open settings pane (not taking the keyboard
+// unless its window had it), the wait for this instance to end, and the starts of the last ten
+// minutes with this one. None when that makes more than the most allowed.
 std::optional<QStringList> arguments(const QList<qint64>& earlier, qint64 nowMs, const Place& place);
 
 } // namespace busrelaunch

@@ -112,8 +112,9 @@ TEST(BusRestart, TheProgramStartsAgainOverTheNewBusAtItsSettingsPaneAndReadsFiel
                                 [&] { return !(own = a11ybus::embedded(bus).key(r.pid)).isEmpty(); }));
     EXPECT_TRUE(own.isEmpty() || a11ybus::rootAnswers(bus, own));
     EXPECT_TRUE(testwait::until("its settings window", [&] { return !windowTitled(QStringLiteral("Tessaquill"), r.pid).isEmpty(); }));
-    // Behind the window that had the keyboard, which keeps it.
+    // Without taking the keyboard from the window that had it.
     EXPECT_EQ(focusedWindow(), r.before->window);
+    screenshot(QStringLiteral("bus-restart-settings.png"));
     r.before.reset();
     QStringList heard;
     EXPECT_TRUE(testwait::until("the Keys pane heard over the new bus", [&] {
