@@ -157,6 +157,7 @@ struct AtSpiAccessibility::Impl {
     void busBack(const QString& address);
     void startWatching();
     void onDisconnected();
+    void launcherGone();
     void tryAgain(bool now);
     void askForTheBus();
     void listen();
@@ -1524,10 +1525,15 @@ void AtSpiAccessibility::Impl::busBack(const QString& address)
 
 void AtSpiAccessibility::Impl::startWatching()
 {
+    if (context)
+        return;
     context = std::make_unique<QObject>();
     auto* watcher = new QDBusServiceWatcher(QString::fromLatin1(kBusService), QDBusConnection::sessionBus(),
-                                            QDBusServiceWatcher::WatchForRegistration, context.get());
+                                            QDBusServiceWatcher::WatchForRegistration
+                                                | QDBusServiceWatcher::WatchForUnregistration,
+                                            context.get());
     QObject::connect(watcher, &QDBusServiceWatcher::serviceRegistered, context.get(), [this] { tryAgain(true); });
+    QObject::connect(watcher, &QDBusServiceWatcher::serviceUnregistered, context.get(), [this] { launcherGone(); });
     auto* retry = new QTimer(context.get());
     retry->setObjectName(QStringLiteral("retry"));
     retry->setSingleShot(true);
@@ -1544,6 +1550,19 @@ void AtSpiAccessibility::Impl::onDisconnected()
     forgetRecords();
     log::warning(QStringLiteral("accessibility bus: the connection to it was lost; fields are read again once a new "
                                 "bus is up"));
+    tryAgain(true);
+}
+
+// The launcher went, and its bus with it. Over libatspi's connection the loss is seen when the
+// connection drops; without one (nothing read yet, or nothing read at all) this is when this
+// program's own windows lost the bus.
+void AtSpiAccessibility::Impl::launcherGone()
+{
+    if (available || lost)
+        return;
+    lost = true;
+    log::warning(QStringLiteral("accessibility bus: its launcher went away; this program's windows are shown again "
+                                "once a new bus is up"));
     tryAgain(true);
 }
 
@@ -1578,7 +1597,7 @@ void AtSpiAccessibility::Impl::askForTheBus()
         if (!address.isEmpty()) {
             if (lost)
                 busBack(address);
-            else if (!connect(true))
+            else if (initialised && !connect(true)) // nothing is connected that nothing reads over
                 tryAgain(false);
             return;
         }
@@ -1846,8 +1865,12 @@ void AtSpiAccessibility::whenReconnected(std::function<void()> handler)
 
 void AtSpiAccessibility::whenBusReplaced(std::function<void()> handler)
 {
-    if (handler)
-        d->replacedHandlers.push_back(std::move(handler));
+    if (!handler)
+        return;
+    d->replacedHandlers.push_back(std::move(handler));
+    // Watched from now on, read over or not: this program's own windows are on the bus too.
+    if (sessionBusAvailable())
+        d->startWatching();
 }
 
 quint64 AtSpiAccessibility::messageCount()

@@ -48,7 +48,8 @@ public:
     // A bus not there at the start is connected to once its launcher appears. A bus that went
     // away is not followed: libatspi keeps its first connection and what it learnt over it,
     // and Qt's bridge its own, so once the launcher names a new bus that answers, the
-    // handlers of whenBusReplaced() run (once) and a new process takes over.
+    // handlers of whenBusReplaced() run (once) and a new process takes over. The bus's launcher
+    // is watched from the first such handler on, so that this also holds while nothing is read.
     std::optional<QString> connectionProblem() override;
     void whenReconnected(std::function<void()> handler) override;
     void whenBusReplaced(std::function<void()> handler) override;

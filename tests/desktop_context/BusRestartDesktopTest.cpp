@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -38,6 +39,12 @@ QString commandOf(qint64 pid)
 bool skipWithoutBus()
 {
     return qEnvironmentVariableIsEmpty("DISPLAY") || !QFileInfo(QString::fromLatin1(kLauncher)).isExecutable();
+}
+
+// Whether the program has ended, waiting for it (waitForFinished() is false once it has).
+bool ended(Program& program)
+{
+    return program.process.state() == QProcess::NotRunning || program.process.waitForFinished(testwait::kPatience);
 }
 
 // The instance the program started after the bus restart; 0 while there is none.
@@ -81,7 +88,7 @@ struct Restarted {
         const std::string restarted = a11ybus::restart();
         ASSERT_TRUE(restarted.empty()) << restarted;
         // The first ends by its own quit path, its stores written, once the new one has started.
-        ASSERT_TRUE(program.process.waitForFinished(testwait::kPatience)) << program.seen();
+        ASSERT_TRUE(ended(program)) << program.seen();
         EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.process.exitCode(), 0);
         EXPECT_TRUE(program.log().contains("accessibility bus: starting again over the new bus")) << program.seen();
@@ -129,6 +136,33 @@ TEST(BusRestart, TheProgramStartsAgainOverTheNewBusAtItsSettingsPaneAndReadsFiel
     ASSERT_TRUE(after.ready()) << after.problem;
     realprogram::run("xdotool", {"type", "--delay", "60", "Hello wor"});
     EXPECT_TRUE(testwait::until("a suggestion asked for over the new bus", [&] { return r.program.completions() > r.asked; }));
+}
+
+TEST(BusRestart, InLocalOnlyModeTheSettingsWindowIsOnTheNewBusToo)
+{
+    if (skipWithoutBus())
+        GTEST_SKIP() << "needs the desktop session and the accessibility bus launcher";
+    Program program(" again");
+    QProcessEnvironment env = program.environment();
+    env.insert("TESSAQUILL_LOCAL_ONLY", "1");
+    program.start({QStringLiteral("--open-settings"), QStringLiteral("about")}, env);
+    QString settings;
+    ASSERT_TRUE(program.window(QStringLiteral("Tessaquill"), settings));
+    const std::string restarted = a11ybus::restart();
+    ASSERT_TRUE(restarted.empty()) << restarted;
+    ASSERT_TRUE(ended(program)) << program.seen();
+    EXPECT_EQ(program.process.exitCode(), 0);
+    qint64 pid = 0;
+    ASSERT_TRUE(testwait::until("the program started again", [&] { return (pid = startedAgain()) > 0; }));
+    const auto end = qScopeGuard([pid] { ::kill(pid_t(pid), SIGTERM); });
+    // Its windows are on the new bus (asked over plain D-Bus: this process's libatspi stays on
+    // the bus of the test before).
+    const QString bus = a11ybus::address();
+    QString own;
+    EXPECT_TRUE(testwait::until("the new instance embedded on the new bus",
+                                [&] { return !(own = a11ybus::embedded(bus).key(pid)).isEmpty(); }));
+    EXPECT_TRUE(own.isEmpty() || a11ybus::rootAnswers(bus, own));
+    EXPECT_TRUE(testwait::until("its settings window", [&] { return !windowTitled(QStringLiteral("Tessaquill"), pid).isEmpty(); }));
 }
 
 TEST(BusRestart, AMousepadOpenedAfterTheAccessibilityBusRestartedGetsSuggestions)
