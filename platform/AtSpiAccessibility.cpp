@@ -1597,7 +1597,7 @@ void AtSpiAccessibility::Impl::askForTheBus()
         if (!address.isEmpty()) {
             if (lost)
                 busBack(address);
-            else if (initialised && !connect(true)) // nothing is connected that nothing reads over
+            else if (initialised && !connect(true)) // libatspi is started only once something reads
                 tryAgain(false);
             return;
         }
