@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/AppModel.h"
+#include "app/BusRelaunch.h"
 #include "app/IntroWindow.h"
 #include "app/OnboardingWindow.h"
 #include "app/RivalWindow.h"
@@ -123,7 +124,8 @@ bool AppDelegate::applyArguments(const QStringList& arguments)
     }
     const qsizetype at = arguments.indexOf(QStringLiteral("--open-settings"));
     if (at >= 0 && at + 1 < arguments.size()) {
-        model_.windows().showSettings(settingsPaneFromName(arguments[at + 1]));
+        model_.windows().showSettings(settingsPaneFromName(arguments[at + 1]),
+                                      !arguments.contains(QString::fromLatin1(busrelaunch::kBehind)));
         opened = true;
     }
     return opened;

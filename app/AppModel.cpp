@@ -1,5 +1,6 @@
 #include "app/AppModel.h"
 
+#include "app/BusRelaunch.h"
 #include "app/Relaunch.h"
 #include "app/WindowManager.h"
 #include "services/Import.h"
@@ -26,6 +27,8 @@
 #include "platform/PointerWatcher.h"
 #include "stores/KeychainQueue.h"
 #include "platform/SpellChecker.h"
+#include "platform/Text.h"
+#include "ui/settings/SettingsPane.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "stores/ServerKey.h"
@@ -158,6 +161,10 @@ void AppModel::start()
     };
     if (!localOnly_)
         axSource_->start();
+    platform_.accessibility().whenBusReplaced([self] {
+        if (self)
+            self->accessibilityBusReplaced();
+    });
     keyTap_->handler = [self](const TapEvent& event) { return self && self->handleTap(event); };
     // Presses are watched without the key tap, so the tray panel closes in every mode; the
     // watch itself runs only while the panel is open (the delegate starts and stops it).
@@ -282,6 +289,33 @@ void AppModel::flushStores()
     memory_->flush();
     hub_->serverKey().flush(Millis(250)); // a key still on its way to the keychain is logged
     platform_.defaults().flush();
+}
+
+void AppModel::accessibilityBusReplaced()
+{
+    busrelaunch::Place place;
+    if (const QWidget* settings = windows_->settingsWindow(); settings && settings->isVisible()) {
+        place.pane = settingsPaneName(windows_->router().pane());
+        place.active = settings->isActiveWindow();
+    }
+    const auto arguments = busrelaunch::arguments(busrelaunch::earlierStarts(options_.arguments),
+                                                  platform_.clock().now().toMSecsSinceEpoch(), place);
+    const QString stuck = text("The desktop's accessibility bus restarted. Quit %app and open it again to reach text "
+                               "fields.");
+    if (!arguments) {
+        log::warning(QStringLiteral("accessibility bus: replaced too often lately; not starting again, fields stay "
+                                    "unread until the program is started anew"));
+        engine_->setStatus(EngineStatus::blocked(stuck));
+        return;
+    }
+    log::info(QStringLiteral("accessibility bus: starting again over the new bus"));
+    windows_->saveFrames();
+    relauncher_->flushStores();
+    if (!relauncher_->startNewInstance(*arguments, nullptr)) {
+        engine_->setStatus(EngineStatus::blocked(stuck));
+        return;
+    }
+    relauncher_->quit();
 }
 
 void AppModel::syncTapKeys()

@@ -50,6 +50,7 @@ struct AppOptions {
     qint64 ownPid = 0; // default: this process
     QString interfaceLanguage; // default: the stored choice, else the system's languages
     std::function<std::unique_ptr<Relauncher>(AppModel&)> relauncher; // default: this program again
+    QStringList arguments; // this process's launch arguments
 };
 
 class AppModel final : public QObject {
@@ -116,6 +117,10 @@ public:
     void rivalAppeared();
     std::optional<QString> frontAppKey() const;
     void pauseFrontApp(std::optional<double> seconds);
+    // The accessibility bus was replaced: this program starts again over the new one, at the
+    // settings pane that is open, with the stores written first; unless the bus was replaced
+    // too often lately or the new instance does not start, which the engine's status then says.
+    void accessibilityBusReplaced();
 
     // Quit: writes the rules, the statistics, the writing memory and the settings now, pending
     // saves or not.

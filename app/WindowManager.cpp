@@ -199,7 +199,7 @@ void WindowManager::showHiddenIconPrompt()
     showFresh(Kind::hiddenIcon, hiddenIcon_, {});
 }
 
-void WindowManager::showSettings(std::optional<SettingsPane> pane)
+void WindowManager::showSettings(std::optional<SettingsPane> pane, bool activate)
 {
     if (!model_)
         return;
@@ -207,7 +207,13 @@ void WindowManager::showSettings(std::optional<SettingsPane> pane)
         router_.setPane(*pane);
     if (!settings_)
         settings_ = make(Kind::settings, {});
-    present(settings_);
+    if (activate) {
+        present(settings_);
+    } else if (!settings_->isVisible()) {
+        settings_->setAttribute(Qt::WA_ShowWithoutActivating);
+        settings_->show();
+        settings_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
 }
 
 void WindowManager::presentWaitingWindow()

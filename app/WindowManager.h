@@ -59,7 +59,8 @@ public:
     void showIntro(std::function<void()> onFinish = {});
     void showRivalPrompt();
     void showHiddenIconPrompt();
-    void showSettings(std::optional<SettingsPane> pane = std::nullopt);
+    // `activate` false shows it where it was without taking the keyboard from another window.
+    void showSettings(std::optional<SettingsPane> pane = std::nullopt, bool activate = true);
     // Brings the onboarding or else the settings window forward when it is open.
     void presentWaitingWindow();
     void present(QWidget* window);

@@ -42,6 +42,7 @@ int main(int argc, char** argv)
         return 0;
 
     tq::AppOptions options;
+    options.arguments = app.arguments();
     options.interfaceLanguage = tq::installTranslations(app, platform.defaults());
     tq::AppModel model(platform, options);
     tq::AppDelegate delegate(model, instance, platform.sessionEnd(), platform.trayHost(), platform.desktopSettings(),

@@ -184,6 +184,10 @@ public:
     // `handler` runs on this thread whenever the bus is reached again after being out of
     // reach: elements and observers made before then are dead, and made anew.
     virtual void whenReconnected(std::function<void()> handler) { (void)handler; }
+    // `handler` runs on this thread once the bus this process read over went away and a new
+    // one is up: reading over it, and showing this program's windows on it, takes a new
+    // process. Until then nothing is read.
+    virtual void whenBusReplaced(std::function<void()> handler) { (void)handler; }
 };
 
 // UTF-16 helpers shared by the implementations.

@@ -40,11 +40,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <set>
 #include <unordered_set>
 #include <vector>
-
-#include <sys/time.h>
 
 #include <xcb/xcb.h>
 
@@ -148,15 +145,19 @@ struct AtSpiAccessibility::Impl {
     std::map<qint64, Scales> scales; // by process
     quint64 textGeneration = 0;          // bumped by every text change seen
     std::vector<std::function<void()>> reconnected;
+    std::vector<std::function<void()>> replacedHandlers;
+    bool replaced = false; // the clients were told that a new bus is up
     // Owns the bus watch, the pending retry and the pending address question.
     std::unique_ptr<QObject> context;
     std::chrono::milliseconds pause{0};
     bool trying = false;
 
     bool ensure();
-    bool connect(bool late, const QString& address = {});
+    bool connect(bool late);
+    void busBack(const QString& address);
     void startWatching();
     void onDisconnected();
+    void launcherGone();
     void tryAgain(bool now);
     void askForTheBus();
     void listen();
@@ -1430,131 +1431,20 @@ constexpr auto kBusService = "org.a11y.Bus";
 constexpr std::chrono::milliseconds kFirstPause{1000};
 constexpr std::chrono::milliseconds kLongestPause{8000};
 
-// Every application object libatspi makes. libatspi keeps them by bus name for the whole
-// run, through atspi_exit() too (held here as long); a restarted bus hands those names to
-// other processes, so after a restart the old objects are emptied and pointed at the new bus.
-std::vector<AtspiApplication*>& madeApplications()
+// Whether a bus answers at `address`: a connection of its own is made, registered and closed.
+bool answersAt(const QString& address)
 {
-    static std::vector<AtspiApplication*> made;
-    return made;
-}
-
-void (*baseConstructed)(GObject*) = nullptr;
-
-void applicationConstructed(GObject* object)
-{
-    if (baseConstructed)
-        baseConstructed(object);
-    madeApplications().push_back(ATSPI_APPLICATION(g_object_ref(object)));
-}
-
-void trackApplications()
-{
-    static bool tracking = false;
-    if (tracking)
-        return;
-    tracking = true;
-    auto* klass = G_OBJECT_CLASS(g_type_class_ref(ATSPI_TYPE_APPLICATION));
-    baseConstructed = klass->constructed;
-    klass->constructed = applicationConstructed;
-}
-
-// Each application libatspi knew before the new connection `bus` is emptied (its objects
-// disposed, its own connection closed) and made anew over `bus`, as libatspi makes one.
-void renewApplications(DBusConnection* bus)
-{
-    for (AtspiApplication* app : madeApplications()) {
-        g_object_run_dispose(G_OBJECT(app));
-        app->hash = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_object_unref);
-        app->bus = dbus_connection_ref(bus);
-        app->cache = ATSPI_CACHE_UNDEFINED;
-        g_clear_pointer(&app->toolkit_name, g_free);
-        g_clear_pointer(&app->toolkit_version, g_free);
-        g_clear_pointer(&app->atspi_version, g_free);
-        gettimeofday(&app->time_added, nullptr);
-    }
-}
-
-// The registry's unique names on the buses before: libatspi keeps each as another name of the
-// registry for the whole run, so a process given one on a later bus would read as the registry.
-std::set<QString>& registryNames()
-{
-    static std::set<QString> names;
-    return names;
-}
-
-std::vector<DBusConnection*>& heldNames()
-{
-    static std::vector<DBusConnection*> held;
-    return held;
-}
-
-// The serial of a unique name (":1.42" → 42), -1 for any other name.
-int serialOf(const QString& name)
-{
-    if (!name.startsWith(QLatin1String(":1.")))
-        return -1;
-    bool ok = false;
-    const int n = name.mid(3).toInt(&ok);
-    return ok ? n : -1;
-}
-
-QString registryOwner(DBusConnection* bus)
-{
-    DBusMessage* ask = dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "GetNameOwner");
-    if (!ask)
-        return {};
-    const char* registry = "org.a11y.atspi.Registry";
-    dbus_message_append_args(ask, DBUS_TYPE_STRING, &registry, DBUS_TYPE_INVALID);
+    const QByteArray where = address.toUtf8();
     DBusError error;
     dbus_error_init(&error);
-    DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, ask, 1000, &error);
-    dbus_message_unref(ask);
+    DBusConnection* c = dbus_connection_open_private(where.constData(), &error);
+    const bool up = c && dbus_bus_register(c, &error);
     dbus_error_free(&error);
-    const char* owner = nullptr;
-    QString out;
-    if (reply && dbus_message_get_args(reply, nullptr, DBUS_TYPE_STRING, &owner, DBUS_TYPE_INVALID) && owner)
-        out = QString::fromLatin1(owner);
-    if (reply)
-        dbus_message_unref(reply);
-    return out;
-}
-
-// The bus at `address` hands out unique names in order: every earlier registry name it has
-// not handed out yet is taken by a connection of ours and kept, so that no process gets one.
-void holdRegistryNames(const QString& address)
-{
-    for (DBusConnection* c : heldNames()) {
+    if (c) {
         dbus_connection_close(c);
         dbus_connection_unref(c);
     }
-    heldNames().clear();
-    int last = -1;
-    for (const QString& name : registryNames())
-        last = std::max(last, serialOf(name));
-    const QByteArray where = address.toUtf8();
-    for (int tries = 0; last >= 0 && tries <= last; ++tries) {
-        DBusError error;
-        dbus_error_init(&error);
-        DBusConnection* c = dbus_connection_open_private(where.constData(), &error);
-        if (c && !dbus_bus_register(c, &error)) {
-            dbus_connection_close(c);
-            dbus_connection_unref(c);
-            c = nullptr;
-        }
-        dbus_error_free(&error);
-        if (!c)
-            return;
-        const QString name = QString::fromLatin1(dbus_bus_get_unique_name(c));
-        if (registryNames().count(name)) {
-            heldNames().push_back(c);
-        } else {
-            dbus_connection_close(c);
-            dbus_connection_unref(c);
-        }
-        if (serialOf(name) < 0 || serialOf(name) >= last)
-            return;
-    }
+    return up;
 }
 
 DBusHandlerResult busFilter(DBusConnection*, DBusMessage* message, void* data)
@@ -1579,65 +1469,71 @@ bool AtSpiAccessibility::Impl::ensure()
     startWatching();
     if (!connect(false))
         log::warning(QStringLiteral("accessibility bus: no connection to it; fields are read once it appears"));
-    atspiowntree::republish({}); // notes Qt's objects while they are served
     return available;
 }
 
-// libatspi keeps one connection for the whole run: a new one means ending it and starting it
-// again, with the listener registered anew. `late` tells the clients when it succeeds;
-// `address` is where the launcher said the new bus is.
-bool AtSpiAccessibility::Impl::connect(bool late, const QString& address)
+// libatspi keeps the connection it made first for the whole run, with every application it
+// learnt of over it by bus name: it is started once a bus is there, and a bus that went away
+// is not followed in this process (see busBack()). `late` tells the clients when it succeeds.
+bool AtSpiAccessibility::Impl::connect(bool late)
 {
-    trackApplications();
-    if (lost) {
-        // The new connection is made first (libatspi keeps it for its start), so that a bus
-        // not there yet leaves libatspi as it is: ended without a connection, it aborts on
-        // the next call.
-        DBusConnection* fresh = atspi_get_a11y_bus();
-        if (!fresh || !dbus_connection_get_is_connected(fresh))
-            return false;
-        holdRegistryNames(address);
-        stopListening();
-        forgetRecords();
-        atspi_exit();
-    }
     const int rc = atspi_init();
     DBusConnection* made = rc == 0 || rc == 1 ? atspi_get_a11y_bus() : nullptr;
     if (!made || !dbus_connection_get_is_connected(made)) {
-        if (!lost)
-            atspi_exit(); // tried again from the start
+        atspi_exit(); // tried again from the start
         return false;
     }
-    if (lost)
-        renewApplications(made);
     bus = made;
     dbus_connection_add_filter(bus, busFilter, this, nullptr);
     if (!listener)
         listener = atspi_event_listener_new(eventCallback, this, nullptr);
     listen(); // which starts the registry when the bus has none yet
-    if (const QString registry = registryOwner(bus); !registry.isEmpty())
-        registryNames().insert(registry);
     available = true;
     pause = std::chrono::milliseconds{0};
     if (late) {
-        log::info(lost ? QStringLiteral("accessibility bus: connected again; fields are read over the new bus")
-                       : QStringLiteral("accessibility bus: connected; fields are read"));
+        log::info(QStringLiteral("accessibility bus: connected; fields are read"));
         QMetaObject::invokeMethod(context.get(), [this] {
             const auto handlers = reconnected;
             for (const auto& h : handlers)
                 h();
         }, Qt::QueuedConnection);
     }
-    lost = false;
     return true;
+}
+
+// The bus this process was on went away and the launcher names a bus at `address`: once it
+// answers there, the clients are told (once) that reading over it takes a new process.
+void AtSpiAccessibility::Impl::busBack(const QString& address)
+{
+    if (replaced)
+        return;
+    if (!answersAt(address)) {
+        tryAgain(false);
+        return;
+    }
+    replaced = true;
+    // A new process looks here first: it must not find the bus that went away.
+    if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS"))
+        qputenv("AT_SPI_BUS_ADDRESS", address.toUtf8());
+    log::info(QStringLiteral("accessibility bus: a new bus is up; fields are read over it by a new process"));
+    QMetaObject::invokeMethod(context.get(), [this] {
+        const auto handlers = replacedHandlers;
+        for (const auto& h : handlers)
+            h();
+    }, Qt::QueuedConnection);
 }
 
 void AtSpiAccessibility::Impl::startWatching()
 {
+    if (context)
+        return;
     context = std::make_unique<QObject>();
     auto* watcher = new QDBusServiceWatcher(QString::fromLatin1(kBusService), QDBusConnection::sessionBus(),
-                                            QDBusServiceWatcher::WatchForRegistration, context.get());
+                                            QDBusServiceWatcher::WatchForRegistration
+                                                | QDBusServiceWatcher::WatchForUnregistration,
+                                            context.get());
     QObject::connect(watcher, &QDBusServiceWatcher::serviceRegistered, context.get(), [this] { tryAgain(true); });
+    QObject::connect(watcher, &QDBusServiceWatcher::serviceUnregistered, context.get(), [this] { launcherGone(); });
     auto* retry = new QTimer(context.get());
     retry->setObjectName(QStringLiteral("retry"));
     retry->setSingleShot(true);
@@ -1650,11 +1546,23 @@ void AtSpiAccessibility::Impl::onDisconnected()
         return;
     available = false;
     lost = true;
-    atspiowntree::lost();
     stopListening();
     forgetRecords();
-    log::warning(QStringLiteral("accessibility bus: the connection to it was lost; fields are read again once it is "
-                                "back"));
+    log::warning(QStringLiteral("accessibility bus: the connection to it was lost; fields are read again once a new "
+                                "bus is up"));
+    tryAgain(true);
+}
+
+// The launcher went, and its bus with it. Over libatspi's connection the loss is seen when the
+// connection drops; without one (nothing read yet, or nothing read at all) this is when this
+// program's own windows lost the bus.
+void AtSpiAccessibility::Impl::launcherGone()
+{
+    if (available || lost)
+        return;
+    lost = true;
+    log::warning(QStringLiteral("accessibility bus: its launcher went away; this program's windows are shown again "
+                                "once a new bus is up"));
     tryAgain(true);
 }
 
@@ -1687,8 +1595,9 @@ void AtSpiAccessibility::Impl::askForTheBus()
         const QDBusMessage reply = call->reply();
         const QString address = reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toString() : QString();
         if (!address.isEmpty()) {
-            atspiowntree::republish(address);
-            if (!connect(true, address))
+            if (lost)
+                busBack(address);
+            else if (initialised && !connect(true)) // libatspi is started only once something reads
                 tryAgain(false);
             return;
         }
@@ -1923,7 +1832,8 @@ std::optional<QString> AtSpiAccessibility::connectionProblem()
 {
     if (!d->initialised || d->available)
         return std::nullopt;
-    return d->lost ? QStringLiteral("the accessibility bus went away; fields are read again once it is back")
+    return d->lost ? QStringLiteral("the accessibility bus went away; fields are read again by a new process over the "
+                                    "new bus")
                    : QStringLiteral("the accessibility bus is not reachable; fields are read once it appears");
 }
 
@@ -1931,6 +1841,16 @@ void AtSpiAccessibility::whenReconnected(std::function<void()> handler)
 {
     if (handler)
         d->reconnected.push_back(std::move(handler));
+}
+
+void AtSpiAccessibility::whenBusReplaced(std::function<void()> handler)
+{
+    if (!handler)
+        return;
+    d->replacedHandlers.push_back(std::move(handler));
+    // Watched from now on, read over or not: this program's own windows are on the bus too.
+    if (sessionBusAvailable())
+        d->startWatching();
 }
 
 quint64 AtSpiAccessibility::messageCount()

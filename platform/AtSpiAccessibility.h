@@ -45,10 +45,14 @@ public:
     // when it ends are dropped. While that connection cannot be made the work is left to
     // the caller (false), and a job the thread got meanwhile runs on the main thread.
     bool readElsewhere(std::function<void(Accessibility&)> work) override;
-    // A lost connection to the bus (it restarted) is made again once the bus's launcher is
-    // back on the session bus: libatspi is ended and started again, and the listener with it.
+    // A bus not there at the start is connected to once its launcher appears. A bus that went
+    // away is not followed: libatspi keeps its first connection and what it learnt over it,
+    // and Qt's bridge its own, so once the launcher names a new bus that answers, the
+    // handlers of whenBusReplaced() run (once) and a new process takes over. The bus's launcher
+    // is watched from the first such handler on, so that this also holds while nothing is read.
     std::optional<QString> connectionProblem() override;
     void whenReconnected(std::function<void()> handler) override;
+    void whenBusReplaced(std::function<void()> handler) override;
 
     // Messages sent to applications since the start (for measurements).
     static quint64 messageCount();

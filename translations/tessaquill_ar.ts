@@ -2958,5 +2958,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>لا يمكن كتابة الاختصار %1 بتخطيط لوحة المفاتيح هذا.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>أُعيد تشغيل ناقل إمكانية الوصول في سطح المكتب. أنهِ %app وافتحه مجددًا للوصول إلى حقول النص.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>এই কিবোর্ড লেআউটে %1 টাইপ করা যায় না।</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>ডেস্কটপের অ্যাক্সেসিবিলিটি বাস আবার চালু হয়েছে। টেক্সট ফিল্ডে পৌঁছাতে %app বন্ধ করে আবার খুলুন।</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 no es pot teclejar amb aquesta distribució de teclat.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>El bus d&apos;accessibilitat de l&apos;escriptori s&apos;ha reiniciat. Surt de %app i torna&apos;l a obrir per accedir als camps de text.</translation>
+    </message>
 </context>
 </TS>

@@ -2835,5 +2835,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>Klávesovou zkratku %1 nelze v tomto rozložení klávesnice stisknout.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Sběrnice zpřístupnění pracovního prostředí se restartovala. Ukončete %app a otevřete jej znovu, aby měl přístup k textovým polím.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 kan ikke skrives med dette tastaturlayout.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Skrivebordets tilgængelighedsbus blev genstartet. Afslut %app, og åbn det igen for at nå tekstfelter.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 lässt sich mit dieser Tastaturbelegung nicht eingeben.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Der Barrierefreiheits-Bus des Desktops wurde neu gestartet. Beende %app und öffne es erneut, um Textfelder zu erreichen.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>Η συντόμευση %1 δεν μπορεί να πληκτρολογηθεί με αυτή τη διάταξη πληκτρολογίου.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Ο δίαυλος προσβασιμότητας της επιφάνειας εργασίας επανεκκινήθηκε. Κλείστε το %app και ανοίξτε το ξανά για πρόσβαση στα πεδία κειμένου.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 no se puede escribir con esta distribución de teclado.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>El bus de accesibilidad del escritorio se ha reiniciado. Sal de %app y vuelve a abrirlo para acceder a los campos de texto.</translation>
+    </message>
 </context>
 </TS>

@@ -2753,5 +2753,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>میان‌بر %1 با این چیدمان صفحه‌کلید تایپ‌شدنی نیست.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>گذرگاه دسترس‌پذیری میزکار دوباره راه‌اندازی شد. برای دسترسی به فیلدهای متنی، از %app خارج شوید و دوباره آن را باز کنید.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 ei ole käytettävissä tällä näppäimistöasettelulla.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Työpöydän esteettömyysväylä käynnistyi uudelleen. Lopeta %app ja avaa se uudelleen, jotta se tavoittaa tekstikentät.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>Hindi mata-type ang %1 sa layout ng keyboard na ito.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Nag-restart ang accessibility bus ng desktop. Umalis sa %app at buksan itong muli para maabot ang mga text field.</translation>
+    </message>
 </context>
 </TS>

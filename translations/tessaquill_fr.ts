@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 ne peut pas être saisi avec cette disposition de clavier.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Le bus d&apos;accessibilité du bureau a redémarré. Quittez %app puis rouvrez-le pour atteindre les champs de texte.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>આ કીબોર્ડ લેઆઉટમાં %1 ટાઇપ કરી શકાતું નથી.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>ડેસ્કટૉપની ઍક્સેસિબિલિટી બસ ફરી શરૂ થઈ. ટેક્સ્ટ ફીલ્ડ સુધી પહોંચવા %app માંથી બહાર નીકળો અને તેને ફરી ખોલો.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>אי אפשר להקליד את קיצור המקשים %1 בפריסת המקלדת הזו.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>אפיק הנגישות של שולחן העבודה הופעל מחדש. צאו מ־%app ופתחו אותו שוב כדי לגשת לשדות טקסט.</translation>
+    </message>
 </context>
 </TS>

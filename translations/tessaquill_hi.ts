@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>इस कीबोर्ड लेआउट में %1 टाइप नहीं किया जा सकता।</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>डेस्कटॉप की सुलभता बस फिर से शुरू हुई। टेक्स्ट फ़ील्ड तक पहुँचने के लिए %app से बाहर निकलें और उसे फिर से खोलें।</translation>
+    </message>
 </context>
 </TS>

@@ -2835,5 +2835,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 nije moguće upisati ovim rasporedom tipkovnice.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Sabirnica pristupačnosti radne površine ponovno je pokrenuta. Zatvorite %app i ponovno ga otvorite kako bi pristupio tekstnim poljima.</translation>
+    </message>
 </context>
 </TS>

@@ -2753,5 +2753,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>Ez a billentyűparancs ezzel a billentyűzetkiosztással nem üthető le: %1.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Az asztali környezet akadálymentesítési busza újraindult. A szövegmezők eléréséhez lépjen ki a %app programból, és nyissa meg újra.</translation>
+    </message>
 </context>
 </TS>

@@ -2753,5 +2753,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 tidak bisa diketik dengan tata letak keyboard ini.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Bus aksesibilitas desktop dimulai ulang. Keluar dari %app lalu buka lagi untuk menjangkau kolom teks.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 non si può digitare con questo layout di tastiera.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Il bus di accessibilità del desktop è stato riavviato. Esci da %app e riaprilo per raggiungere i campi di testo.</translation>
+    </message>
 </context>
 </TS>

@@ -2753,5 +2753,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1はこのキーボード配列では入力できません。</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>デスクトップのアクセシビリティバスが再起動しました。入力欄にアクセスするには、%appを終了してもう一度開いてください。</translation>
+    </message>
 </context>
 </TS>

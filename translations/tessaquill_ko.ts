@@ -2753,5 +2753,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1은(는) 이 키보드 배열로 입력할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>데스크톱의 접근성 버스가 다시 시작되었습니다. 입력란에 접근하려면 %app을(를) 종료한 뒤 다시 여세요.</translation>
+    </message>
 </context>
 </TS>

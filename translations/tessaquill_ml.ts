@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>ഈ കീബോർഡ് ലേഔട്ടിൽ %1 ടൈപ്പ് ചെയ്യാൻ കഴിയില്ല.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>ഡെസ്ക്ടോപ്പിന്റെ ഉപയോഗസഹായി ബസ് പുനരാരംഭിച്ചു. ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താൻ %app-ൽ നിന്ന് പുറത്തുകടന്ന് വീണ്ടും തുറക്കുക.</translation>
+    </message>
 </context>
 </TS>

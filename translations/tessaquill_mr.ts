@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>या कीबोर्ड लेआउटमध्ये %1 टाइप करता येत नाही.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>डेस्कटॉपची ॲक्सेसिबिलिटी बस पुन्हा सुरू झाली. मजकूर फील्डपर्यंत पोहोचण्यासाठी %app मधून बाहेर पडा आणि ते पुन्हा उघडा.</translation>
+    </message>
 </context>
 </TS>

@@ -2753,5 +2753,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 tidak boleh ditaip dengan susun atur papan kekunci ini.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Bas kebolehcapaian desktop telah dimulakan semula. Keluar dari %app dan bukanya semula untuk mencapai medan teks.</translation>
+    </message>
 </context>
 </TS>

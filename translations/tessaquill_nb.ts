@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 kan ikke skrives med dette tastaturoppsettet.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Skrivebordets tilgjengelighetsbuss ble startet på nytt. Avslutt %app og åpne det igjen for å nå tekstfelt.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 kan niet worden getypt met deze toetsenbordindeling.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>De toegankelijkheidsbus van de desktop is opnieuw gestart. Sluit %app af en open het opnieuw om tekstvelden te bereiken.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>ਇਸ ਕੀਬੋਰਡ ਲੇਆਉਟ ਵਿੱਚ %1 ਟਾਈਪ ਨਹੀਂ ਕੀਤਾ ਜਾ ਸਕਦਾ।</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>ਡੈਸਕਟਾਪ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਬੱਸ ਮੁੜ ਸ਼ੁਰੂ ਹੋਈ। ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਪਹੁੰਚਣ ਲਈ %app ਤੋਂ ਬਾਹਰ ਨਿਕਲੋ ਅਤੇ ਇਸਨੂੰ ਮੁੜ ਖੋਲ੍ਹੋ।</translation>
+    </message>
 </context>
 </TS>

@@ -2835,5 +2835,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>Skrótu klawiszowego %1 nie da się użyć w tym układzie klawiatury.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Magistrala ułatwień dostępu środowiska pulpitu została uruchomiona ponownie. Zakończ %app i otwórz go ponownie, aby uzyskać dostęp do pól tekstowych.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 não pode ser digitado com este layout de teclado.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>O barramento de acessibilidade do desktop foi reiniciado. Saia do %app e abra-o de novo para acessar campos de texto.</translation>
+    </message>
 </context>
 </TS>

@@ -2835,5 +2835,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>Combinația %1 nu poate fi tastată cu acest aranjament de tastatură.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Magistrala de accesibilitate a desktopului a repornit. Ieși din %app și deschide-l din nou pentru a accesa câmpurile de text.</translation>
+    </message>
 </context>
 </TS>

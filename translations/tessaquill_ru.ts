@@ -2835,5 +2835,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>Сочетание клавиш %1 нельзя набрать в этой раскладке клавиатуры.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Шина специальных возможностей рабочего стола была перезапущена. Выйдите из %app и откройте его снова, чтобы получить доступ к текстовым полям.</translation>
+    </message>
 </context>
 </TS>

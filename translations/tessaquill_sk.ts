@@ -2835,5 +2835,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>Klávesovú skratku %1 nemožno v tomto rozložení klávesnice stlačiť.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Zbernica prístupnosti pracovného prostredia sa reštartovala. Ukončite %app a otvorte ho znova, aby mal prístup k textovým poliam.</translation>
+    </message>
 </context>
 </TS>

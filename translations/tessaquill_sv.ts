@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 kan inte skrivas med den här tangentbordslayouten.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Skrivbordets hjälpmedelsbuss startades om. Avsluta %app och öppna det igen för att nå textfält.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>%1 haiwezi kuandikwa kwa mpangilio huu wa kibodi.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Basi la ufikivu la eneo-kazi limeanzishwa upya. Funga %app kisha uifungue tena ili kufikia sehemu za maandishi.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>இந்த விசைப்பலகை தளவமைப்பில் %1-ஐத் தட்டச்சு செய்ய முடியாது.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>டெஸ்க்டாப்பின் அணுகல்தன்மை பஸ் மீண்டும் தொடங்கியது. உரைப் புலங்களை அணுக %app-ஐ மூடி மீண்டும் திறக்கவும்.</translation>
+    </message>
 </context>
 </TS>

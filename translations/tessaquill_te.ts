@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>ఈ కీబోర్డ్ లేఅవుట్‌లో %1 ను టైప్ చేయలేరు.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>డెస్క్‌టాప్ యాక్సెసిబిలిటీ బస్ మళ్లీ ప్రారంభమైంది. టెక్స్ట్ ఫీల్డ్‌లను చేరుకోవడానికి %app నుండి నిష్క్రమించి దాన్ని మళ్లీ తెరవండి.</translation>
+    </message>
 </context>
 </TS>

@@ -2753,5 +2753,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>พิมพ์ %1 ด้วยรูปแบบแป้นพิมพ์นี้ไม่ได้</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>บัสการช่วยการเข้าถึงของเดสก์ท็อปเริ่มทำงานใหม่ ออกจาก %app แล้วเปิดอีกครั้งเพื่อเข้าถึงช่องข้อความ</translation>
+    </message>
 </context>
 </TS>

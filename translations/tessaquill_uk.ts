@@ -2835,5 +2835,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>Комбінацію клавіш %1 не можна набрати в цій розкладці клавіатури.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Шину спеціальних можливостей стільниці перезапущено. Вийдіть з %app і відкрийте його знову, щоб отримати доступ до текстових полів.</translation>
+    </message>
 </context>
 </TS>

@@ -2794,5 +2794,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>شارٹ کٹ %1 اس کی بورڈ لے آؤٹ میں ٹائپ نہیں کیا جا سکتا۔</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>ڈیسک ٹاپ کی رسائی پذیری بس دوبارہ شروع ہوئی۔ متن کی فیلڈز تک پہنچنے کے لیے %app بند کریں اور اسے دوبارہ کھولیں۔</translation>
+    </message>
 </context>
 </TS>

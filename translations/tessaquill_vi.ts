@@ -2753,5 +2753,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>Không thể gõ %1 bằng bố cục bàn phím này.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Bus trợ năng của màn hình nền đã khởi động lại. Thoát %app rồi mở lại để truy cập các ô nhập.</translation>
+    </message>
 </context>
 </TS>

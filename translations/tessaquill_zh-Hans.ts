@@ -2753,5 +2753,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>当前键盘布局无法输入 %1。</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>桌面的辅助功能总线已重新启动。请退出 %app 并重新打开，以访问输入框。</translation>
+    </message>
 </context>
 </TS>

@@ -2753,5 +2753,9 @@
         <source>%1 cannot be typed in this layout.</source>
         <translation>目前的鍵盤配置無法輸入 %1。</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>桌面的無障礙匯流排已重新啟動。請結束 %app 並重新開啟，以存取輸入欄位。</translation>
+    </message>
 </context>
 </TS>

@@ -94,6 +94,14 @@ public:
         for (const auto& h : reconnectHandlers)
             h();
     }
+    std::vector<std::function<void()>> replacedHandlers;
+    void whenBusReplaced(std::function<void()> handler) override { replacedHandlers.push_back(std::move(handler)); }
+    // The bus went away and another is up: every handler runs.
+    void replaceBus()
+    {
+        for (const auto& h : replacedHandlers)
+            h();
+    }
 
     // Delivers a notification from `element` to every observer registered for it (the
     // focus notifications reach registrations on the application element).

@@ -62,7 +62,6 @@ AppFixture::~AppFixture()
 
 AppModel& AppFixture::build(bool localOnly)
 {
-    AppOptions options;
     options.folder = folder.path();
     options.localOnly = localOnly;
     options.importEarlierProduct = false;

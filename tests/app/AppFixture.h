@@ -65,6 +65,7 @@ protected:
     FakeOnDeviceModel& onDevice = platform.onDeviceModel();
     FakeMemoryPressure& pressure = platform.memoryPressure();
     QTemporaryDir folder;
+    AppOptions options; // the folder, the mode, the own pid and the import are set by build()
     std::unique_ptr<AppModel> model;
 };
 

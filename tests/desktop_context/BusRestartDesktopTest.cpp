@@ -1,13 +1,16 @@
 // The running program against what the session does to it: the accessibility bus killed and
-// started again (fields and windows are read again over the new bus, and the program's own
-// windows are on it), and the program killed outright (nothing it started outlives it).
+// started again (the program starts anew over the new bus, at the settings pane it showed,
+// reads fields there and shows its own windows on it), and the program killed outright
+// (nothing it started outlives it). This process's own libatspi is first used after the
+// restart: it keeps the first bus it reaches.
 #include "desktop_app/RealProgram.h"
 #include "support/A11yBus.h"
 #include "support/DesktopApp.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -18,6 +21,10 @@
 namespace tq {
 
 using namespace realprogram;
+using desktoptest::countMatching;
+using desktoptest::focusedWindow;
+using desktoptest::heardLines;
+using desktoptest::windowTitled;
 
 namespace {
 
@@ -34,93 +41,148 @@ bool skipWithoutBus()
     return qEnvironmentVariableIsEmpty("DISPLAY") || !QFileInfo(QString::fromLatin1(kLauncher)).isExecutable();
 }
 
-// The largest N of the "`what`: N lines" lines of `log`; -1 without one.
-int mostLines(const QString& log, const char* what)
+// Whether the program has ended, waiting for it (waitForFinished() is false once it has).
+bool ended(Program& program)
 {
-    int most = -1;
-    const QRegularExpression line(QString::fromLatin1(what) + QStringLiteral(": (\\d+) lines"));
-    for (auto it = line.globalMatch(log); it.hasNext();)
-        most = std::max(most, it.next().captured(1).toInt());
-    return most;
+    return program.process.state() == QProcess::NotRunning || program.process.waitForFinished(testwait::kPatience);
 }
 
-struct ContextProgram : Program {
-    explicit ContextProgram(const QByteArray& reply) : Program(reply)
-    {
-        QJsonObject s = settings();
-        s.insert("contextScreen", true);
-        s.insert("contextRecent", true);
-        writeSettings(s);
+// The instance the program started after the bus restart; 0 while there is none.
+qint64 startedAgain()
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        const QString command = number ? commandOf(pid) : QString();
+        if (command.contains(QStringLiteral("/app/tessaquill")) && command.contains(QStringLiteral("--after-bus-restart")))
+            return pid;
     }
+    return 0;
+}
+
+// The program, started at `pane` of its settings, with a field read and a suggestion asked
+// for in a window over the settings; then the bus restarted. The instance started anew once
+// the first has ended.
+struct Restarted {
+    explicit Restarted(const QString& pane) : program(" again")
+    {
+        program.start({QStringLiteral("--open-settings"), pane});
+    }
+    ~Restarted()
+    {
+        if (pid > 0) {
+            ::kill(pid_t(pid), SIGTERM);
+            waitFor([&] { return !a11ybus::alive(pid); }, 10000);
+        }
+    }
+    void run()
+    {
+        ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
+        QString settings;
+        ASSERT_TRUE(program.window(QStringLiteral("Tessaquill"), settings));
+        before.emplace(Zenity::Kind::entry, "Before the restart");
+        ASSERT_TRUE(before->ready()) << before->problem;
+        realprogram::run("xdotool", {"type", "--delay", "60", "Hello wor"});
+        ASSERT_TRUE(program.until("a suggestion asked for before the restart", [&] { return program.asked(); }));
+        asked = program.completions();
+        const std::string restarted = a11ybus::restart();
+        ASSERT_TRUE(restarted.empty()) << restarted;
+        // The first ends by its own quit path, its stores written, once the new one has started.
+        ASSERT_TRUE(ended(program)) << program.seen();
+        EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.process.exitCode(), 0);
+        EXPECT_TRUE(program.log().contains("accessibility bus: starting again over the new bus")) << program.seen();
+        EXPECT_TRUE(program.log().contains("quitting: writing the stores")) << program.seen();
+        ASSERT_TRUE(testwait::until("the program started again", [&] { return (pid = startedAgain()) > 0; }));
+    }
+
+    Program program;
+    std::optional<Zenity> before;
+    qsizetype asked = 0;
+    qint64 pid = 0;
 };
 
 } // namespace
 
-TEST(BusRestart, WindowsAreReadAgainOverTheNewBusWhenTheAccessibilityBusIsStartedAgain)
+TEST(BusRestart, TheProgramStartsAgainOverTheNewBusAtItsSettingsPaneAndReadsFieldsThere)
 {
     if (skipWithoutBus())
         GTEST_SKIP() << "needs the desktop session and the accessibility bus launcher";
-    ContextProgram program(" again");
-    program.start();
-    ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
-    {
-        Zenity before(Zenity::Kind::entry, "Before the restart");
-        ASSERT_TRUE(before.ready()) << before.problem;
-        run("xdotool", {"type", "--delay", "60", "Hello "});
-        ASSERT_TRUE(program.until("a screen read", [&] { return mostLines(program.log(), "screen read") > 0; }));
-    }
+    Restarted r(QStringLiteral("keys"));
+    ASSERT_NO_FATAL_FAILURE(r.run());
 
-    const qsizetype mark = program.log().size();
-    const std::string restarted = a11ybus::restart();
-    ASSERT_TRUE(restarted.empty()) << restarted;
-    ASSERT_TRUE(program.until("the main connection back", [&] { return program.log().mid(mark).contains("connected again"); }, 30000));
+    // Its windows are on the new bus: embedded by the registry, and a screen reader hears the
+    // settings window at the Keys pane, its controls named.
+    const QString bus = a11ybus::address();
+    QString own;
+    EXPECT_TRUE(testwait::until("the new instance embedded on the new bus",
+                                [&] { return !(own = a11ybus::embedded(bus).key(r.pid)).isEmpty(); }));
+    EXPECT_TRUE(own.isEmpty() || a11ybus::rootAnswers(bus, own));
+    EXPECT_TRUE(testwait::until("its settings window", [&] { return !windowTitled(QStringLiteral("Tessaquill"), r.pid).isEmpty(); }));
+    // Without taking the keyboard from the window that had it.
+    EXPECT_EQ(focusedWindow(), r.before->window);
+    screenshot(QStringLiteral("bus-restart-settings.png"));
+    r.before.reset();
+    QStringList heard;
+    EXPECT_TRUE(testwait::until("the Keys pane heard over the new bus", [&] {
+        heard = heardLines(r.pid, QStringLiteral("bus-restart-settings.txt"));
+        return countMatching(heard, QStringLiteral("Keys.*\\[selected\\]")) > 0;
+    })) << heard.join(u'\n').toStdString();
+    EXPECT_GT(countMatching(heard, QStringLiteral("^ *push button: \\S")), 0) << heard.join(u'\n').toStdString();
+    EXPECT_EQ(countMatching(heard, QStringLiteral("^ *push button: $")), 0) << heard.join(u'\n').toStdString();
 
-    // A window coming to the front is glanced at, and its field's screen is read, over the new bus.
+    // It reads a field over the new bus and asks for a suggestion.
     Zenity after(Zenity::Kind::entry, "After the restart");
     ASSERT_TRUE(after.ready()) << after.problem;
-    EXPECT_TRUE(program.until("a glance read over the new bus", [&] { return mostLines(program.log().mid(mark), "glance read") > 0; }, 30000));
-    run("xdotool", {"type", "--delay", "60", "Hello "});
-    EXPECT_TRUE(program.until("a screen read over the new bus", [&] { return mostLines(program.log().mid(mark), "screen read") > 0; }, 30000));
+    realprogram::run("xdotool", {"type", "--delay", "60", "Hello wor"});
+    EXPECT_TRUE(testwait::until("a suggestion asked for over the new bus", [&] { return r.program.completions() > r.asked; }));
+}
+
+TEST(BusRestart, InLocalOnlyModeTheSettingsWindowIsOnTheNewBusToo)
+{
+    if (skipWithoutBus())
+        GTEST_SKIP() << "needs the desktop session and the accessibility bus launcher";
+    Program program(" again");
+    QProcessEnvironment env = program.environment();
+    env.insert("TESSAQUILL_LOCAL_ONLY", "1");
+    program.start({QStringLiteral("--open-settings"), QStringLiteral("about")}, env);
+    QString settings;
+    ASSERT_TRUE(program.window(QStringLiteral("Tessaquill"), settings));
+    const std::string restarted = a11ybus::restart();
+    ASSERT_TRUE(restarted.empty()) << restarted;
+    ASSERT_TRUE(ended(program)) << program.seen();
+    EXPECT_EQ(program.process.exitCode(), 0);
+    qint64 pid = 0;
+    ASSERT_TRUE(testwait::until("the program started again", [&] { return (pid = startedAgain()) > 0; }));
+    const auto end = qScopeGuard([pid] { ::kill(pid_t(pid), SIGTERM); });
+    // Its windows are on the new bus (asked over plain D-Bus: this process's libatspi stays on
+    // the bus of the test before).
+    const QString bus = a11ybus::address();
+    QString own;
+    EXPECT_TRUE(testwait::until("the new instance embedded on the new bus",
+                                [&] { return !(own = a11ybus::embedded(bus).key(pid)).isEmpty(); }));
+    EXPECT_TRUE(own.isEmpty() || a11ybus::rootAnswers(bus, own));
+    EXPECT_TRUE(testwait::until("its settings window", [&] { return !windowTitled(QStringLiteral("Tessaquill"), pid).isEmpty(); }));
 }
 
 TEST(BusRestart, AMousepadOpenedAfterTheAccessibilityBusRestartedGetsSuggestions)
 {
     if (skipWithoutBus() || QStandardPaths::findExecutable("mousepad").isEmpty())
         GTEST_SKIP() << "needs the desktop session, the accessibility bus launcher and Mousepad";
-    Program program(" again");
-    program.start();
-    ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
-    {
-        Zenity before(Zenity::Kind::entry, "Before the restart");
-        ASSERT_TRUE(before.ready()) << before.problem;
-        run("xdotool", {"type", "--delay", "60", "Hello wor"});
-        ASSERT_TRUE(program.until("a suggestion asked for before the restart", [&] { return program.asked(); }));
-    }
-    const qsizetype asked = program.completions();
-
-    const qsizetype mark = program.log().size();
-    const std::string restarted = a11ybus::restart();
-    ASSERT_TRUE(restarted.empty()) << restarted;
-    ASSERT_TRUE(program.until("the main connection back", [&] { return program.log().mid(mark).contains("connected again"); }, 30000));
-    // The program's own windows are on the new bus too.
-    const QString bus = a11ybus::address();
-    const QString own = a11ybus::embedded(bus).key(program.pid());
-    EXPECT_FALSE(own.isEmpty()) << "not embedded on the new bus";
-    EXPECT_TRUE(own.isEmpty() || a11ybus::rootAnswers(bus, own));
+    Restarted r(QStringLiteral("general"));
+    ASSERT_NO_FATAL_FAILURE(r.run());
 
     QTemporaryDir dir;
     desktoptest::DesktopApp mousepad(QStringLiteral("mousepad"), {}, {{"XDG_CONFIG_HOME", dir.filePath("config")},
                                                                      {"GDK_BACKEND", "x11"}, {"GSETTINGS_BACKEND", "memory"}});
     QString window;
-    ASSERT_TRUE(program.until("a Mousepad window", [&] {
+    ASSERT_TRUE(testwait::until("a Mousepad window", [&] {
         window = desktoptest::visibleWindows(mousepad.pid(), QStringLiteral("Mousepad")).value(0);
         return !window.isEmpty();
     }));
-    ASSERT_TRUE(desktoptest::activate(window)) << program.seen();
-    run("xdotool", {"type", "--delay", "60", "Hello wor"});
-    EXPECT_TRUE(program.until("a suggestion asked for in Mousepad", [&] { return program.completions() > asked; }, 30000));
-    const QString after = program.log().mid(mark);
-    EXPECT_FALSE(after.contains("restart it")) << after.toStdString();
+    ASSERT_TRUE(desktoptest::activate(window));
+    realprogram::run("xdotool", {"type", "--delay", "60", "Hello wor"});
+    EXPECT_TRUE(testwait::until("a suggestion asked for in Mousepad", [&] { return r.program.completions() > r.asked; }));
 }
 
 TEST(BusRestart, NothingTheProgramStartedOutlivesItsKill)
