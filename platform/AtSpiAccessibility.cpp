@@ -5,6 +5,7 @@
 #include "platform/AtSpiOwnTree.h"
 #include "platform/Log.h"
 #include "platform/ReportedWindow.h"
+#include "platform/Xcb.h"
 #include "platform/Screen.h"
 
 #include <QCoreApplication>
@@ -1667,27 +1668,14 @@ std::optional<AtSpiAccessibility::Impl::XPlace> AtSpiAccessibility::Impl::xPlace
         for (int i = 0; i < screenNumber && it.rem; ++i)
             xcb_screen_next(&it);
         xRoot = it.data ? it.data->root : 0;
-        const auto atom = [this](const char* name) {
-            xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(strlen(name)), name), nullptr);
-            const xcb_atom_t a = r ? r->atom : 0;
-            free(r);
-            return a;
-        };
-        xActive = atom("_NET_ACTIVE_WINDOW");
-        xPid = atom("_NET_WM_PID");
-        xExtents = atom("_NET_FRAME_EXTENTS");
+        xActive = xcb::atom(x, "_NET_ACTIVE_WINDOW");
+        xPid = xcb::atom(x, "_NET_WM_PID");
+        xExtents = xcb::atom(x, "_NET_FRAME_EXTENTS");
     }
     if (!x || !xRoot || xcb_connection_has_error(x))
         return std::nullopt;
     const auto cardinals = [this](xcb_window_t w, xcb_atom_t property, xcb_atom_t type, uint32_t count) {
-        std::vector<uint32_t> out;
-        xcb_get_property_reply_t* r = xcb_get_property_reply(x, xcb_get_property(x, 0, w, property, type, 0, count), nullptr);
-        if (r && r->format == 32 && r->type == type) {
-            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
-            out.assign(v, v + std::min<int>(xcb_get_property_value_length(r) / 4, int(count)));
-        }
-        free(r);
-        return out;
+        return xcb::values(x, w, property, type, count);
     };
     const auto ofProcess = [&](xcb_window_t w) {
         const std::vector<uint32_t> p = cardinals(w, xPid, XCB_ATOM_CARDINAL, 1);

@@ -1,5 +1,6 @@
 #include "platform/ClipboardOwner.h"
 #include "platform/WakeFd.h"
+#include "platform/Xcb.h"
 
 #include "platform/Log.h"
 
@@ -30,14 +31,7 @@ constexpr auto kTransferLimit = std::chrono::seconds(10);    // a reader that st
 constexpr uint32_t kLargestPiece = 256 * 1024;               // bytes; larger data goes in pieces
 constexpr auto kHandOverWait = std::chrono::seconds(3);      // for a clipboard manager to take it as we end
 
-xcb_atom_t intern(xcb_connection_t* conn, const QByteArray& name)
-{
-    xcb_intern_atom_reply_t* r
-        = xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, uint16_t(name.size()), name.constData()), nullptr);
-    const xcb_atom_t atom = r ? r->atom : XCB_NONE;
-    free(r);
-    return atom;
-}
+xcb_atom_t intern(xcb_connection_t* conn, const QByteArray& name) { return xcb::atom(conn, name.constData()); }
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "platform/OverlayWindow.h"
+#include "platform/Xcb.h"
 
 #include "platform/ColourScheme.h"
 #include "platform/Screen.h"
@@ -192,45 +193,16 @@ std::optional<quint64> stackUnder(const QList<StackedWindow>& bottomToTop, const
 
 namespace {
 
-template <typename T>
-using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-XcbReply<T> xcbReply(T* r)
-{
-    return XcbReply<T>(r, &std::free);
-}
-
-xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
-{
-    auto r = xcbReply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(strlen(name)), name), nullptr));
-    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-// The child of the root that holds `window` (the window manager's frame, or the window).
-xcb_window_t childOfRoot(xcb_connection_t* c, xcb_window_t root, xcb_window_t window)
-{
-    for (int depth = 0; window && window != root && depth < 16; ++depth) {
-        auto r = xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-        if (!r)
-            return 0;
-        if (r->parent == root)
-            return window;
-        window = r->parent;
-    }
-    return 0;
-}
-
 // The stacking as the decision needs it: every mapped window from the focused one's up
 // (with the focused one; none when no window has the focus); only those that cover a screen the overlay shows on are asked for
 // their client's state and process.
 QList<StackedWindow> stacking(xcb_connection_t* c, xcb_window_t root, const QRect& overlay, const QList<QRect>& screens)
 {
-    auto tree = xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
-    auto focus = xcbReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    auto tree = xcb::reply(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+    auto focus = xcb::reply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     if (!tree)
         return {};
-    const xcb_window_t focusTop = focus && focus->focus > 1 ? childOfRoot(c, root, focus->focus) : 0;
+    const xcb_window_t focusTop = focus && focus->focus > 1 ? xcb::childOfRoot(c, root, focus->focus) : 0;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     const int count = xcb_query_tree_children_length(tree.get());
     int from = count;
@@ -243,14 +215,14 @@ QList<StackedWindow> stacking(xcb_connection_t* c, xcb_window_t root, const QRec
         attrs.push_back(xcb_get_window_attributes(c, children[i]));
         geos.push_back(xcb_get_geometry(c, children[i]));
     }
-    static const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
-    static const xcb_atom_t fullScreen = internAtom(c, "_NET_WM_STATE_FULLSCREEN");
-    static const xcb_atom_t pidAtom = internAtom(c, "_NET_WM_PID");
+    static const xcb_atom_t state = xcb::atom(c, "_NET_WM_STATE", true);
+    static const xcb_atom_t fullScreen = xcb::atom(c, "_NET_WM_STATE_FULLSCREEN", true);
+    static const xcb_atom_t pidAtom = xcb::atom(c, "_NET_WM_PID", true);
     const qint64 self = QCoreApplication::applicationPid();
     QList<StackedWindow> out;
     for (int i = from; i < count; ++i) {
-        auto a = xcbReply(xcb_get_window_attributes_reply(c, attrs[size_t(i - from)], nullptr));
-        auto g = xcbReply(xcb_get_geometry_reply(c, geos[size_t(i - from)], nullptr));
+        auto a = xcb::reply(xcb_get_window_attributes_reply(c, attrs[size_t(i - from)], nullptr));
+        auto g = xcb::reply(xcb_get_geometry_reply(c, geos[size_t(i - from)], nullptr));
         if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
             continue;
         StackedWindow w;
@@ -262,21 +234,16 @@ QList<StackedWindow> stacking(xcb_connection_t* c, xcb_window_t root, const QRec
         if (covers && !w.focused) {
             // The client: the window itself, or a window the manager's frame holds.
             QList<xcb_window_t> clients{children[i]};
-            if (auto sub = xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, children[i]), nullptr))) {
+            if (auto sub = xcb::reply(xcb_query_tree_reply(c, xcb_query_tree(c, children[i]), nullptr))) {
                 const xcb_window_t* inner = xcb_query_tree_children(sub.get());
                 for (int k = 0; k < xcb_query_tree_children_length(sub.get()); ++k)
                     clients.append(inner[k]);
             }
             for (xcb_window_t client : clients) {
-                auto st = xcbReply(xcb_get_property_reply(c, xcb_get_property(c, 0, client, state, XCB_ATOM_ATOM, 0, 64), nullptr));
-                if (st && st->format == 32) {
-                    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(st.get()));
-                    const int n = xcb_get_property_value_length(st.get()) / 4;
-                    w.fullScreenState = w.fullScreenState || std::find(atoms, atoms + n, fullScreen) != atoms + n;
-                }
-                auto pid = xcbReply(xcb_get_property_reply(c, xcb_get_property(c, 0, client, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
-                if (pid && pid->format == 32 && xcb_get_property_value_length(pid.get()) >= 4)
-                    w.ours = w.ours || qint64(*static_cast<const uint32_t*>(xcb_get_property_value(pid.get()))) == self;
+                const std::vector<uint32_t> states = xcb::values(c, client, state, XCB_ATOM_ATOM, 64);
+                w.fullScreenState = w.fullScreenState || std::find(states.begin(), states.end(), fullScreen) != states.end();
+                const std::vector<uint32_t> pid = xcb::values(c, client, pidAtom, XCB_ATOM_CARDINAL, 1);
+                w.ours = w.ours || (!pid.empty() && qint64(pid[0]) == self);
             }
         }
         out.append(w);

@@ -1,4 +1,5 @@
 #include "platform/WindowCapture.h"
+#include "platform/Xcb.h"
 
 #include "platform/Screen.h"
 
@@ -27,14 +28,7 @@ namespace tq {
 
 namespace {
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> reply(T* r)
-{
-    return Reply<T>(r, &std::free);
-}
+using xcb::reply;
 
 // The server serves no other client while it lives.
 class ServerGrab {
@@ -324,25 +318,10 @@ private:
         return true;
     }
 
-    xcb_atom_t atom(const char* name)
-    {
-        auto r = reply(xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, uint16_t(strlen(name)), name), nullptr));
-        return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
+    xcb_atom_t atom(const char* name) { return xcb::atom(conn_, name); }
 
     // The child of the root holding `window`: the window manager's frame, or the window itself.
-    xcb_window_t toplevel(xcb_window_t window)
-    {
-        for (int depth = 0; window && depth < 16; ++depth) {
-            auto r = reply(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, window), nullptr));
-            if (!r)
-                return 0;
-            if (r->parent == root_ || r->root == window)
-                return window;
-            window = r->parent;
-        }
-        return 0;
-    }
+    xcb_window_t toplevel(xcb_window_t window) { return xcb::childOfRoot(conn_, root_, window); }
 
     // The outer rectangle of a child of the root, border included.
     std::optional<QRect> outerRect(xcb_get_geometry_reply_t* g) const
@@ -463,10 +442,8 @@ private:
 
     qint64 pidOf(xcb_window_t w)
     {
-        auto r = reply(xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, w, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
-        if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 4)
-            return 0;
-        return qint64(*static_cast<const uint32_t*>(xcb_get_property_value(r.get())));
+        const std::vector<uint32_t> pid = xcb::values(conn_, w, pidAtom_, XCB_ATOM_CARDINAL, 1);
+        return pid.empty() ? 0 : qint64(pid[0]);
     }
 
     // The process of each managed window, by the frame the window manager put around it.
