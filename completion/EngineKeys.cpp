@@ -311,15 +311,20 @@ void CompletionEngine::pointerDown()
         dismiss(Status::idle());
 }
 
+// What nobody can see holds no key: under another program's full-screen window the keys go
+// to the program.
 bool CompletionEngine::fixShown() const
 {
-    if (!fixes_->pending() || !presenter_->isShowing())
+    if (!fixes_->pending() || !presenter_->isShowing() || presenter_->isCovered())
         return false;
     const auto shown = presenter_->shown();
     return shown && shown->kind.isFix();
 }
 
-bool CompletionEngine::suggestionShown() const { return suggestion_ && presenter_->isShowing(); }
+bool CompletionEngine::suggestionShown() const
+{
+    return suggestion_ && presenter_->isShowing() && !presenter_->isCovered();
+}
 
 bool CompletionEngine::tabVetoed(const KeyCombo& key) const
 {

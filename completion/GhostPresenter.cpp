@@ -45,6 +45,8 @@ GhostPresenter::~GhostPresenter() = default;
 
 bool GhostPresenter::isShowing() const { return panel_->isShowing(); }
 
+bool GhostPresenter::isCovered() const { return panel_->isCovered(); }
+
 std::optional<GhostContent> GhostPresenter::shown() const
 {
     if (!panel_->isShowing())

@@ -26,6 +26,8 @@ public:
 
     GhostPanel& panel() { return *panel_; }
     bool isShowing() const;
+    // Showing where nobody sees it: under another program's window that fills the screen.
+    bool isCovered() const;
     // The content while it is showing.
     std::optional<GhostContent> shown() const;
 

@@ -54,25 +54,11 @@ void GhostPanel::draw()
         return;
     view_->update();
     // Raised on every show: windows activated since could otherwise cover it.
-    overlay::orderFront(view_.get());
+    overlay::orderFront(view_.get(), covered_);
 }
 
 void GhostPanel::show(const GhostContent& content)
 {
-    content_ = content;
-    showing_ = true;
-    if (!keysHeld_ || keysHeld_()) {
-        keysWait_.cancel();
-    } else {
-        // The last content is not left on screen while this one waits (within the first wait).
-        view_->hide();
-        if (!keysWait_.isActive())
-            keysWait_.start(kKeysWait, [this] {
-                log::warning(QStringLiteral("ghost: its keys are not held after %1 ms, drawn all the same")
-                                 .arg(kKeysWait.count()));
-                draw();
-            });
-    }
     const QRectF& caret = content.caretRect;
     const std::optional<ScreenArea> screen = screens_.screenFor(caret.topLeft());
     QRectF area = content.fieldFrame.value_or(caret);
@@ -103,6 +89,22 @@ void GhostPanel::show(const GhostContent& content)
     const QRectF around = onField ? layout.frame.adjusted(-8, -8, 8, 8) : layout.frame;
     view_->backdrop = blended && !onField ? std::nullopt : overlay::screenColour(around, view_.get());
     overlay::applyShape(view_.get(), blended ? QRegion() : view_->drawnRegion());
+    // Whether it will be seen is known before the keys it offers are asked for.
+    covered_ = overlay::coveringWindow(view_.get());
+    content_ = content;
+    showing_ = true;
+    if (!keysHeld_ || keysHeld_()) {
+        keysWait_.cancel();
+    } else {
+        // The last content is not left on screen while this one waits (within the first wait).
+        view_->hide();
+        if (!keysWait_.isActive())
+            keysWait_.start(kKeysWait, [this] {
+                log::warning(QStringLiteral("ghost: its keys are not held after %1 ms, drawn all the same")
+                                 .arg(kKeysWait.count()));
+                draw();
+            });
+    }
     if (!keysWait_.isActive())
         draw();
 }

@@ -36,6 +36,9 @@ public:
     bool isShowing() const;
     // The window is on screen (a content on show may still wait for its keys).
     bool isDrawn() const;
+    // The content on show lies under another program's window that fills the screen (a
+    // full-screen video, a locker): nobody sees it, so it offers no keys.
+    bool isCovered() const { return isShowing() && covered_.has_value(); }
 
     // A content is drawn only once `held` tells that the keys it offers are held: Tab pressed
     // under a ghost that shows it taken must not reach the application. `held` is asked after
@@ -57,6 +60,7 @@ private:
     std::optional<GhostContent> content_;
     std::unique_ptr<GhostView> view_;
     bool showing_ = false;
+    std::optional<quint64> covered_; // the window the content on show goes under
     std::function<bool()> keysHeld_;
     Timer keysWait_; // runs while a content waits for its keys
 };

@@ -52,6 +52,14 @@ public:
             xcb_disconnect(conn_);
     }
 
+    void noteOwn(const std::vector<unsigned>& codes)
+    {
+        std::lock_guard lock(ownMutex_);
+        for (unsigned code : codes)
+            if (code < own_.size())
+                own_.set(code);
+    }
+
     bool held()
     {
         std::lock_guard lock(mutex_);
@@ -204,7 +212,7 @@ private:
             }
             const bool moved = focus != watched_;
             if (!moved)
-                judge(status);
+                judge(status, focus);
             for (const Event& e : later)
                 take(e.get());
             if (!moved)
@@ -213,18 +221,30 @@ private:
         }
     }
 
-    void judge(std::uint8_t status)
+    void judge(std::uint8_t status, xcb_window_t focus)
     {
-        if (status == XCB_GRAB_STATUS_ALREADY_GRABBED && down_.any())
-            return; // perhaps the key tap's own grab, deciding on that key: asked again later
         const bool held = status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+        if (held && ownKeyDown()) {
+            // Perhaps the key tap's own grab, deciding on that key: asked again later. A window
+            // not judged yet counts as held until then.
+            if (focus != judged_)
+                last_ = true;
+            return;
+        }
         dirty_ = false;
         last_ = held;
+        judged_ = focus;
         if (held != reported_) {
             reported_ = held;
             log::info(held ? QStringLiteral("keyboard grab: another program holds the keyboard")
                            : QStringLiteral("keyboard grab: no other program holds the keyboard"));
         }
+    }
+
+    bool ownKeyDown()
+    {
+        std::lock_guard lock(ownMutex_);
+        return (down_ & own_).any();
     }
 
     // Focus events of the focused window: a grab's beginning and end, and the focus moving on.
@@ -284,8 +304,11 @@ private:
     xcb_window_t root_ = 0;
     xcb_window_t window_ = 0;
     xcb_window_t watched_ = XCB_NONE;
+    xcb_window_t judged_ = XCB_NONE; // the focus window of the last verdict
     std::uint8_t xiOpcode_ = 0;
     std::bitset<256> down_; // keys down, as the raw events read so far tell
+    std::mutex ownMutex_;
+    std::bitset<256> own_; // keys the key tap grabs
     bool dirty_ = true;     // something suggested that the answer changed
     bool last_ = false;
     bool reported_ = false;
@@ -297,12 +320,15 @@ private:
     std::thread thread_;
 };
 
+Watch& watch()
+{
+    static Watch instance;
+    return instance;
+}
 } // namespace
 
-bool heldByOthers()
-{
-    static Watch watch;
-    return watch.held();
-}
+bool heldByOthers() { return watch().held(); }
+
+void noteOwnKeys(const std::vector<unsigned>& keyCodes) { watch().noteOwn(keyCodes); }
 
 } // namespace tq::keyboardgrab

@@ -9,14 +9,22 @@
 // of a grab or of a move on the focused window (which the server sends to every client that
 // listens there), or the focus moving to another window; otherwise the last answer stands.
 //
-// A key that the key tap's own passive grab caught keeps the keyboard frozen until the tap
-// answers, and the raw events of the keys typed meanwhile come only after it. A grab found
-// while a key is down may be that one: it is never counted as another's, and asked about again.
+// A key that the key tap's own passive grab caught keeps the keyboard grabbed until the tap
+// answers. The server sends that key's raw press before it starts the grab and its release
+// only after the grab ends (or in the same step), so a grab found while none of the tap's keys
+// is down is another program's, even while other keys roll. A grab found while one of them is
+// down may be the tap's: the last answer for that window stands and it is asked about again;
+// a window with no answer yet counts as held meanwhile, so nothing is sent or shown.
+
+#include <vector>
 
 namespace tq::keyboardgrab {
 
 // The answer as last known, asked again first when something suggested a change (waiting at
 // most 50 ms a question; past that, the last answer stands). False without a display.
 bool heldByOthers();
+
+// The X key codes the key tap holds by passive grabs now (kept with those held before).
+void noteOwnKeys(const std::vector<unsigned>& keyCodes);
 
 } // namespace tq::keyboardgrab

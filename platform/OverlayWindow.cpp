@@ -253,18 +253,23 @@ QList<StackedWindow> stacking(xcb_connection_t* c, xcb_window_t root, const QRec
 
 } // namespace
 
-void orderFront(QWidget* window)
+namespace {
+
+xcb_connection_t* x11Connection()
 {
-    if (!window->isVisible())
-        window->show();
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
+        return nullptr;
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c) {
-        window->raise();
-        return;
-    }
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
+
+std::optional<quint64> coveringWindow(const QWidget* window)
+{
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return std::nullopt;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const double ratio = window->devicePixelRatioF();
     const auto device = [ratio](const QRect& r) {
@@ -274,13 +279,28 @@ void orderFront(QWidget* window)
     for (QScreen* s : QGuiApplication::screens())
         screens.append(device(s->geometry()));
     const QRect overlay = device(window->geometry());
-    const xcb_window_t own = xcb_window_t(window->winId());
+    const xcb_window_t own = window->testAttribute(Qt::WA_WState_Created) ? xcb_window_t(window->internalWinId()) : 0;
     QList<StackedWindow> windows = stacking(c, root, overlay, screens);
     windows.removeIf([own](const StackedWindow& w) { return w.id == own; });
-    if (const std::optional<quint64> under = stackUnder(windows, overlay, screens)) {
+    return stackUnder(windows, overlay, screens);
+}
+
+void orderFront(QWidget* window) { orderFront(window, coveringWindow(window)); }
+
+void orderFront(QWidget* window, std::optional<quint64> under)
+{
+    if (!window->isVisible())
+        window->show();
+    xcb_connection_t* c = x11Connection();
+    if (!c) {
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            window->raise();
+        return;
+    }
+    if (under) {
         const uint32_t values[] = {uint32_t(*under), XCB_STACK_MODE_BELOW};
         // A window gone meanwhile refuses the sibling: then it no longer covers anything.
-        if (xcb_generic_error_t* e = xcb_request_check(c, xcb_configure_window_checked(c, own, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values)))
+        if (xcb_generic_error_t* e = xcb_request_check(c, xcb_configure_window_checked(c, xcb_window_t(window->winId()), XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values)))
             std::free(e);
         else
             return;

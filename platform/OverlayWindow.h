@@ -71,8 +71,13 @@ void applyShape(QWidget* window, const QRegion& visible);
 // coordinates) and fall through to the window beneath elsewhere, as in a drawn shadow's margin.
 // An empty area takes the whole window again. Nothing happens off X11.
 void setInputArea(QWidget* window, const QRegion& area);
+// The window of another program that `window`, where it stands now, goes under (see stackUnder);
+// none: it goes on top.
+std::optional<quint64> coveringWindow(const QWidget* window);
 // Shows the window when hidden and raises it, without activating it or taking the focus; a
-// full-screen window of another program over the focused window stays above it (see stackUnder).
+// full-screen window of another program over the focused window stays above it (`under`, as
+// coveringWindow tells).
+void orderFront(QWidget* window, std::optional<quint64> under);
 void orderFront(QWidget* window);
 
 // One mapped window of the screen's stacking, as the stacking decision sees it.

@@ -3,6 +3,7 @@
 
 #include "platform/DisplayLoss.h"
 #include "platform/EventLag.h"
+#include "platform/KeyboardGrab.h"
 #include "platform/KeyNames.h"
 #include "platform/Log.h"
 #include "platform/XTestInjectedKeys.h"
@@ -281,6 +282,13 @@ struct XInputKeyTap::Impl {
             changes.append(GrabChange{NextRequest(display), g, isHeld(g)});
             XIUngrabKeycode(display, masterKeyboard, int(*code), root, int(mods.size()), mods.data());
         }
+        // Told before any of them can start a grab: the keyboard-grab watch must never take
+        // our own grab for another program's.
+        std::vector<unsigned> ownCodes;
+        for (const TapGrab& g : target)
+            if (const auto code = typableCode(g))
+                ownCodes.push_back(*code);
+        keyboardgrab::noteOwnKeys(ownCodes);
         for (const TapGrab& g : target) {
             const auto code = typableCode(g);
             if (!code)

@@ -233,34 +233,52 @@ struct XTestKeySynth::Impl {
             XFreeModifiermap(map);
     }
 
-    // Maps each key code to its character (NoSymbol: empty), one request per run of
-    // neighbouring key codes: every request makes each program read the keymap again.
+    // Maps each key code to its character (NoSymbol: empty). Every change makes each program
+    // read the keymap again, and spare key codes lie scattered among the layout's keys: all of
+    // them change in one XKB request over the range they span, the keys between written back
+    // as the server has them.
     void remap(const QHash<KeyCode, KeySym>& changes)
     {
         if (changes.isEmpty())
             return;
-        int minCode = 0, maxCode = 0, per = 0;
-        XDisplayKeycodes(display, &minCode, &maxCode);
-        KeySym* probe = XGetKeyboardMapping(display, KeyCode(minCode), 1, &per);
-        if (probe)
-            XFree(probe);
-        per = std::max(per, 2);
+        const auto [first, last] = std::minmax_element(changes.keyBegin(), changes.keyEnd());
+        XkbDescPtr xkb = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+        if (!xkb) {
+            remapCore(changes);
+            return;
+        }
+        XkbMapChangesRec record{};
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+            int types[XkbNumKbdGroups] = {XkbOneLevelIndex};
+            const bool empty = it.value() == NoSymbol;
+            XkbChangeTypesOfKey(xkb, it.key(), empty ? 0 : 1, XkbGroup1Mask, types, &record);
+            if (!empty)
+                XkbKeySymsPtr(xkb, it.key())[0] = it.value();
+        }
+        record.changed = XkbKeySymsMask;
+        record.first_key_sym = *first;
+        record.num_key_syms = *last - *first + 1;
+        XkbChangeMap(display, xkb, &record);
+        XkbFreeKeyboard(xkb, 0, True);
+        XSync(display, False); // programs see the new mapping before the keys
+    }
+
+    // Without XKB: one core request per run of neighbouring key codes.
+    void remapCore(const QHash<KeyCode, KeySym>& changes)
+    {
         QList<KeyCode> codes = changes.keys();
         std::sort(codes.begin(), codes.end());
         for (qsizetype start = 0; start < codes.size();) {
             qsizetype end = start + 1;
             while (end < codes.size() && codes.at(end) == codes.at(end - 1) + 1)
                 ++end;
-            QList<KeySym> syms((end - start) * per, NoSymbol);
-            for (qsizetype i = start; i < end; ++i) {
-                const KeySym sym = changes.value(codes.at(i));
-                syms[(i - start) * per] = sym;
-                syms[(i - start) * per + 1] = sym;
-            }
-            XChangeKeyboardMapping(display, codes.at(start), per, syms.data(), int(end - start));
+            QList<KeySym> syms((end - start) * 2, NoSymbol);
+            for (qsizetype i = start; i < end; ++i)
+                syms[(i - start) * 2] = syms[(i - start) * 2 + 1] = changes.value(codes.at(i));
+            XChangeKeyboardMapping(display, codes.at(start), 2, syms.data(), int(end - start));
             start = end;
         }
-        XSync(display, False); // programs see the new mapping before the keys
+        XSync(display, False);
     }
 
     // Every borrowed key code goes back empty; only when none is unread.
@@ -275,13 +293,18 @@ struct XTestKeySynth::Impl {
         borrowed.clear();
     }
 
-    // The top-level window of the program with the focus, when it answers pings.
-    Window pingTarget()
+    Window focusWindow()
     {
         Window focus = None;
         int revert = 0;
         XGetInputFocus(display, &focus, &revert);
-        Window w = focus;
+        return focus;
+    }
+
+    // The top-level window of the program with the focus, when it answers pings.
+    Window pingTarget()
+    {
+        Window w = focusWindow();
         for (int depth = 0; w != None && w != PointerRoot && depth < 32; ++depth) {
             Atom* protocols = nullptr;
             int count = 0;
@@ -417,6 +440,7 @@ struct XTestKeySynth::Impl {
         if (text.isEmpty())
             return;
         releaseHeldKeys();
+        const Window target = focusWindow();
 
         int minCode = 0, maxCode = 0, per = 0;
         XDisplayKeycodes(display, &minCode, &maxCode);
@@ -499,6 +523,13 @@ struct XTestKeySynth::Impl {
                 if (!awaitRead()) {
                     log::warning(QStringLiteral("typing: the window did not read its keys within %1 s; %2 of %3 characters were not typed")
                                      .arg(std::chrono::duration_cast<std::chrono::seconds>(kReadLimit).count())
+                                     .arg(units.size() - i)
+                                     .arg(units.size()));
+                    return;
+                }
+                // The next round goes only where the first went.
+                if (focusWindow() != target) {
+                    log::warning(QStringLiteral("typing: the focus moved to another window; %1 of %2 characters were not typed")
                                      .arg(units.size() - i)
                                      .arg(units.size()));
                     return;

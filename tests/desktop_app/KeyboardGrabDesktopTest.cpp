@@ -1,6 +1,6 @@
 // While another program holds the keyboard (a password prompt that shows no password field),
 // the program asks for nothing and shows no ghost; once the keyboard is let go, suggestions
-// come again.
+// come again. A ghost under another program's window that fills the screen takes no key.
 #include "RealProgram.h"
 #include "support/AtSpi.h"
 
@@ -75,7 +75,48 @@ bool setText(qint64 pid, const QString& text)
     return set;
 }
 
+// A window of its own client over the whole screen that never takes the focus, as a locker's
+// or a full-screen video's.
+class Cover {
+public:
+    Cover() : conn_(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
+        const xcb_window_t w = xcb_generate_id(conn_);
+        const std::uint32_t values[] = {screen->black_pixel, 1};
+        xcb_create_window(conn_, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, screen->width_in_pixels,
+                          screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(conn_, w);
+        std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+    }
+    ~Cover() { xcb_disconnect(conn_); }
+
+private:
+    xcb_connection_t* conn_;
+};
+
 } // namespace
+
+TEST(KeyboardGrab, AGhostNobodySeesTakesNoKey)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the desktop session";
+    Program program(" world, and more");
+    program.start();
+    ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
+    Zenity field(Zenity::Kind::textView, "Covered ghost");
+    ASSERT_TRUE(field.ready()) << field.problem;
+    Cover cover;
+    run("xdotool", {"type", "--delay", "60", "Hello "});
+    const bool shown = waitFor([&] { return program.ghostAtTheCaret(field.pid()); }, testwait::kPatience);
+    screenshot("ghost-covered.png");
+    ASSERT_TRUE(shown) << program.log().toStdString();
+    // The text view takes Tab as a tab, and the key above Tab as itself.
+    run("xdotool", {"key", "Tab", "grave"});
+    EXPECT_TRUE(waitFor([&] { return field.text() == QStringLiteral("Hello \t`"); }, testwait::kPatience))
+        << field.text().toStdString() << "\n" << program.log().toStdString();
+}
 
 TEST(KeyboardGrab, NothingIsAskedOrShownWhileAnotherProgramHoldsTheKeyboard)
 {

@@ -2,6 +2,7 @@
 #include "support/FieldReading.h"
 
 #include "input/TextInjector.h"
+#include "platform/KeySynth.h"
 #include "platform/Platform.h"
 #include "support/Wait.h"
 
@@ -15,6 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <signal.h>
+
+#include <algorithm>
 #include <iostream>
 
 namespace tq {
@@ -95,6 +101,94 @@ TEST(InjectorDesktop, HeldModifiersDoNotMixIntoTypedKeys)
     desktop::settle(200);
     desktop::run("xdotool", {"keyup", "ctrl"});
     EXPECT_EQ(field.finish(), "start ab");
+}
+
+// Characters the layout lacks, more of them than the keymap has spare key codes.
+QString lackedText(int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QChar(0x4E00 + 7 * i);
+    return text;
+}
+
+// Keymap changes every client is told of, counted on a connection of its own.
+class KeymapChanges {
+public:
+    KeymapChanges() : conn_(xcb_connect(nullptr, nullptr)) {}
+    ~KeymapChanges() { xcb_disconnect(conn_); }
+    int count()
+    {
+        std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+        while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
+            seen_ += (e->response_type & 0x7f) == XCB_MAPPING_NOTIFY;
+            std::free(e);
+        }
+        return seen_;
+    }
+    // Key codes with no symbol at all: the ones typing may borrow.
+    int spare()
+    {
+        const xcb_setup_t* setup = xcb_get_setup(conn_);
+        const int n = setup->max_keycode - setup->min_keycode + 1;
+        auto* r = xcb_get_keyboard_mapping_reply(conn_, xcb_get_keyboard_mapping(conn_, setup->min_keycode, n), nullptr);
+        int empty = 0;
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r);
+        for (int k = 0; k < n; ++k)
+            empty += std::all_of(syms + k * r->keysyms_per_keycode, syms + (k + 1) * r->keysyms_per_keycode,
+                                 [](xcb_keysym_t s) { return s == 0; });
+        std::free(r);
+        return empty;
+    }
+
+private:
+    xcb_connection_t* conn_;
+    int seen_ = 0;
+};
+
+TEST(InjectorDesktop, RoundsChangeTheKeymapOnceAndStayInTheirWindow)
+{
+    desktop::ZenityEntry other("TQ rounds elsewhere");
+    desktop::ZenityEntry field("TQ rounds");
+    ASSERT_TRUE(field.ready() && other.ready());
+    SystemPlatform platform;
+    TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
+    KeymapChanges changes;
+    const int spare = changes.spare();
+    ASSERT_GT(spare, 0);
+    const auto typed = [&](const QString& text) {
+        bool sent = false;
+        injector.type(text);
+        platform.keySynth().afterSent([&] { sent = true; });
+        return QTest::qWaitFor([&] { return sent; }, testwait::kPatience);
+    };
+
+    // Every round maps its key codes in one change, and they all go back in one. Each change is
+    // told once for each keyboard device; one more may come as the typing device changes.
+    const QString text = lackedText(3 * spare + 1);
+    const int before = changes.count();
+    ASSERT_TRUE(typed(text));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktoptest::readField(field.pid()).text == text; }, testwait::kPatience));
+    const int rounds = (text.size() + spare - 1) / spare;
+    desktop::settle(300);
+    EXPECT_LE(changes.count() - before, 3 * (rounds + 1)) << "keymap changes for " << rounds << " rounds";
+
+    // The field's program reads nothing for a while and the user moves on to another window:
+    // the rounds after the first go nowhere.
+    desktop::run("xdotool", {"key", "ctrl+a", "BackSpace"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desktoptest::readField(field.pid()).text.isEmpty(); }, testwait::kPatience));
+    ::kill(pid_t(field.pid()), SIGSTOP);
+    injector.type(text);
+    desktop::settle(300);
+    ASSERT_TRUE(desktoptest::activate(other.window()));
+    ::kill(pid_t(field.pid()), SIGCONT);
+    bool sent = false;
+    platform.keySynth().afterSent([&] { sent = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent; }, testwait::kPatience));
+    desktop::settle(300);
+    EXPECT_EQ(other.finish(), QString());
+    const QString arrived = desktoptest::readField(field.pid()).text;
+    EXPECT_TRUE(text.startsWith(arrived) && arrived.size() < text.size()) << arrived.size() << " of " << text.size();
 }
 
 TEST(InjectorDesktop, PasteArrivesAndTheClipboardComesBack)

@@ -3,7 +3,9 @@
 // focus events the holder's own grab makes.
 #include "DesktopSupport.h"
 
+#include "platform/KeyNames.h"
 #include "platform/KeyboardGrab.h"
+#include "settings/KeyCombo.h"
 #include "support/Wait.h"
 
 #include <QTest>
@@ -89,28 +91,32 @@ TEST(KeyboardHeld, TellsAnotherProgramsGrabAndNeverMovesTheFocus)
         GTEST_SKIP() << "needs the desktop session";
     struct Case {
         const char* name;
-        bool onRoot;    // a screen locker's grab; else a prompt's, on its own window
-        bool keyIsDown; // a key held when the grab begins
+        bool onRoot;         // a screen locker's grab; else a prompt's, on its own window
+        const char* keyDown; // a key held when the grab begins, as a fast typist's keys roll
+        bool heldAtOnce;     // told held while that key is still down
     };
     const Case cases[] = {
-        {"prompt", false, false},
-        {"locker", true, false},
-        {"locker while a key is down", true, true},
+        {"prompt", false, nullptr, true},
+        {"locker", true, nullptr, true},
+        {"prompt while keys roll", false, "a", true},
+        {"locker while keys roll", true, "9", true},
+        // As the key tap's own grab on one of its keys would be: not another's while it is down.
+        {"locker while a key of the tap is down", true, "Tab", false},
     };
+    keyboardgrab::noteOwnKeys({*x11KeyCodeFromMac(keycode::kTab)});
     Client focused;
     focused.focus();
     ASSERT_FALSE(held());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Client holder;
-        if (c.keyIsDown)
-            desktop::run("xdotool", {"keydown", "a"});
+        if (c.keyDown)
+            desktop::run("xdotool", {"keydown", c.keyDown});
         ASSERT_TRUE(holder.grab(c.onRoot));
         ASSERT_TRUE(QTest::qWaitFor([&] { return focused.focusEvents().size() % 2 == 1; }, testwait::kPatience));
-        if (c.keyIsDown) {
-            // As the key tap's own grab on a key would be: not another's while the key is down.
-            EXPECT_FALSE(held());
-            desktop::run("xdotool", {"keyup", "a"});
+        if (c.keyDown) {
+            EXPECT_EQ(held(), c.heldAtOnce);
+            desktop::run("xdotool", {"keyup", c.keyDown});
         }
         EXPECT_TRUE(QTest::qWaitFor(held, testwait::kPatience));
         holder.letGo();
