@@ -255,6 +255,8 @@ private:
     void catchUp(const FieldSnapshot& old, const FieldSnapshot& fresh);
     // Advances, finishes or lets go of the stored suggestion for `s`; true when it handled
     // the evaluation (nothing else is to be done for this snapshot).
+    // The last insertion into the field of `s` has not shown in its text yet.
+    bool insertionInFlight(const FieldSnapshot& s) const;
     bool followTyping(const FieldSnapshot& s);
 
     // ---- keys and acceptance (EngineKeys.cpp, EngineFixes.cpp)

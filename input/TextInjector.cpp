@@ -51,13 +51,7 @@ QStringList TextInjector::chunks(const QString& text)
     return out;
 }
 
-void TextInjector::type(const QString& text)
-{
-    if (saving_)
-        waiting_.append({Step::Kind::type, text});
-    else
-        typeNow(text);
-}
+void TextInjector::type(const QString& text) { enqueue({Step::Kind::type, text}); }
 
 void TextInjector::typeNow(const QString& text)
 {
@@ -74,12 +68,8 @@ void TextInjector::typeNow(const QString& text)
 
 void TextInjector::deleteBackward(int count)
 {
-    if (count < 1)
-        return;
-    if (saving_)
-        waiting_.append({Step::Kind::erase, QString(), count});
-    else
-        eraseNow(count);
+    if (count >= 1)
+        enqueue({Step::Kind::erase, QString(), count});
 }
 
 void TextInjector::eraseNow(int count)
@@ -88,38 +78,24 @@ void TextInjector::eraseNow(int count)
         keys_.pressKey(keycode::kDelete, 0, count);
 }
 
-void TextInjector::paste(const QString& text)
+void TextInjector::paste(const QString& text) { enqueue({Step::Kind::paste, text}); }
+
+void TextInjector::enqueue(Step step)
 {
-    if (saving_) {
-        // Pastes in a row while the clipboard is read go in as one.
-        if (!waiting_.isEmpty() && waiting_.last().kind == Step::Kind::paste)
-            waiting_.last().text += text;
-        else
-            waiting_.append({Step::Kind::paste, text});
-        return;
-    }
-    // A paste while an earlier one waits for its restore keeps the clipboard saved first: the
-    // clipboard holds only our own text now.
-    if (saved_) {
-        putPaste(text);
-        return;
-    }
-    saving_ = true;
-    waiting_.append({Step::Kind::paste, text});
-    QPointer<TextInjector> self(this);
-    clipboard_.save([self](std::optional<ClipboardSnapshot> snapshot) {
-        if (self)
-            self->saved(std::move(snapshot));
-    });
+    // Pastes in a row that wait go in as one.
+    if (step.kind == Step::Kind::paste && !waiting_.isEmpty() && waiting_.last().kind == Step::Kind::paste)
+        waiting_.last().text += step.text;
+    else
+        waiting_.append(std::move(step));
+    drain();
 }
 
-void TextInjector::saved(std::optional<ClipboardSnapshot> snapshot)
+// Steps go in order, each only once the one before has landed: a paste holds the rest until the
+// application has fetched it (or it was given up), so nothing goes in before it or on top of it.
+void TextInjector::drain()
 {
-    saving_ = false;
-    const QList<Step> steps = std::exchange(waiting_, {});
-    if (!snapshot)
-        log::info(QStringLiteral("paste: the clipboard could not be taken; typed instead"));
-    for (const Step& step : steps) {
+    while (!waiting_.isEmpty() && !saving_ && !pasteInFlight_) {
+        const Step step = waiting_.takeFirst();
         switch (step.kind) {
         case Step::Kind::type:
             typeNow(step.text);
@@ -128,16 +104,42 @@ void TextInjector::saved(std::optional<ClipboardSnapshot> snapshot)
             eraseNow(step.count);
             break;
         case Step::Kind::paste:
-            if (!snapshot) {
-                typeNow(step.text);
+            // A paste while an earlier one waits for its restore keeps the clipboard saved
+            // first: the clipboard holds only our own text now.
+            if (saved_) {
+                putPaste(step.text);
                 break;
             }
-            if (!saved_)
-                saved_ = *snapshot;
-            putPaste(step.text);
+            saving_ = true;
+            waiting_.prepend(step);
+            QPointer<TextInjector> self(this);
+            clipboard_.save([self](std::optional<ClipboardSnapshot> snapshot) {
+                if (self)
+                    self->saved(std::move(snapshot));
+            });
             break;
         }
     }
+}
+
+void TextInjector::saved(std::optional<ClipboardSnapshot> snapshot)
+{
+    saving_ = false;
+    if (waiting_.isEmpty())
+        return;
+    const Step step = waiting_.takeFirst();
+    if (!snapshot) {
+        log::info(QStringLiteral("paste: the clipboard could not be taken; typed instead"));
+        // Every paste waiting now goes the same way.
+        typeNow(step.text);
+        for (Step& later : waiting_)
+            if (later.kind == Step::Kind::paste)
+                later.kind = Step::Kind::type;
+    } else {
+        saved_ = *snapshot;
+        putPaste(step.text);
+    }
+    drain();
 }
 
 void TextInjector::putPaste(const QString& text)
@@ -145,11 +147,14 @@ void TextInjector::putPaste(const QString& text)
     clipboard_.setPaste(text);
     fetched_ = false;
     delayPassed_ = false;
+    delayTimer_.cancel();
+    fallbackTimer_.cancel();
     afterFetchTimer_.cancel();
     if (!keys_.available()) {
         startRestoreTimers();
         return;
     }
+    pasteInFlight_ = true;
     keys_.pressKey(kKeyV, ModifierSet::control, 1);
     // Timed from the press itself, which may wait behind keys still being typed.
     const quint64 paste = ++pastes_;
@@ -169,7 +174,9 @@ void TextInjector::startRestoreTimers()
     });
     fallbackTimer_.start(kRestoreFallback, [this] {
         log::info(QStringLiteral("paste: the application did not fetch the text; clipboard restored"));
+        pasteInFlight_ = false;
         restore();
+        drain();
     });
 }
 
@@ -178,6 +185,11 @@ void TextInjector::onFetched()
     if (!saved_ || fetched_)
         return;
     fetched_ = true;
+    pasteInFlight_ = false;
+    if (!waiting_.isEmpty()) {
+        drain(); // what waited goes now; the clipboard comes back after the last paste
+        return;
+    }
     if (delayPassed_)
         afterFetchTimer_.start(kAfterFetch, [this] { restore(); });
 }
@@ -187,6 +199,7 @@ void TextInjector::restore()
     delayTimer_.cancel();
     fallbackTimer_.cancel();
     afterFetchTimer_.cancel();
+    pasteInFlight_ = false;
     if (!saved_)
         return;
     const ClipboardSnapshot snapshot = std::move(*saved_);

@@ -1,8 +1,9 @@
 #pragma once
 // Puts text into the focused application as if the user typed it: synthesised key presses, a
 // paste through the clipboard that puts the user's clipboard back, and Delete presses. A paste
-// waits for the user's clipboard to be saved, and what is asked for meanwhile waits behind it;
-// a clipboard that cannot be saved is left alone and the text typed instead.
+// waits for the user's clipboard to be saved, and what is asked for meanwhile waits behind it,
+// then behind the paste until the application has fetched it; a clipboard that cannot be saved
+// is left alone and the text typed instead.
 
 #include "field/TextInjecting.h"
 #include "platform/Clipboard.h"
@@ -50,6 +51,8 @@ private:
         QString text;
         int count = 0;
     };
+    void enqueue(Step step);
+    void drain();
     void saved(std::optional<ClipboardSnapshot> snapshot);
     void putPaste(const QString& text);
     void startRestoreTimers();
@@ -63,7 +66,8 @@ private:
     Clock& clock_;
     std::optional<ClipboardSnapshot> saved_; // the user's clipboard while our paste is on it
     bool saving_ = false;                    // the user's clipboard is being read
-    QList<Step> waiting_;                    // asked for while it is read, in order
+    QList<Step> waiting_;                    // asked for while it is read or a paste is in flight
+    bool pasteInFlight_ = false;             // Ctrl+V sent, the paste not fetched yet
     quint64 pastes_ = 0;                     // the latest paste's number
     bool fetched_ = false;
     bool delayPassed_ = false;

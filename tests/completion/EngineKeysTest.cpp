@@ -162,6 +162,34 @@ TEST_F(EngineKeys, AcceptBeforeTheFieldReportsATypedKeyInsertsNothingTwice)
     EXPECT_EQ(field.inserts.last().text, QStringLiteral("orld, and more"));
 }
 
+TEST_F(EngineKeys, QuickTabsTakeEachWordOnceWhileTheFieldLagsBehind)
+{
+    // Once an insertion has landed, a read that takes words back is the user's own edit.
+    showSuggestion("Hello there ", kReply);
+    EXPECT_TRUE(press(keycode::kTab));
+    setText("Hello there world, ");
+    advance(2000);
+    setText("Hello there wo");
+    EXPECT_EQ(ghostText(), QStringLiteral("rld, and more"));
+
+    // Between quick Tabs the field is read before the first insertion has landed (the caret
+    // reported elsewhere, the text as before): each Tab takes the next word all the same.
+    engine->dismiss(Status::idle());
+    field.inserts.clear();
+    showSuggestion(kBefore, kReply);
+    EXPECT_TRUE(press(keycode::kTab));
+    FieldSnapshot lagging = *field.current;
+    lagging.caretRect = lagging.caretRect.value_or(QRectF()).translated(1, 0);
+    setField(lagging, false);
+    EXPECT_TRUE(press(keycode::kTab));
+    setField(lagging, false);
+    EXPECT_TRUE(press(keycode::kTab));
+    QStringList inserted;
+    for (const Insert& i : field.inserts)
+        inserted << i.text;
+    EXPECT_EQ(inserted, (QStringList{"world, ", "and ", "more"}));
+}
+
 TEST_F(EngineKeys, EscapeDismissesUntilTheTextChanges)
 {
     showSuggestion(kBefore, kReply);

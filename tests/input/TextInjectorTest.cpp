@@ -107,6 +107,35 @@ TEST_F(TextInjectorTest, TwoQuickPastesKeepTheUsersClipboard)
     EXPECT_EQ(clipboard.restores, 1);
 }
 
+// Accepts quicker than the application fetches: each paste waits for the one before to be
+// fetched (or given up), and the user's clipboard comes back only after the last.
+TEST_F(TextInjectorTest, PastesInARowWaitForTheFetchBeforeThem)
+{
+    for (const bool fetched : {true, false}) {
+        SCOPED_TRACE(fetched ? "fetched late" : "never fetched");
+        clipboard.copy(userCopy);
+        keys.log.clear();
+        const int restores = clipboard.restores;
+        injector.paste("world, ");
+        injector.paste("and ");
+        clock.advance(500ms); // past the first paste's restore delay
+        EXPECT_EQ(keys.log, QStringList{"key:9/4"});
+        EXPECT_EQ(clipboard.pasteText, "world, ");
+        EXPECT_EQ(clipboard.restores, restores);
+        if (fetched)
+            clipboard.fetch();
+        else
+            clock.advance(TextInjector::kRestoreFallback);
+        EXPECT_EQ(keys.log, (QStringList{"key:9/4", "key:9/4"}));
+        EXPECT_EQ(clipboard.pasteText, "and ");
+        EXPECT_TRUE(clipboard.holdsPaste());
+        clipboard.fetch();
+        clock.advance(TextInjector::kRestoreDelay);
+        EXPECT_EQ(clipboard.contents, userCopy);
+        EXPECT_FALSE(injector.restorePending());
+    }
+}
+
 TEST_F(TextInjectorTest, ANewCopyDuringThePasteIsLeftAlone)
 {
     clipboard.copy(userCopy);
@@ -148,9 +177,11 @@ TEST_F(TextInjectorTest, WhatWaitsForTheClipboardGoesInOrder)
         EXPECT_EQ(clipboard.savesHeld(), 1);
         clipboard.answerSaves(answered);
         if (answered) {
-            EXPECT_EQ(keys.log, (QStringList{"a ", "key:9/4", "key:51/0"}));
+            // The Delete waits until the paste has landed.
+            EXPECT_EQ(keys.log, (QStringList{"a ", "key:9/4"}));
             EXPECT_EQ(clipboard.pasteText, "next words");
             clipboard.fetch();
+            EXPECT_EQ(keys.log, (QStringList{"a ", "key:9/4", "key:51/0"}));
             clock.advance(TextInjector::kRestoreDelay);
             EXPECT_EQ(clipboard.restores, restores + 1);
         } else {
