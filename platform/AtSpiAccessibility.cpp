@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -53,18 +54,88 @@ namespace {
 constexpr double kDefaultTimeout = 0.25;
 quint64 messages = 0; // every instance's messages, for measurements
 
-// Sets the time-out of the next message and counts it.
-void prepareCall(double seconds)
+using SteadyClock = std::chrono::steady_clock;
+
+// No message holds the main thread past the key tap's decision time (150 ms): a key pressed
+// meanwhile would go to the application unanswered. A program that let a message time out
+// (stopped, or busy for long) is then asked nothing that could wait until it answers again:
+// its messages time out at once, and one message a second asks whether it answers again.
+constexpr int kLongestWaitMs = 65; // a message can wait twice its time-out
+constexpr auto kProbeEvery = std::chrono::seconds(1);
+
+struct Silence {
+    SteadyClock::time_point nextProbe;
+};
+std::map<std::string, Silence> silentPrograms; // by bus name
+struct LastCall {
+    std::string bus;
+    bool probe = false;
+    bool open = false; // sent, its answer not judged yet
+    SteadyClock::time_point sent;
+    SteadyClock::duration wait{};
+} lastCall;
+
+std::string busOf(gpointer target)
+{
+    auto* object = target ? static_cast<AtspiObject*>(target) : nullptr;
+    return object && object->app && object->app->bus_name ? std::string(object->app->bus_name) : std::string();
+}
+
+void settleCall();
+
+// Sets the time-out of the next message to `target` and counts it.
+void prepareCall(gpointer target, double seconds)
 {
     ++messages;
-    const int ms = std::max(1, int(std::lround(seconds * 1000)));
+    lastCall = LastCall{busOf(target), false, true, SteadyClock::now(), {}};
+    if (const auto it = silentPrograms.find(lastCall.bus); it != silentPrograms.end()) {
+        if (lastCall.sent < it->second.nextProbe) {
+            lastCall.open = false;
+            atspi_set_timeout(1, 1);
+            return;
+        }
+        // Asked first with a message it answers at once when it answers at all.
+        it->second.nextProbe = lastCall.sent + kProbeEvery;
+        lastCall.probe = true;
+        lastCall.wait = std::chrono::milliseconds(kLongestWaitMs);
+        atspi_set_timeout(kLongestWaitMs, kLongestWaitMs);
+        if (AtspiStateSet* set = atspi_accessible_get_state_set(static_cast<AtspiAccessible*>(target)))
+            g_object_unref(set);
+        settleCall();
+        if (silentPrograms.count(busOf(target))) {
+            atspi_set_timeout(1, 1);
+            return;
+        }
+        lastCall = LastCall{busOf(target), false, true, SteadyClock::now(), {}};
+    }
+    const int ms = std::max(1, std::min(int(std::lround(seconds * 1000)), kLongestWaitMs));
+    lastCall.wait = std::chrono::milliseconds(ms);
     atspi_set_timeout(ms, ms);
+}
+
+// The last message prepared has come back (answered, failed, or timed out): judged by the time
+// it took, as not every call reports a time-out.
+void settleCall()
+{
+    if (!lastCall.open || lastCall.bus.empty())
+        return;
+    lastCall.open = false;
+    const bool late = SteadyClock::now() - lastCall.sent >= lastCall.wait * 9 / 10;
+    const auto it = silentPrograms.find(lastCall.bus);
+    if (late && it == silentPrograms.end()) {
+        log::warning(QStringLiteral("accessibility: a program did not answer in time; it is asked nothing until it answers again"));
+        silentPrograms[lastCall.bus] = Silence{SteadyClock::now() + kProbeEvery};
+    } else if (!late && lastCall.probe && it != silentPrograms.end()) {
+        log::info(QStringLiteral("accessibility: the program answers again"));
+        silentPrograms.erase(it);
+    }
 }
 
 struct GErrorSink {
     GError* error = nullptr;
     ~GErrorSink()
     {
+        settleCall();
         if (error)
             g_error_free(error);
     }
@@ -204,8 +275,9 @@ qint64 pidOf(AtspiAccessible* acc)
 
 bool hasState(AtspiAccessible* acc, AtspiStateType state, double timeout)
 {
-    prepareCall(timeout);
+    prepareCall(acc, timeout);
     AtspiStateSet* set = atspi_accessible_get_state_set(acc);
+    settleCall();
     if (!set)
         return false;
     const bool on = atspi_state_set_contains(set, state);
@@ -216,8 +288,9 @@ bool hasState(AtspiAccessible* acc, AtspiStateType state, double timeout)
 // The element's states as bits, in one message; nothing when it does not answer.
 std::optional<quint64> stateBits(AtspiAccessible* acc, double timeout)
 {
-    prepareCall(timeout);
+    prepareCall(acc, timeout);
     AtspiStateSet* set = atspi_accessible_get_state_set(acc);
+    settleCall();
     if (!set)
         return std::nullopt;
     quint64 bits = 0;
@@ -242,7 +315,7 @@ bool isContainer(AtspiAccessible* acc, quint64 states, double timeout)
     if (states & bit(ATSPI_STATE_MANAGES_DESCENDANTS))
         return true;
     GErrorSink err;
-    prepareCall(timeout);
+    prepareCall(acc, timeout);
     switch (atspi_accessible_get_role(acc, &err)) {
     case ATSPI_ROLE_ROOT_PANE:
     case ATSPI_ROLE_FRAME:
@@ -263,7 +336,7 @@ bool isContainer(AtspiAccessible* acc, quint64 states, double timeout)
 bool isWindow(AtspiAccessible* acc, double timeout)
 {
     GErrorSink err;
-    prepareCall(timeout);
+    prepareCall(acc, timeout);
     const AtspiRole r = atspi_accessible_get_role(acc, &err);
     return !err.failed() && (r == ATSPI_ROLE_FRAME || r == ATSPI_ROLE_WINDOW || r == ATSPI_ROLE_DIALOG);
 }
@@ -286,7 +359,7 @@ std::optional<std::vector<AtspiAccessible*>> focusedBelow(AtspiAccessible* scope
     g_hash_table_unref(attributes);
     g_object_unref(states);
     GErrorSink err;
-    prepareCall(timeout);
+    prepareCall(collection, timeout);
     GArray* matches = atspi_collection_get_matches(collection, rule, ATSPI_Collection_SORT_ORDER_CANONICAL, count, TRUE, &err);
     g_object_unref(rule);
     g_object_unref(collection);
@@ -426,14 +499,14 @@ const AtSpiNode::TextWindow* AtSpiNode::window(std::optional<int> knownCaret)
         return nullptr;
     const auto release = qScopeGuard([iface] { g_object_unref(iface); });
     GErrorSink err;
-    prepareCall(timeout_);
+    prepareCall(iface, timeout_);
     const int count = atspi_text_get_character_count(iface, &err);
     if (err.failed() || count < 0)
         return nullptr;
     int caret = knownCaret.value_or(-1);
     if (!knownCaret) {
         GErrorSink caretErr;
-        prepareCall(timeout_);
+        prepareCall(iface, timeout_);
         caret = atspi_text_get_caret_offset(iface, &caretErr);
         if (caretErr.failed())
             caret = -1;
@@ -446,7 +519,7 @@ const AtSpiNode::TextWindow* AtSpiNode::window(std::optional<int> knownCaret)
     const qint64 end = std::min<qint64>(qint64(caret) + kWindowAfter, count);
     if (end > w.start) {
         GErrorSink textErr;
-        prepareCall(timeout_);
+        prepareCall(iface, timeout_);
         gchar* raw = atspi_text_get_text(iface, int(w.start), int(end), &textErr);
         if (textErr.failed() || !raw) {
             g_free(raw);
@@ -480,7 +553,7 @@ std::optional<QString> AtSpiNode::wholeText()
     if (!iface)
         return std::nullopt;
     GErrorSink err;
-    prepareCall(timeout_);
+    prepareCall(iface, timeout_);
     gchar* raw = atspi_text_get_text(iface, 0, -1, &err);
     g_object_unref(iface);
     if (err.failed() || !raw) {
@@ -560,7 +633,7 @@ std::optional<QString> AtSpiNode::textRange(AXRange range)
     if (!iface)
         return std::nullopt;
     GErrorSink err;
-    prepareCall(timeout_);
+    prepareCall(iface, timeout_);
     gchar* raw = atspi_text_get_text(iface, int(toToolkit(r->location)), int(toToolkit(r->location + r->length)), &err);
     g_object_unref(iface);
     if (err.failed() || !raw) {
@@ -575,7 +648,7 @@ int AtSpiNode::role()
     if (role_)
         return *role_;
     GErrorSink err;
-    prepareCall(timeout_);
+    prepareCall(acc_, timeout_);
     const AtspiRole r = atspi_accessible_get_role(acc_, &err);
     if (err.failed())
         return -1;
@@ -586,8 +659,9 @@ int AtSpiNode::role()
 bool AtSpiNode::state(int which)
 {
     if (!states_) {
-        prepareCall(timeout_);
+        prepareCall(acc_, timeout_);
         AtspiStateSet* set = atspi_accessible_get_state_set(acc_);
+        settleCall();
         if (!set)
             return false;
         GArray* list = atspi_state_set_get_states(set);
@@ -612,7 +686,7 @@ std::optional<QRectF> AtSpiNode::extents()
     if (!comp)
         return std::nullopt;
     GErrorSink err;
-    prepareCall(timeout_);
+    prepareCall(comp, timeout_);
     AtspiRect* r = atspi_component_get_extents(comp, ATSPI_COORD_TYPE_SCREEN, &err);
     g_object_unref(comp);
     if (err.failed() || !r)
@@ -681,7 +755,7 @@ QVariant AtSpiNode::focusedElement()
             if (!text)
                 continue;
             GErrorSink e;
-            prepareCall(timeout_);
+            prepareCall(text, timeout_);
             const int caret = atspi_text_get_caret_offset(text, &e);
             g_object_unref(text);
             if (!e.failed() && caret >= 0)
@@ -698,14 +772,14 @@ QVariant AtSpiNode::focusedElement()
     // element is looked for in its windows, active ones first, with short time-outs.
     constexpr double walkTimeout = 0.08;
     GErrorSink err;
-    prepareCall(walkTimeout);
+    prepareCall(acc_, walkTimeout);
     const int windows = atspi_accessible_get_child_count(acc_, &err);
     if (err.failed())
         return {};
     std::vector<AtspiAccessible*> active, other;
     for (int i = 0; i < windows; ++i) {
         GErrorSink e;
-        prepareCall(walkTimeout);
+        prepareCall(acc_, walkTimeout);
         AtspiAccessible* w = atspi_accessible_get_child_at_index(acc_, i, &e);
         if (!w)
             continue;
@@ -725,7 +799,7 @@ QVariant AtSpiNode::focusedElement()
     AtspiAccessible* container = nullptr;
     AtspiAccessible* textless = nullptr;
     const auto holdsText = [&](AtspiAccessible* a) {
-        prepareCall(walkTimeout);
+        prepareCall(a, walkTimeout);
         AtspiText* text = atspi_accessible_get_text_iface(a);
         if (text)
             g_object_unref(text);
@@ -781,8 +855,9 @@ QVariant AtSpiNode::focusedElement()
             g_object_unref(node);
             continue;
         }
-        prepareCall(walkTimeout);
+        prepareCall(node, walkTimeout);
         AtspiStateSet* set = atspi_accessible_get_state_set(node);
+        settleCall();
         const bool focusedHere = set && atspi_state_set_contains(set, ATSPI_STATE_FOCUSED);
         const bool showing = !set || atspi_state_set_contains(set, ATSPI_STATE_SHOWING);
         if (set)
@@ -802,11 +877,11 @@ QVariant AtSpiNode::focusedElement()
         }
         if (descend) {
             GErrorSink e;
-            prepareCall(walkTimeout);
+            prepareCall(node, walkTimeout);
             const int n = atspi_accessible_get_child_count(node, &e);
             for (int i = std::min(n, 200) - 1; i >= 0; --i) {
                 GErrorSink ce;
-                prepareCall(walkTimeout);
+                prepareCall(node, walkTimeout);
                 if (AtspiAccessible* c = atspi_accessible_get_child_at_index(node, i, &ce))
                     stack.push_back(c);
             }
@@ -822,12 +897,12 @@ QVariant AtSpiNode::focusedElement()
 bool AtSpiNode::hasActiveWindow()
 {
     GErrorSink err;
-    prepareCall(timeout_);
+    prepareCall(acc_, timeout_);
     const int windows = atspi_accessible_get_child_count(acc_, &err);
     bool active = false;
     for (int i = 0; i < windows && !err.failed() && !active; ++i) {
         GErrorSink e;
-        prepareCall(timeout_);
+        prepareCall(acc_, timeout_);
         if (AtspiAccessible* w = atspi_accessible_get_child_at_index(acc_, i, &e)) {
             active = hasState(w, ATSPI_STATE_ACTIVE, timeout_);
             g_object_unref(w);
@@ -845,12 +920,12 @@ QVariant AtSpiNode::focusedWindow()
     if (it != state->activeWindow.end() && hasState(it->second, ATSPI_STATE_ACTIVE, timeout_))
         return QVariant::fromValue(wrap(it->second, state_, timeout_));
     GErrorSink err;
-    prepareCall(timeout_);
+    prepareCall(acc_, timeout_);
     const int windows = atspi_accessible_get_child_count(acc_, &err);
     QVariant found;
     for (int i = 0; i < windows && !err.failed() && !found.isValid(); ++i) {
         GErrorSink e;
-        prepareCall(timeout_);
+        prepareCall(acc_, timeout_);
         AtspiAccessible* w = atspi_accessible_get_child_at_index(acc_, i, &e);
         if (!w)
             continue;
@@ -870,11 +945,11 @@ QVariant AtSpiNode::selectedRange()
         return {};
     QVariant out;
     GErrorSink err;
-    prepareCall(timeout_);
+    prepareCall(iface, timeout_);
     const int n = atspi_text_get_n_selections(iface, &err);
     if (!err.failed() && n > 0) {
         GErrorSink e;
-        prepareCall(timeout_);
+        prepareCall(iface, timeout_);
         if (AtspiRange* r = atspi_text_get_selection(iface, 0, &e)) {
             if (!e.failed() && r->end_offset != r->start_offset) {
                 const qint64 a = toUtf16(std::min(r->start_offset, r->end_offset));
@@ -886,7 +961,7 @@ QVariant AtSpiNode::selectedRange()
     }
     if (!out.isValid()) {
         GErrorSink e;
-        prepareCall(timeout_);
+        prepareCall(iface, timeout_);
         const int caret = atspi_text_get_caret_offset(iface, &e);
         if (!e.failed() && caret >= 0) {
             window(caret);
@@ -914,7 +989,7 @@ QVariant AtSpiNode::bounds(AXRange range)
     const qint64 start = toToolkit(range.location);
     const qint64 end = toToolkit(range.location + range.length);
     GErrorSink err;
-    prepareCall(timeout_);
+    prepareCall(iface, timeout_);
     // An empty range answers from its character's extents with no width.
     AtspiRect* r = end - start <= 1 ? atspi_text_get_character_extents(iface, int(start), ATSPI_COORD_TYPE_SCREEN, &err)
                                     : atspi_text_get_range_extents(iface, int(start), int(end), ATSPI_COORD_TYPE_SCREEN, &err);
@@ -934,7 +1009,7 @@ QVariant AtSpiNode::attributed(AXRange range)
     const QString string = textRange(range).value_or(QString());
     GErrorSink err;
     gint s = 0, e = 0;
-    prepareCall(timeout_);
+    prepareCall(iface, timeout_);
     GHashTable* attrs = atspi_text_get_attribute_run(iface, int(toToolkit(range.location)), TRUE, &s, &e, &err);
     g_object_unref(iface);
     if (err.failed() || !attrs)
@@ -973,7 +1048,7 @@ QVariant AtSpiNode::attribute(const QString& name)
         if (const auto t = wholeText())
             return *t;
         GErrorSink err;
-        prepareCall(timeout_);
+        prepareCall(acc_, timeout_);
         const QString label = takeString(atspi_accessible_get_name(acc_, &err));
         return err.failed() ? QVariant() : QVariant(label);
     }
@@ -983,13 +1058,13 @@ QVariant AtSpiNode::attribute(const QString& name)
     }
     if (n == ax::kTitle) {
         GErrorSink err;
-        prepareCall(timeout_);
+        prepareCall(acc_, timeout_);
         const QString title = takeString(atspi_accessible_get_name(acc_, &err));
         return err.failed() || title.isEmpty() ? QVariant() : QVariant(title);
     }
     if (n == ax::kParent) {
         GErrorSink err;
-        prepareCall(timeout_);
+        prepareCall(acc_, timeout_);
         AtspiAccessible* p = atspi_accessible_get_parent(acc_, &err);
         if (!p)
             return {};
@@ -999,14 +1074,14 @@ QVariant AtSpiNode::attribute(const QString& name)
     }
     if (n == ax::kChildren) {
         GErrorSink err;
-        prepareCall(timeout_);
+        prepareCall(acc_, timeout_);
         const int count = atspi_accessible_get_child_count(acc_, &err);
         if (err.failed())
             return {};
         QVariantList children;
         for (int i = 0; i < count; ++i) {
             GErrorSink e;
-            prepareCall(timeout_);
+            prepareCall(acc_, timeout_);
             if (AtspiAccessible* c = atspi_accessible_get_child_at_index(acc_, i, &e)) {
                 children.append(QVariant::fromValue(wrap(c, state_, timeout_)));
                 g_object_unref(c);
@@ -1025,11 +1100,11 @@ QVariant AtSpiNode::attribute(const QString& name)
         if (!doc)
             return {};
         GErrorSink err;
-        prepareCall(timeout_);
+        prepareCall(doc, timeout_);
         QString url = takeString(atspi_document_get_document_attribute_value(doc, const_cast<gchar*>("DocURL"), &err));
         if (url.isEmpty()) {
             GErrorSink e;
-            prepareCall(timeout_);
+            prepareCall(doc, timeout_);
             url = takeString(atspi_document_get_document_attribute_value(doc, const_cast<gchar*>("URI"), &e));
         }
         g_object_unref(doc);
@@ -1133,14 +1208,14 @@ AtspiAccessible* AtSpiNode::containingWindow()
     AtspiAccessible* node = static_cast<AtspiAccessible*>(g_object_ref(acc_));
     for (int hops = 0; hops < 40 && node; ++hops) {
         GErrorSink err;
-        prepareCall(timeout_);
+        prepareCall(node, timeout_);
         AtspiAccessible* parent = atspi_accessible_get_parent(node, &err);
         g_object_unref(node);
         node = parent;
         if (!node || pidOf(node) != pid_)
             break;
         GErrorSink roleErr;
-        prepareCall(timeout_);
+        prepareCall(node, timeout_);
         const AtspiRole role = atspi_accessible_get_role(node, &roleErr);
         if (role == ATSPI_ROLE_APPLICATION)
             break;
@@ -1190,7 +1265,7 @@ QPointF AtSpiNode::contentShift()
     if (!comp)
         return *shift_;
     GErrorSink err;
-    prepareCall(timeout_);
+    prepareCall(comp, timeout_);
     AtspiRect* r = atspi_component_get_extents(comp, ATSPI_COORD_TYPE_SCREEN, &err);
     g_object_unref(comp);
     if (err.failed() || !r)
@@ -1228,15 +1303,15 @@ QString AtSpiNode::toolkitName()
         auto it = state->toolkits.find(bus);
         if (it == state->toolkits.end()) {
             GErrorSink err;
-            prepareCall(timeout_);
+            prepareCall(acc_, timeout_);
             QString name = takeString(atspi_accessible_get_toolkit_name(acc_, &err));
             // Qt answers the application's properties on its root object only.
             if (name.isEmpty()) {
                 GErrorSink rootErr;
-                prepareCall(timeout_);
+                prepareCall(acc_, timeout_);
                 if (AtspiAccessible* app = atspi_accessible_get_application(acc_, &rootErr)) {
                     GErrorSink nameErr;
-                    prepareCall(timeout_);
+                    prepareCall(app, timeout_);
                     name = takeString(atspi_accessible_get_toolkit_name(app, &nameErr));
                     g_object_unref(app);
                 }
@@ -1261,7 +1336,7 @@ bool AtSpiNode::switchOnWebContent()
     if (isSettable(QString::fromLatin1(ax::kManualAccessibility)) != true)
         return false;
     GErrorSink err;
-    prepareCall(timeout_);
+    prepareCall(acc_, timeout_);
     GHashTable* attributes = atspi_accessible_get_attributes(acc_, &err);
     if (attributes)
         g_hash_table_unref(attributes);
@@ -1293,13 +1368,13 @@ bool AtSpiNode::insertAtSelection(const QString& inserted)
     bool ok = true;
     if (sel.length > 0) {
         GErrorSink err;
-        prepareCall(timeout_);
+        prepareCall(edit, timeout_);
         ok = atspi_editable_text_delete_text(edit, int(start), int(toToolkit(sel.location + sel.length)), &err) && !err.failed();
     }
     const QByteArray utf8 = inserted.toUtf8();
     if (ok) {
         GErrorSink err;
-        prepareCall(timeout_);
+        prepareCall(edit, timeout_);
         ok = atspi_editable_text_insert_text(edit, int(start), utf8.constData(), insertLength(inserted), &err) && !err.failed();
     }
     g_object_unref(edit);
@@ -1310,7 +1385,7 @@ bool AtSpiNode::insertAtSelection(const QString& inserted)
     if (AtspiText* t = atspi_accessible_get_text_iface(acc_)) {
         const qint64 length = utf16Offsets() ? inserted.size() : inserted.toUcs4().size();
         GErrorSink err;
-        prepareCall(timeout_);
+        prepareCall(t, timeout_);
         atspi_text_set_caret_offset(t, int(start + length), &err);
         g_object_unref(t);
     }
@@ -1331,7 +1406,7 @@ bool AtSpiNode::setAttribute(const QString& name, const QVariant& value)
     if (!edit)
         return false;
     GErrorSink err;
-    prepareCall(timeout_);
+    prepareCall(edit, timeout_);
     const bool ok = atspi_editable_text_set_text_contents(edit, value.toString().toUtf8().constData(), &err) && !err.failed();
     g_object_unref(edit);
     textChanged();
@@ -1854,12 +1929,12 @@ AccessibilityElement AtSpiAccessibility::application(qint64 pid)
     if (!desktop)
         return {};
     GErrorSink err;
-    prepareCall(kDefaultTimeout);
+    prepareCall(desktop, kDefaultTimeout);
     const int apps = atspi_accessible_get_child_count(desktop, &err);
     AccessibilityElement found;
     for (int i = 0; i < apps && !err.failed() && !found; ++i) {
         GErrorSink e;
-        prepareCall(kDefaultTimeout);
+        prepareCall(desktop, kDefaultTimeout);
         AtspiAccessible* app = atspi_accessible_get_child_at_index(desktop, i, &e);
         if (!app)
             continue;

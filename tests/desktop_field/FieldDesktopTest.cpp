@@ -18,6 +18,8 @@
 
 #include <xcb/xcb.h>
 
+#include <signal.h>
+
 using namespace tq;
 using Change = AXFieldSource::Change;
 
@@ -126,6 +128,27 @@ TEST_F(DesktopField, GtkEntryReportsTypingAndCaret)
     ASSERT_TRUE(s);
     EXPECT_EQ(s->before, QStringLiteral("hello w"));
     EXPECT_EQ(s->after, QStringLiteral("ld"));
+}
+
+TEST_F(DesktopField, AStoppedProgramNeverHoldsTheReadPastTheKeyTapsDecisionTime)
+{
+    App app(QStringLiteral("zenity"), {QStringLiteral("--entry"), QStringLiteral("--title=Stopped")});
+    ASSERT_TRUE(waitActive(app));
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("dear frien")});
+    ASSERT_TRUE(waitSnapshot([](const FieldSnapshot& s) { return s.before == QLatin1String("dear frien"); }));
+    ::kill(pid_t(app.pid()), SIGSTOP);
+    qint64 longest = 0;
+    for (int read = 0; read < 12; ++read) {
+        QElapsedTimer t;
+        t.start();
+        (void)source->snapshot();
+        longest = std::max(longest, t.elapsed());
+        QTest::qWait(100);
+    }
+    ::kill(pid_t(app.pid()), SIGCONT);
+    EXPECT_LT(longest, 150) << "ms the longest read took";
+    // Read as before once it answers again.
+    EXPECT_TRUE(waitSnapshot([](const FieldSnapshot& s) { return s.before == QLatin1String("dear frien"); }));
 }
 
 TEST_F(DesktopField, GtkEntryLimitsWithAnEmojiAtTheCut)
