@@ -255,8 +255,10 @@ private:
     void catchUp(const FieldSnapshot& old, const FieldSnapshot& fresh);
     // Advances, finishes or lets go of the stored suggestion for `s`; true when it handled
     // the evaluation (nothing else is to be done for this snapshot).
-    // The last insertion into the field of `s` has not shown in its text yet.
-    bool insertionInFlight(const FieldSnapshot& s) const;
+    // An accepted text sent to the field: until a read shows it, a read without it was taken
+    // before it landed.
+    void noteInsertion(const FieldSnapshot& s, const QString& text, InsertionMethod method);
+    bool insertionInFlight(const FieldSnapshot& s);
     bool followTyping(const FieldSnapshot& s);
 
     // ---- keys and acceptance (EngineKeys.cpp, EngineFixes.cpp)
@@ -328,6 +330,7 @@ private:
     FieldSource* source_ = nullptr;
     std::optional<Suggestion> suggestion_;
     std::optional<Injection> lastInjection_;
+    std::optional<Injection> inFlight_; // an accepted text not yet seen in the field
     TaskHandle pending_;
     TaskHandle refreshTask_;
     bool keyInFlight_ = false;

@@ -13,10 +13,24 @@ namespace {
 constexpr auto kInsertionPatience = std::chrono::milliseconds(1000);
 } // namespace
 
-bool CompletionEngine::insertionInFlight(const FieldSnapshot& s) const
+void CompletionEngine::noteInsertion(const FieldSnapshot& s, const QString& text, InsertionMethod method)
 {
-    return lastInjection_ && lastInjection_->fieldKey == s.fieldKey && !s.before.endsWith(lastInjection_->text)
-        && clock_->monotonic() - lastInjection_->at < kInsertionPatience;
+    // Keys and pastes reach the field's program some time after they are sent; the other ways
+    // have landed once they return.
+    inFlight_.reset();
+    if (!s.isLocal && method != InsertionMethod::accessibility)
+        inFlight_ = Injection{s.fieldKey, text, clock_->monotonic()};
+}
+
+bool CompletionEngine::insertionInFlight(const FieldSnapshot& s)
+{
+    if (!inFlight_ || inFlight_->fieldKey != s.fieldKey)
+        return false;
+    if (s.before.endsWith(inFlight_->text) || clock_->monotonic() - inFlight_->at >= kInsertionPatience) {
+        inFlight_.reset(); // landed, or taken to have
+        return false;
+    }
+    return true;
 }
 
 bool CompletionEngine::followTyping(const FieldSnapshot& s)
@@ -26,7 +40,7 @@ bool CompletionEngine::followTyping(const FieldSnapshot& s)
     const std::optional<int> progress = typedProgress(suggestion_->text, suggestion_->anchorTail, s.before);
     if (!progress)
         return false;
-    if (*progress < suggestion_->consumed && insertionInFlight(s))
+    if (insertionInFlight(s) && *progress < suggestion_->consumed)
         return true; // read before the accepted words landed: they stay taken
     if (*progress >= chars::count(suggestion_->text)) {
         suggestion_.reset();

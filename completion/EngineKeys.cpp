@@ -197,6 +197,7 @@ void CompletionEngine::acceptNextWord()
         setStatus(Status::idle());
     }
     lastInjection_ = Injection{s.fieldKey, chunk, clock_->monotonic()};
+    noteInsertion(s, chunk, method);
     afterAnswer([this, chunk, method] { source_->insert(chunk, method); });
     recordAcceptance(chunk, s);
     restartRefresh(30);
@@ -212,7 +213,9 @@ void CompletionEngine::acceptAll()
     presenter_->hide();
     setStatus(Status::idle());
     lastInjection_ = Injection{s.fieldKey, rest, clock_->monotonic()};
-    afterAnswer([this, rest, method = insertionMethod()] { source_->insert(rest, method); });
+    const InsertionMethod method = insertionMethod();
+    noteInsertion(s, rest, method);
+    afterAnswer([this, rest, method] { source_->insert(rest, method); });
     recordAcceptance(rest, s);
     restartRefresh(30);
 }

@@ -96,10 +96,13 @@ void AXFieldSource::attach(std::optional<qint64> pid)
             observer_->add(appElement_.ref, kFocusChanged);
             observer_->add(appElement_.ref, kWindowChanged);
             refreshWatch();
+            // Without an observer nothing could be watched: no retry either.
+            if (!watched_)
+                startRetry();
         }
+    } else {
+        startRetry(); // not on the accessibility bus yet
     }
-    if (!watched_)
-        startRetry();
     report(Change::app);
 }
 

@@ -156,6 +156,10 @@ public:
     static std::optional<FlatLine> flatLine(const AXElement& element, qint64 location, const QString& before);
     static std::optional<FittedFont> fitFont(QStringView line, double width, qsizetype half, double halfWidth);
     static void logField(const QString& line);
+    // A snapshot's lines are held, and written with `also` as one when they differ from the
+    // lines written last.
+    static void holdFieldLog();
+    static void releaseFieldLog(const std::optional<QString>& also);
     static void resetFieldLog();
 
     // Caret from visible text runs.

@@ -243,6 +243,7 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
 
     // Positions in the field are counted in the text as it holds it, zero-width characters
     // included.
+    holdFieldLog();
     Caret caret = caretRect(element, location, rawBefore);
     const QString key = fieldKeyOf(app_->pid, element);
     auto [fontSize, fontName] = readFont(element, location);
@@ -256,6 +257,7 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
     if (!caret.lineStartX && caret.rect)
         caret.lineStartX = lineStartX(element, location, rawBefore, *caret.rect);
     const std::optional<QRectF> frame = element.frame();
+    std::optional<QString> estimated;
     if (!secure && !caret.rect && frame) {
         // Character boxes of no height still give the caret's row and the line's advances, and
         // through them the font when the field names none.
@@ -272,10 +274,11 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
             caret.lineStartX = estimate->lineStartX;
             if (!fontSize)
                 fontSize = estimate->fontSize;
-            logField(role + (flat ? QStringLiteral(" caret measured from its text on the row of its boxes of no height")
-                                  : QStringLiteral(" caret measured from its text")));
+            estimated = role + (flat ? QStringLiteral(" caret measured from its text on the row of its boxes of no height")
+                                     : QStringLiteral(" caret measured from its text"));
         }
     }
+    releaseFieldLog(estimated);
 
     whyNoField_.reset();
     FieldSnapshot s;

@@ -6,6 +6,8 @@
 #include "platform/Chars.h"
 #include "platform/Log.h"
 
+#include <utility>
+
 namespace tq {
 
 namespace {
@@ -39,31 +41,61 @@ QString describe(const QVariant& v)
     return QStringLiteral("%1,%2 %3x%4").arg(qint64(r->x())).arg(qint64(r->y())).arg(qint64(r->width())).arg(qint64(r->height()));
 }
 
-// The last few diagnostic lines written. One snapshot can write two lines (a failed way,
-// then the estimate), so comparing with the last line alone would repeat both on every
-// keystroke.
-QStringList& recentFieldLines()
+// The diagnostic log writes only what differs from what it wrote last. A snapshot's lines (the
+// way that found the caret, or why none did and then the estimate) are held until it ends and
+// compared as one, so a steady field writes nothing new on the next keystroke.
+struct FieldLog {
+    QStringList last;
+    bool holding = false;
+    QStringList held;
+};
+
+FieldLog& fieldLog()
 {
-    static QStringList lines;
-    return lines;
+    static FieldLog log;
+    return log;
+}
+
+void writeFieldLines(const QStringList& lines)
+{
+    FieldLog& f = fieldLog();
+    if (lines.isEmpty() || lines == f.last)
+        return;
+    f.last = lines;
+    for (const QString& line : lines)
+        log::info(line);
 }
 
 } // namespace
 
 void AXFieldSource::logField(const QString& line)
 {
-    QStringList& recent = recentFieldLines();
-    if (recent.contains(line))
-        return;
-    recent.append(line);
-    if (recent.size() > 4)
-        recent.removeFirst();
-    log::info(line);
+    FieldLog& f = fieldLog();
+    if (f.holding)
+        f.held << line;
+    else
+        writeFieldLines({line});
+}
+
+void AXFieldSource::holdFieldLog()
+{
+    fieldLog().holding = true;
+    fieldLog().held.clear();
+}
+
+void AXFieldSource::releaseFieldLog(const std::optional<QString>& also)
+{
+    FieldLog& f = fieldLog();
+    f.holding = false;
+    QStringList lines = std::exchange(f.held, {});
+    if (also)
+        lines << *also;
+    writeFieldLines(lines);
 }
 
 void AXFieldSource::resetFieldLog()
 {
-    recentFieldLines().clear();
+    fieldLog() = {};
 }
 
 AXFieldSource::Caret AXFieldSource::caretRect(const AXElement& element, qint64 location, const QString& before)

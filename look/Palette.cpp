@@ -27,7 +27,7 @@ const QColor& orange() { static const QColor c = rgb(1.0, 0.62, 0.04); return c;
 const QColor& destructive() { static const QColor c = rgb(1.0, 0.41, 0.38); return c; }
 const QColor& goldPale() { static const QColor c = rgb(0.98, 0.87, 0.56); return c; }
 
-const QColor& washFaint() { static const QColor c = rgb(1, 1, 1, 0.04); return c; }
+const QColor& washFaint() { static const QColor c = rgb(1, 1, 1, 0.035); return c; }
 const QColor& washSoft() { static const QColor c = rgb(1, 1, 1, 0.07); return c; }
 const QColor& wash() { static const QColor c = rgb(1, 1, 1, 0.08); return c; }
 const QColor& washStrong() { static const QColor c = rgb(1, 1, 1, 0.12); return c; }

@@ -27,7 +27,7 @@ const QColor& destructive(); // the red of actions that cannot be undone
 const QColor& goldPale();    // the bright end of gold sparks and shines
 
 // White over ink, in the strengths the controls use.
-const QColor& washFaint();  // 0.04: hover of a quiet card
+const QColor& washFaint();  // 0.035: hover of a choice card
 const QColor& washSoft();   // 0.07: row hover, empty dots, quiet button faces
 const QColor& wash();       // 0.08: tracks, keycaps, unfilled bars
 const QColor& washStrong(); // 0.12: edges that must show more than a hairline

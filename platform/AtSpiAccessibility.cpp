@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -56,12 +57,15 @@ quint64 messages = 0; // every instance's messages, for measurements
 
 using SteadyClock = std::chrono::steady_clock;
 
-// No message holds the main thread past the key tap's decision time (150 ms): a key pressed
-// meanwhile would go to the application unanswered. A program that let a message time out
-// (stopped, or busy for long) is then asked nothing that could wait until it answers again:
-// its messages time out at once, and one message a second asks whether it answers again.
-constexpr int kLongestWaitMs = 65; // a message can wait twice its time-out
-constexpr auto kProbeEvery = std::chrono::seconds(1);
+// A program that let a message time out (stopped, or busy for long) is asked nothing that could
+// wait until it answers again: its messages time out at once, so only the first read after it
+// stopped waits for it. One short question at most every 100 ms (one a read) asks whether it
+// answers again, so a program that was only busy is read again at once. Only a message given
+// the full time counts: the walks that give each message a short time and move on when one is
+// late (a busy browser building its tree) tell nothing of a program that does not answer.
+constexpr int kSilenceAfterMs = 200;
+constexpr auto kProbeEvery = std::chrono::milliseconds(100);
+constexpr int kProbeWaitMs = 20;
 
 struct Silence {
     SteadyClock::time_point nextProbe;
@@ -97,8 +101,8 @@ void prepareCall(gpointer target, double seconds)
         // Asked first with a message it answers at once when it answers at all.
         it->second.nextProbe = lastCall.sent + kProbeEvery;
         lastCall.probe = true;
-        lastCall.wait = std::chrono::milliseconds(kLongestWaitMs);
-        atspi_set_timeout(kLongestWaitMs, kLongestWaitMs);
+        lastCall.wait = std::chrono::milliseconds(kProbeWaitMs);
+        atspi_set_timeout(kProbeWaitMs, kProbeWaitMs);
         if (AtspiStateSet* set = atspi_accessible_get_state_set(static_cast<AtspiAccessible*>(target)))
             g_object_unref(set);
         settleCall();
@@ -108,7 +112,7 @@ void prepareCall(gpointer target, double seconds)
         }
         lastCall = LastCall{busOf(target), false, true, SteadyClock::now(), {}};
     }
-    const int ms = std::max(1, std::min(int(std::lround(seconds * 1000)), kLongestWaitMs));
+    const int ms = std::max(1, int(std::lround(seconds * 1000)));
     lastCall.wait = std::chrono::milliseconds(ms);
     atspi_set_timeout(ms, ms);
 }
@@ -120,13 +124,15 @@ void settleCall()
     if (!lastCall.open || lastCall.bus.empty())
         return;
     lastCall.open = false;
-    const bool late = SteadyClock::now() - lastCall.sent >= lastCall.wait * 9 / 10;
+    const bool late = SteadyClock::now() - lastCall.sent >= lastCall.wait * 9 / 10
+        && (lastCall.probe || lastCall.wait >= std::chrono::milliseconds(kSilenceAfterMs));
     const auto it = silentPrograms.find(lastCall.bus);
+    static std::set<std::string> told; // each program's silence is logged once
     if (late && it == silentPrograms.end()) {
-        log::warning(QStringLiteral("accessibility: a program did not answer in time; it is asked nothing until it answers again"));
+        if (told.insert(lastCall.bus).second)
+            log::warning(QStringLiteral("accessibility: a program did not answer in time; it is asked nothing until it answers again"));
         silentPrograms[lastCall.bus] = Silence{SteadyClock::now() + kProbeEvery};
     } else if (!late && lastCall.probe && it != silentPrograms.end()) {
-        log::info(QStringLiteral("accessibility: the program answers again"));
         silentPrograms.erase(it);
     }
 }

@@ -125,8 +125,20 @@ QStringList Defaults::appDomainDroppedKeys() const
 
 void Defaults::noteWritten(const QString& name, bool written)
 {
-    if (name == QLatin1String(kAppDomain))
-        appDomainUnsaved_ = !written;
+    if (name != QLatin1String(kAppDomain))
+        return;
+    appDomainUnsaved_ = !written;
+    appDomainSaved_ = written;
+    const auto watchers = writeWatchers_; // the list may change meanwhile
+    for (const auto& w : watchers)
+        w.second();
+}
+
+void Defaults::watchAppDomainWrites(const void* owner, std::function<void()> written)
+{
+    std::erase_if(writeWatchers_, [owner](const auto& w) { return w.first == owner; });
+    if (written)
+        writeWatchers_.emplace_back(owner, std::move(written));
 }
 
 // ---- JSON coding

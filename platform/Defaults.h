@@ -18,7 +18,10 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace tq {
 
@@ -56,6 +59,11 @@ public:
     QStringList appDomainDroppedKeys() const;
     // Unsaved: its last write failed, so the settings shown are not on disk.
     bool appDomainUnsaved() const { return appDomainUnsaved_; }
+    // Saved: its last write this run landed.
+    bool appDomainSaved() const { return appDomainSaved_; }
+    // `written` is called after each write of the program's domain, landed or not, until
+    // `owner` takes it back with a null function.
+    void watchAppDomainWrites(const void* owner, std::function<void()> written);
 
     // Writes every change still waiting for its write (quit, session end, relaunch).
     virtual void flush() {}
@@ -77,6 +85,8 @@ private:
     bool appDomainSetAside_ = false;
     QStringList appDomainDropped_;
     bool appDomainUnsaved_ = false;
+    bool appDomainSaved_ = false;
+    std::vector<std::pair<const void*, std::function<void()>>> writeWatchers_;
     mutable std::map<QString, QVariantMap> domains_;
 };
 

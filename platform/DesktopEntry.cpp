@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QStringList>
 
 namespace tq::desktopentry {
 
@@ -18,12 +19,16 @@ void setNameLanguage(const QString& language)
     nameLanguage() = language;
 }
 
-QString localizedName(const QHash<QString, QString>& keys)
+QString localizedName(const QHash<QString, QString>& keys, const std::optional<QLocale>& desktop)
 {
     // The language's usual region gives the entries' key: "zh-Hant" reads Name[zh_TW].
     const QLocale locale = nameLanguage().isEmpty() ? QLocale() : QLocale(nameLanguage());
-    const QString full = locale.name(); // pt_BR
-    for (const QString& tag : {full, full.section(QLatin1Char('_'), 0, 0)}) {
+    const QLocale own = desktop.value_or(QLocale::system());
+    QStringList tags;
+    if (own.language() == locale.language() && own.script() == locale.script())
+        tags << own.name(); // en_GB, fr_CA, zh_HK
+    tags << locale.name() << locale.name().section(QLatin1Char('_'), 0, 0);
+    for (const QString& tag : std::as_const(tags)) {
         const QString name = keys.value(QStringLiteral("Name[%1]").arg(tag));
         if (!name.isEmpty())
             return name;

@@ -2,6 +2,7 @@
 // Reading freedesktop desktop entries (.desktop files).
 
 #include <QHash>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -15,7 +16,9 @@ std::optional<QHash<QString, QString>> readMainGroup(const QString& path);
 // The language of the names taken from entries: the interface language ("pt-BR", "zh-Hant"),
 // whatever the region the desktop formats numbers for. Until it is set, the default locale's.
 void setNameLanguage(const QString& language);
-// The entry's Name in that language: Name[pt_BR], then Name[pt], then Name.
-QString localizedName(const QHash<QString, QString>& keys);
+// The entry's Name in that language: first in the desktop's own region when the desktop speaks
+// that language (Name[en_GB] for English on a British desktop), then Name[pt_BR], then
+// Name[pt], then Name. `desktop` is the desktop's locale (none: the system's).
+QString localizedName(const QHash<QString, QString>& keys, const std::optional<QLocale>& desktop = std::nullopt);
 
 } // namespace tq::desktopentry

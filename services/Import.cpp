@@ -60,9 +60,11 @@ void migrateFromEarlierProduct(Defaults& defaults, const QString& supportFolder,
 {
     if (defaults.object(kMigratedFromEarlierProduct).toBool())
         return;
-    importEarlierDefaults(defaults);
-    moveEarlierFolder(supportFolder + QLatin1Char('/') + kEarlierProductFolder,
-                      supportFolder + QStringLiteral("/Tessaquill"));
+    if (!defaults.object(kMigratedSettingsAndFolder).toBool()) {
+        importEarlierDefaults(defaults);
+        moveEarlierFolder(supportFolder + QLatin1Char('/') + kEarlierProductFolder,
+                          supportFolder + QStringLiteral("/Tessaquill"));
+    }
 
     struct Answer {
         std::mutex mutex;
@@ -77,6 +79,8 @@ void migrateFromEarlierProduct(Defaults& defaults, const QString& supportFolder,
                           .arg(moved.moved)
                           .arg(moved.kept));
         defaults.set(kMigratedFromEarlierProduct, true);
+        if (defaults.contains(kMigratedSettingsAndFolder))
+            defaults.remove(kMigratedSettingsAndFolder);
     };
     queue.run(
         [keychain, answer] {
@@ -96,6 +100,8 @@ void migrateFromEarlierProduct(Defaults& defaults, const QString& supportFolder,
     if (!answer->given.wait_for(lock, wait, [&] { return answer->moved.has_value(); })) {
         log::warning(QStringLiteral("The keyring did not answer in time: the earlier product's keychain items are taken "
                                     "over once it does."));
+        // Done already, whenever the keyring's part ends.
+        defaults.set(kMigratedSettingsAndFolder, true);
         return;
     }
     const Keychain::Migration moved = *answer->moved;

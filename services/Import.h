@@ -17,6 +17,9 @@ namespace tq {
 inline const QString kEarlierProductDomain = QStringLiteral("app.quarmel.Quarmel"); // defaults domain and keychain service
 inline const QString kEarlierProductFolder = QStringLiteral("Quarmel");
 inline const QString kMigratedFromEarlierProduct = QStringLiteral("migratedFromQuarmel");
+// Set while the keyring's part of the import is left to a later start, whose import then does
+// not bring the settings and the folder again; gone with the import's end.
+inline const QString kMigratedSettingsAndFolder = QStringLiteral("migratedFromQuarmelSettingsAndFolder");
 
 class KeychainQueue;
 
@@ -24,9 +27,10 @@ class KeychainQueue;
 inline constexpr std::chrono::milliseconds kImportKeyringWait{1500};
 
 // Runs the import unless the flag says it already ran. The settings and the folder come over
-// at once; the keychain items on `queue`, waited for at most `wait`. The flag is set once the
-// keyring has answered (also with failures, which are silent), then or later in the run, so
-// that a keyring that never answers leaves the import to the next start. `supportFolder` is
+// at once, each step marked done on its own; the keychain items on `queue`, waited for at most
+// `wait`. The flag is set once the keyring has answered (also with failures, which are
+// silent), then or later in the run, so that a keyring that never answers leaves its part of
+// the import to the next start. `supportFolder` is
 // the folder that holds both products' data folders (the XDG data folder).
 void migrateFromEarlierProduct(Defaults& defaults, const QString& supportFolder, const Keychain& keychain,
                                KeychainQueue& queue, std::chrono::milliseconds wait = kImportKeyringWait);

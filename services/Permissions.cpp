@@ -95,8 +95,6 @@ void Permissions::refresh()
     if (trusted) {
         grantedAt_ = clock_.now();
         grantedAtMono_ = clock_.monotonic();
-        // The request is answered: a later revocation is not a request that got stuck.
-        requestedAtMono_.reset();
         setLooksStuck(false);
         emit accessibilityGrantedAtChanged();
     }

@@ -180,9 +180,13 @@ QVariant stored(const Shortcut& v) { return v ? v->toJsonData() : QByteArray("")
 
 } // namespace
 
-Preferences::Preferences(Defaults& store, QObject* parent) : QObject(parent), store_(&store) { readAll(); }
+Preferences::Preferences(Defaults& store, QObject* parent) : QObject(parent), store_(&store)
+{
+    readAll();
+    store_->watchAppDomainWrites(this, [this] { emit storeStateChanged(); });
+}
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() { store_->watchAppDomainWrites(this, nullptr); }
 
 void Preferences::readAll()
 {

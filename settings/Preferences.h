@@ -119,6 +119,8 @@ public:
 signals:
     // Emitted after a setting took a different value; `key` is the setting's key.
     void changed(const QString& key);
+    // The store wrote the settings, or failed to.
+    void storeStateChanged();
 
 private:
     void readAll();

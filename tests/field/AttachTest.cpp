@@ -157,6 +157,7 @@ TEST_F(Attach, ObserverFailureStillReportsTheApplication)
     source->attach(kPid);
     EXPECT_EQ(changes, std::vector<Change>{Change::app});
     EXPECT_FALSE(source->hasObserver());
+    EXPECT_FALSE(source->isRetrying()); // nothing could be watched
 }
 
 TEST_F(Attach, SiteHostAndWindowTitle)

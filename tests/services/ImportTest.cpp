@@ -186,9 +186,21 @@ TEST_F(ImportTest, AKeyringThatDoesNotAnswerHoldsTheStartOnlyBrieflyAndLeavesThe
     EXPECT_EQ(defaults.object(QStringLiteral("engine")), QStringLiteral("openAI"));
     EXPECT_FALSE(defaults.contains(kMigratedFromEarlierProduct));
 
+    // Quit before it answered, and changed since: the next start takes only the keyring's part.
+    defaults.remove(QStringLiteral("engine"));
+    BlockingKeychain again;
+    ASSERT_TRUE(again.inner.write(kEarlierProductDomain, kServerApiKeyAccount, "sk-earlier", nullptr));
+    again.release();
+    QObject owner;
+    KeychainQueue nextStart(&owner);
+    migrateFromEarlierProduct(defaults, support.path(), Keychain(again), nextStart);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("engine")));
+    EXPECT_EQ(defaults.object(kMigratedFromEarlierProduct), true);
+    EXPECT_EQ(again.stored(kServerApiKeyAccount), QByteArray("sk-earlier"));
+    EXPECT_FALSE(defaults.contains(kMigratedSettingsAndFolder));
+
     stalled.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return defaults.contains(kMigratedFromEarlierProduct); }, 5000));
-    EXPECT_EQ(stalled.stored(kServerApiKeyAccount), QByteArray("sk-earlier"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !queue.busy() && !nextStart.busy(); }, 5000));
 }
 
 } // namespace

@@ -114,15 +114,19 @@ TEST_F(PermissionsTest, RequestThatLeadsNowhereLooksStuckAfterTenSeconds)
     EXPECT_FALSE(p->accessibilityLooksStuck());
     EXPECT_EQ(stuck.count(), 2);
 
-    // The grant clears it; a later revocation is no stuck request.
+    // The grant clears it; taken away again, access is still missing long after the request,
+    // and it looks stuck again at the next check; given back, it clears once more.
     clock.advance(11s);
     EXPECT_TRUE(p->accessibilityLooksStuck());
     access.setTrusted(true, false);
     clock.advance(1s);
     EXPECT_FALSE(p->accessibilityLooksStuck());
     access.setTrusted(false, false);
-    clock.advance(60s);
+    clock.advance(7s); // noticed at the next 5 s check, stuck at the one after
     EXPECT_FALSE(p->accessibility());
+    EXPECT_TRUE(p->accessibilityLooksStuck());
+    access.setTrusted(true, false);
+    clock.advance(2s);
     EXPECT_FALSE(p->accessibilityLooksStuck());
 }
 

@@ -124,7 +124,7 @@ TEST(Formatters, HeardDurationsAreWrittenOut)
     } cases[] = {
         {"en", 1, 20, "1 minute"},           {"en", 25, 0, "25 minutes"},        {"en", 90, 800, "1.5 hours"},
         {"en", 600, 1500, "10 hours"},       {"en", 0, 0, "0 minutes"},          {"fr", 90, 1500, "1,5 heure"},
-        {"fr", 150, 2500, "2,5 heures"},     {"pt-BR", 0, 0, "0 minutos"},       {"ru", 25, 800, "25 минут"},
+        {"fr", 150, 2500, "2,5 heures"},     {"fr", 119, 1960, "2,0 heures"},    {"pt-BR", 0, 0, "0 minutos"},       {"ru", 25, 800, "25 минут"},
         {"ru", 90, 1500, "1,5 часа"},        {"pl", 22, 20, "22 minuty"},        {"ar", {}, 800, ""},
         {"ar", {}, 1500, ""},
     };
@@ -150,4 +150,20 @@ TEST(Formatters, HeardDurationsAreWrittenOut)
         QCoreApplication::removeTranslator(&translator);
     }
     QLocale::setDefault(before);
+}
+
+TEST(Formatters, SpokenPartsStopAfterAPartThatEndsNoSentence)
+{
+    const struct {
+        QStringList parts;
+        const char* heard;
+    } cases[] = {
+        {{"Accepted", "42 %"}, "Accepted. 42 %"},
+        {{"Done today: 42 %", "3 words"}, "Done today: 42 %. 3 words"},
+        {{"It works.", "Next"}, "It works. Next"},
+        {{"Ready?", "", "Go"}, "Ready? Go"},
+        {{"完成。", "下一步"}, "完成。 下一步"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(spokenParts(c.parts), QString::fromUtf8(c.heard));
 }

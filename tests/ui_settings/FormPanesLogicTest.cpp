@@ -145,6 +145,11 @@ TEST(EmojiNames, FoundEmojiAreNamedInTheInterfaceLanguageOrNotAtAll)
             << c.language << " " << c.item.emoji.toStdString();
     }
     EXPECT_TRUE(EmojiNames::load(QStringLiteral("de"), cldr.filePath(QStringLiteral("absent"))).isEmpty());
+    // English reads no file; each other language is read once.
+    write("en.xml", "<annotation cp=\"🥳\" type=\"tts\">party face</annotation>");
+    EXPECT_TRUE(EmojiNames::load(QStringLiteral("en"), cldr.path()).isEmpty());
+    QFile::remove(cldr.filePath(QStringLiteral("de.xml")));
+    EXPECT_FALSE(EmojiNames::load(QStringLiteral("de"), cldr.path()).isEmpty());
 }
 
 TEST(AboutReset, ClearsSettingsRulesAndPausesButKeepsNamesFlagsAndLanguage)

@@ -2,8 +2,9 @@
 
 #include "ui/settings/OverviewText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
-
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -76,6 +77,27 @@ TEST(OverviewTextTest, CaptionCountsAndStreak)
     EXPECT_EQ(streakText(1), QStringLiteral("1 day streak"));
     EXPECT_EQ(streakText(12), QStringLiteral("12 day streak"));
     EXPECT_EQ(streakText(2), QStringLiteral("2 day streak"));
+}
+
+TEST(OverviewTextTest, TheTwoDayStreakWritesTwoAsTheFormatsDo)
+{
+    // A translation that wrote its own digit: shown in the digits of the formats in use.
+    struct Bengali : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* source, const char*, int) const override
+        {
+            return QLatin1String(source) == QLatin1String("2 day streak") ? QStringLiteral("টানা ২ দিন") : QString();
+        }
+    } bengali;
+    QCoreApplication::installTranslator(&bengali);
+    const QLocale before;
+    for (const auto& [locale, shown] : {std::pair{QLocale(QLocale::English, QLocale::UnitedStates), "টানা 2 দিন"},
+                                        std::pair{QLocale(QLocale::Bengali, QLocale::Bangladesh), "টানা ২ দিন"}}) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(streakText(2), QString::fromUtf8(shown));
+    }
+    QLocale::setDefault(before);
+    QCoreApplication::removeTranslator(&bengali);
 }
 
 } // namespace tq

@@ -86,8 +86,13 @@ TEST(StoreProblems, TheSentenceNamesTheRealCause)
     Preferences prefs(defaults);
     StoreSet settings;
     settings.settings = &prefs;
+    QWidget pane;
+    QLabel* line = makeStoreProblemLine(settings, &pane);
+    EXPECT_TRUE(storeProblems(settings).isEmpty()); // not on disk yet
+    clock.advance(JsonFileDefaults::kSaveDelay);
     EXPECT_EQ(storeProblems(settings),
               QStringList{QStringLiteral("3 settings held values Tessaquill cannot use, so they were corrected and saved.")});
+    EXPECT_EQ(line->accessibleName(), storeProblems(settings).join(QLatin1Char(' ')));
     EXPECT_TRUE(Preferences(defaults).corrected().isEmpty());
 
     // No secret service: the memory cannot keep its key, and the folder is not to blame.

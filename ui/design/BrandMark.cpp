@@ -4,6 +4,7 @@
 #include "look/Palette.h"
 #include "ui/design/Shapes.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
 
@@ -169,6 +170,7 @@ LiveBrandMark::LiveBrandMark(double size, MotionContext& motion, QWidget* parent
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_Hover);
+    setMouseTracking(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     markDecorative(this);
 }
@@ -232,18 +234,37 @@ void LiveBrandMark::hideEvent(QHideEvent* event)
 
 void LiveBrandMark::enterEvent(QEnterEvent* event)
 {
-    if (!motion_.reduceMotion()) {
-        scale_.animateTo(1.06, Animation::springy(0.35, 0.6));
-        animate();
-    }
+    setHovering(markContains(event->position()));
     QWidget::enterEvent(event);
+}
+
+void LiveBrandMark::mouseMoveEvent(QMouseEvent* event)
+{
+    setHovering(markContains(event->position()));
+    QWidget::mouseMoveEvent(event);
 }
 
 void LiveBrandMark::leaveEvent(QEvent* event)
 {
-    scale_.animateTo(1, motion_.reduceMotion() ? Animation::none() : Animation::springy(0.35, 0.6));
-    animate();
+    setHovering(false);
     QWidget::leaveEvent(event);
+}
+
+bool LiveBrandMark::markContains(QPointF point) const
+{
+    const QPointF c = QRectF(rect()).center();
+    return QRectF(c.x() - size_ / 2, c.y() - size_ / 2, size_, size_).contains(point);
+}
+
+void LiveBrandMark::setHovering(bool hovering)
+{
+    hovering = hovering && !motion_.reduceMotion();
+    if (hovering == hovering_)
+        return;
+    hovering_ = hovering;
+    const bool still = !hovering && motion_.reduceMotion();
+    scale_.animateTo(hovering ? 1.06 : 1, still ? Animation::none() : Animation::springy(0.35, 0.6));
+    animate();
 }
 
 void LiveBrandMark::paintEvent(QPaintEvent*)

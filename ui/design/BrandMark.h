@@ -63,8 +63,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The pointer over the mark itself, not the margin it swells into.
+    void setHovering(bool hovering);
+    bool markContains(QPointF point) const;
+    bool hovering_ = false;
     void setStep(int step, bool animated);
     void animate();
     double size_;

@@ -10,6 +10,21 @@
 
 namespace tq {
 
+namespace {
+// The whole part of a number as shown with one decimal (1.96 shows as "2.0").
+int shownWholePart(double value)
+{
+    return int(std::min(std::floor(std::round(value * 10) / 10), double(INT_MAX)));
+}
+
+// Marks after which a screen reader already pauses: a part ending in one needs no stop.
+bool endsSentence(QChar c)
+{
+    static const QString marks = QStringLiteral(".!?…:;。！？．：；।॥۔؟։።။");
+    return marks.contains(c);
+}
+} // namespace
+
 QString formatTypingTime(double minutes, Reading reading)
 {
     const bool heard = reading == Reading::heard;
@@ -25,9 +40,9 @@ QString formatTypingTime(double minutes, Reading reading)
     const double hours = minutes / 60.0;
     if (hours < 10) {
         const QString value = QLocale().toString(hours, 'f', 1);
-        // The heard form follows the whole part: "1,5 heure" but "2,5 heures".
+        // The heard form follows the whole part of the number shown: "1,5 heure" but "2,0 heures".
         return (heard ? text("%1 hours", "spoken; hours with one decimal, such as 1.5; the form follows the whole part",
-                             int(hours))
+                             shownWholePart(hours))
                       : text("%1 h", "hours with one decimal, such as 1.5"))
             .arg(value);
     }
@@ -61,8 +76,9 @@ QString formatLatency(std::optional<std::int64_t> milliseconds, Reading reading)
     if (!milliseconds)
         return text("Not yet");
     if (*milliseconds > 999) {
-        const QString value = QLocale().toString(double(*milliseconds) / 1000.0, 'f', 1);
-        const int whole = int(std::min<std::int64_t>(*milliseconds / 1000, INT_MAX));
+        const double seconds = double(*milliseconds) / 1000.0;
+        const QString value = QLocale().toString(seconds, 'f', 1);
+        const int whole = shownWholePart(seconds);
         return (heard ? text("%1 seconds", "spoken; seconds with one decimal, such as 1.5; the form follows the whole part",
                              whole)
                       : text("%1 s"))
@@ -84,9 +100,8 @@ QString spokenParts(const QStringList& parts)
             out = part;
             continue;
         }
-        // A part that already ends a sentence needs no stop of its own.
-        const QChar last = out.back();
-        const bool ended = last.category() == QChar::Punctuation_Other && last != u',' && last != u'、' && last != u'،';
+        // A part that already ends a sentence needs no stop of its own ("42 %" does).
+        const bool ended = endsSentence(out.back());
         out = ended ? text("%1 %2", "screen-reader name: a sentence, then the next part").arg(out, part)
                     : text("%1. %2", "screen-reader name: a title, then the next part").arg(out, part);
     }

@@ -304,8 +304,9 @@ void paintWordmark(QPainter& p, const IntroFrame& f, const IntroWordmarkFont& wo
         text.addText(QPointF(left, baseline), word.font, word.typed + word.ghost);
         p.save();
         p.setClipPath(text);
-        const double bandX = left + sp * (word.width + 180) - 90;
-        p.translate(bandX, midY);
+        // The band's leading edge travels from 90 before the name; it turns about its centre.
+        const double leadingX = left + sp * (word.width + 180) - 90;
+        p.translate(leadingX + 45, midY);
         p.rotate(14);
         QLinearGradient lg(QPointF(-45, 0), QPointF(45, 0));
         lg.setColorAt(0, Qt::transparent);

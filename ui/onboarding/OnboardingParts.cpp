@@ -10,10 +10,13 @@
 #include "ui/design/Symbols.h"
 #include "ui/design/Text.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace tq {
 
@@ -32,11 +35,18 @@ Bullet::Bullet(const QString& symbol, const QString& text, QWidget* parent) : QW
     auto* row = bareRow(this, 12);
     auto* icon = new QLabel(this);
     icon->setFixedWidth(18);
-    icon->setPixmap(symbols::pixmap(symbol, 16, palette::gold(), devicePixelRatioF()));
+    constexpr int kSymbol = 16;
+    icon->setPixmap(symbols::pixmap(symbol, kSymbol, palette::gold(), devicePixelRatioF()));
     icon->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     markDecorative(icon);
+    const QFont font = fonts::system(14);
+    QLabel* label = makeLabel(text, font, palette::paper(), true, this);
+    // On the first line's baseline: the symbol centred on the height of its capitals.
+    const QFontMetricsF metrics(font);
+    const int symbolTop = qRound(metrics.ascent() - metrics.capHeight() / 2 - kSymbol / 2.0);
+    (symbolTop >= 0 ? static_cast<QWidget*>(icon) : label)->setContentsMargins(0, std::abs(symbolTop), 0, 0);
     row->addWidget(icon, 0, Qt::AlignTop);
-    row->addWidget(makeLabel(text, fonts::system(14), palette::paper(), true, this), 1);
+    row->addWidget(label, 1);
 }
 
 

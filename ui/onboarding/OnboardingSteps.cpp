@@ -283,6 +283,9 @@ EngineCard::EngineCard(EngineKind kind, MotionContext& motion, QWidget* parent) 
 
 void EngineCard::setStatus(const ProviderStatus& status)
 {
+    if (shownStatus_ == status)
+        return;
+    shownStatus_ = status;
     status_->setStatus(status);
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged); // the status is part of it
     QAccessible::updateAccessibility(&changed);

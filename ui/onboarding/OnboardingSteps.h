@@ -91,8 +91,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A chosen one stays chosen when clicked again: no unchecking heard in between.
+    void nextCheckState() override
+    {
+        if (!isChecked())
+            setChecked(true);
+    }
 
 private:
+    std::optional<ProviderStatus> shownStatus_;
     EngineKind kind_;
     QLabel* symbol_ = nullptr;
     QLabel* check_ = nullptr;

@@ -82,9 +82,17 @@ QString untoned(const QString& emoji)
 
 EmojiNames EmojiNames::load(const QString& language, const QString& folder)
 {
+    // English names are the short codes: nothing to read. Each language is read once a run.
+    if (isEnglish(language))
+        return {};
+    static QHash<QString, EmojiNames> read;
+    const QString key = folder + QLatin1Char('\n') + language;
+    if (const auto it = read.constFind(key); it != read.constEnd())
+        return *it;
     EmojiNames names;
     for (const QString& name : fileNamesFor(language))
         names.read(QDir(folder).filePath(name + QStringLiteral(".xml")));
+    read.insert(key, names);
     return names;
 }
 

@@ -146,6 +146,9 @@ void EngineChoiceRow::setSelected(bool selected)
 
 void EngineChoiceRow::setStatus(const ProviderStatus& status)
 {
+    if (shownStatus_ == status)
+        return;
+    shownStatus_ = status;
     status_->setStatus(status);
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged); // the status is part of it
     QAccessible::updateAccessibility(&changed);

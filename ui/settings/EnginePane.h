@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <optional>
+
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -41,8 +43,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A chosen one stays chosen when clicked again: no unchecking heard in between.
+    void nextCheckState() override
+    {
+        if (!isChecked())
+            setChecked(true);
+    }
 
 private:
+    std::optional<ProviderStatus> shownStatus_;
     EngineKind kind_;
     bool selected_ = false;
     SymbolView* symbol_;

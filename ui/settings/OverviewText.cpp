@@ -3,6 +3,8 @@
 #include "platform/Text.h"
 #include "ui/design/Formatters.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <climits>
 
@@ -62,8 +64,15 @@ QString streakText(int days)
     // Zero and two have texts of their own: some languages say them in words ("יומיים").
     if (days == 0)
         return text("Start your streak today.");
-    if (days == 2)
-        return text("2 day streak");
+    if (days == 2) {
+        // The translation's own digit is shown as the locale writes 2.
+        QString line = text("2 day streak");
+        const QString two = QLocale().toString(2);
+        for (qsizetype i = line.size() - 1; i >= 0; --i)
+            if (line.at(i).digitValue() == 2)
+                line.replace(i, 1, two);
+        return line;
+    }
     return text("%Ln day streak", days);
 }
 

@@ -19,7 +19,8 @@ QStringList storeProblems(const StoreSet& s)
     QStringList out;
     if (s.settings && s.settings->store().appDomainSetAside())
         out << text("Your settings could not be read, so they were set aside and %app started over with its defaults.");
-    if (s.settings && !s.settings->corrected().isEmpty())
+    // "Saved" only once the corrected values are on disk.
+    if (s.settings && !s.settings->corrected().isEmpty() && s.settings->store().appDomainSaved())
         out << text("%Ln settings held values %app cannot use, so they were corrected and saved.",
                     int(s.settings->corrected().size()));
     if (s.settings && s.settings->store().appDomainUnsaved())
@@ -57,8 +58,10 @@ QLabel* makeStoreProblemLine(const StoreSet& stores, QWidget* parent)
     if (stores.memory)
         QObject::connect(stores.memory, &WritingMemory::storeStateChanged, line, refresh);
     // The settings file is written on every change: look again after each.
-    if (stores.settings)
+    if (stores.settings) {
         QObject::connect(stores.settings, &Preferences::changed, line, refresh);
+        QObject::connect(stores.settings, &Preferences::storeStateChanged, line, refresh);
+    }
     refresh();
     return line;
 }
