@@ -25,7 +25,7 @@ namespace tq::Providers {
 namespace {
 
 ProviderError invalidAddress() { return ProviderError{text("That address isn't valid")}; }
-ProviderError unsafeHeader() { return ProviderError{QString::fromLatin1(kUnsafeHeaderMessage)}; }
+ProviderError unsafeHeader() { return ProviderError{unsafeHeaderText()}; }
 
 bool breaksAnyHeader(const QNetworkRequest& request)
 {
@@ -235,12 +235,9 @@ ProviderError answerError(int status, const QByteArray& body)
     }
     if (chars::count(words) > 160)
         words = chars::first(words, 160).toString() + QStringLiteral("…");
-    if (words.trimmed().isEmpty()) {
-        // Translators: %1 is the HTTP status code of the engine's server ("404", "500").
-        return ProviderError{text("The server answered %1.").arg(status)};
-    }
-    // Translators: %1 is the HTTP status code ("500"); %2 the server's own words, as it wrote them.
-    return ProviderError{text("The server answered %1: %2").arg(QString::number(status), words)};
+    // Translators: %1 is the HTTP status code ("500"); %2 the server's own words, as it wrote
+    // them, and empty when it wrote none.
+    return ProviderError{text("The server answered %1. %2").arg(QString::number(status), words)};
 }
 
 QString modelsAvailableText(qsizetype n)

@@ -81,9 +81,8 @@ Future<ProviderStatus> OllamaProvider::status()
                 return Cancelled{};
             if (p.hasValue())
                 return ProviderStatus::unavailable(text("Ollama is running but has no models"));
-            const QString at = asSet.trimmed();
-            return ProviderStatus::unavailable(at.isEmpty() ? text("Ollama isn't running.")
-                                                            : text("Ollama isn't running at %1.").arg(at));
+            // Translators: %1 is the server's address exactly as set ("http://localhost:11434").
+            return ProviderStatus::unavailable(text("Ollama isn't running at %1").arg(asSet));
         });
     });
 }

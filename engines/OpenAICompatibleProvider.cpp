@@ -60,9 +60,8 @@ Future<ProviderStatus> OpenAICompatibleProvider::status()
             return Cancelled{};
         const QStringList ids = o.valueOr({});
         if (ids.isEmpty()) {
-            const QString at = base ? base().trimmed() : QString();
-            return ProviderStatus::unavailable(at.isEmpty() ? text("No server answered.")
-                                                            : text("No server answered at %1.").arg(at));
+            // Translators: %1 is the server's address exactly as set ("http://localhost:8080/v1").
+            return ProviderStatus::unavailable(text("No server answered at %1").arg(base ? base() : QString()));
         }
         return ProviderStatus::ready(Providers::modelsAvailableText(ids.size()));
     });

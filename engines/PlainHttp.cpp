@@ -55,6 +55,8 @@ QString unreachedText(int networkError)
     }
 }
 
+QString unsafeHeaderText() { return text("A request header holds a line break, so the request was not sent."); }
+
 bool breaksHeaderLine(const QByteArray& text)
 {
     return text.contains('\r') || text.contains('\n') || text.contains('\0');
@@ -73,7 +75,7 @@ public:
         for (const auto& [name, value] : request_.headers) {
             if (breaksHeaderLine(name) || breaksHeaderLine(value)) {
                 finishWith(failure(QNetworkReply::ProtocolInvalidOperationError,
-                                   QString::fromLatin1(kUnsafeHeaderMessage)));
+                                   unsafeHeaderText()));
                 return;
             }
         }

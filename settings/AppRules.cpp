@@ -143,7 +143,6 @@ const std::vector<BuiltInApp>& AppRules::codeEditorApps()
         {"sublime_text", "Sublime Text"},
         {"Sublime_text", "Sublime Text"},
         {"com.sublimetext.three", "Sublime Text"},
-        {"org.gnome.TextEditor", "Text Editor"},
     };
     return table;
 }

@@ -2218,22 +2218,6 @@
         <translation>تعذّر حفظ النموذج: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>خادم Ollama لا يعمل.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>خادم Ollama لا يعمل على العنوان %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>لم يُجب أي خادم.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>لم يُجب أي خادم على العنوان %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>الفترة: %1</translation>
     </message>
@@ -2304,16 +2288,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>كان ردّ الخادم طويلًا جدًا، فأُوقف.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>أجاب الخادم بالرمز %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>أجاب الخادم بالرمز %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2961,6 +2935,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>أُعيد تشغيل ناقل إمكانية الوصول في سطح المكتب. أنهِ %app وافتحه مجددًا للوصول إلى حقول النص.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>أجاب الخادم بالرمز %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>خادم Ollama لا يعمل على العنوان %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>لم يُجب أي خادم على العنوان %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>يحتوي أحد ترويسات الطلب على فاصل أسطر، لذلك لم يُرسل الطلب.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>মডেল সংরক্ষণ করা যায়নি: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama চলছে না।</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama চলছে না (ঠিকানা: %1)।</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>কোনো সার্ভার সাড়া দেয়নি।</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>কোনো সার্ভার সাড়া দেয়নি (ঠিকানা: %1)।</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>সময়সীমা: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>সার্ভারের উত্তর খুব দীর্ঘ ছিল, তাই থামানো হয়েছে।</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে।</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>ডেস্কটপের অ্যাক্সেসিবিলিটি বাস আবার চালু হয়েছে। টেক্সট ফিল্ডে পৌঁছাতে %app বন্ধ করে আবার খুলুন।</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে। %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama চলছে না (ঠিকানা: %1)</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>কোনো সার্ভার সাড়া দেয়নি (ঠিকানা: %1)</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>অনুরোধের একটি হেডারে লাইন ব্রেক আছে, তাই অনুরোধটি পাঠানো হয়নি।</translation>
     </message>
 </context>
 </TS>

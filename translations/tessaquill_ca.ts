@@ -2130,22 +2130,6 @@
         <translation>No s&apos;ha pogut desar el model: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>L&apos;Ollama no s&apos;està executant.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>L&apos;Ollama no s&apos;està executant a %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Cap servidor no ha respost.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Cap servidor no ha respost a %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Període: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>La resposta del servidor era massa llarga i s&apos;ha aturat.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>El servidor ha respost amb el codi %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>El servidor ha respost amb el codi %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>El bus d&apos;accessibilitat de l&apos;escriptori s&apos;ha reiniciat. Surt de %app i torna&apos;l a obrir per accedir als camps de text.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>El servidor ha respost amb el codi %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>L&apos;Ollama no s&apos;està executant a %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Cap servidor no ha respost a %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>Una capçalera de la sol·licitud conté un salt de línia, així que la sol·licitud no s&apos;ha enviat.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>Das Modell konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama läuft nicht.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama läuft nicht unter %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Kein Server hat geantwortet.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Unter %1 hat kein Server geantwortet.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Zeitraum: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Die Antwort des Servers war zu lang und wurde abgebrochen.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>Der Server hat mit %1 geantwortet.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>Der Server hat mit %1 geantwortet: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Der Barrierefreiheits-Bus des Desktops wurde neu gestartet. Beende %app und öffne es erneut, um Textfelder zu erreichen.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Der Server hat mit %1 geantwortet. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama läuft nicht unter %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Unter %1 hat kein Server geantwortet</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>Ein Header der Anfrage enthält einen Zeilenumbruch, daher wurde die Anfrage nicht gesendet.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>Δεν ήταν δυνατή η αποθήκευση του μοντέλου: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Το Ollama δεν εκτελείται.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Το Ollama δεν εκτελείται στη διεύθυνση %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Κανένας διακομιστής δεν απάντησε.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Κανένας διακομιστής δεν απάντησε στη διεύθυνση %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Εύρος: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Η απάντηση του διακομιστή ήταν πολύ μεγάλη, οπότε διακόπηκε.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>Ο διακομιστής απάντησε με κωδικό %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>Ο διακομιστής απάντησε με κωδικό %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Ο δίαυλος προσβασιμότητας της επιφάνειας εργασίας επανεκκινήθηκε. Κλείστε το %app και ανοίξτε το ξανά για πρόσβαση στα πεδία κειμένου.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Ο διακομιστής απάντησε με κωδικό %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Το Ollama δεν εκτελείται στη διεύθυνση %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Κανένας διακομιστής δεν απάντησε στη διεύθυνση %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>Μια κεφαλίδα του αιτήματος περιέχει αλλαγή γραμμής, γι&apos; αυτό το αίτημα δεν στάλθηκε.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2207,16 +2191,6 @@
     </message>
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2716,7 +2690,7 @@
     <message>
         <source>Erase what %app remembered on %1?</source>
         <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erase what %app remembered from %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2796,6 +2770,25 @@
     </message>
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

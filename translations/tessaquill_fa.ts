@@ -2108,22 +2108,6 @@
         <translation>مدل ذخیره نشد: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>سرور Ollama اجرا نمی‌شود.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>سرور Ollama در نشانی %1 اجرا نمی‌شود.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>هیچ سروری پاسخ نداد.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>هیچ سروری در نشانی %1 پاسخ نداد.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>بازه: %1</translation>
     </message>
@@ -2184,16 +2168,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>پاسخ سرور بیش از حد طولانی بود، پس متوقف شد.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>سرور با %1 پاسخ داد.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>سرور با %1 پاسخ داد: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2756,6 +2730,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>گذرگاه دسترس‌پذیری میزکار دوباره راه‌اندازی شد. برای دسترسی به فیلدهای متنی، از %app خارج شوید و دوباره آن را باز کنید.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>سرور با %1 پاسخ داد. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>سرور Ollama در نشانی %1 اجرا نمی‌شود</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>هیچ سروری در نشانی %1 پاسخ نداد</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>یکی از سرایندهای درخواست شکست خط دارد، به همین دلیل درخواست فرستاده نشد.</translation>
     </message>
 </context>
 </TS>

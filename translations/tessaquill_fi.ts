@@ -2130,22 +2130,6 @@
         <translation>Mallia ei voitu tallentaa: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama ei ole käynnissä.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama ei ole käynnissä osoitteessa %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Mikään palvelin ei vastannut.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Mikään palvelin ei vastannut osoitteessa %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Aikaväli: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Palvelimen vastaus oli liian pitkä, joten se keskeytettiin.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>Palvelin vastasi %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>Palvelin vastasi %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Työpöydän esteettömyysväylä käynnistyi uudelleen. Lopeta %app ja avaa se uudelleen, jotta se tavoittaa tekstikentät.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Palvelin vastasi %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama ei ole käynnissä osoitteessa %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Mikään palvelin ei vastannut osoitteessa %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>Pyynnön otsakkeessa on rivinvaihto, joten pyyntöä ei lähetetty.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>Hindi ma-save ang model: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Hindi tumatakbo ang Ollama.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Hindi tumatakbo ang Ollama sa %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Walang server na sumagot.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Walang server na sumagot sa %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Saklaw: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Masyadong mahaba ang sagot ng server, kaya itinigil ito.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>Sumagot ang server ng code %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>Sumagot ang server ng code %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Nag-restart ang accessibility bus ng desktop. Umalis sa %app at buksan itong muli para maabot ang mga text field.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Sumagot ang server ng code %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Hindi tumatakbo ang Ollama sa %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Walang server na sumagot sa %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>May line break ang isang header ng request, kaya hindi ipinadala ang request.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>Impossible d&apos;enregistrer le modèle&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama ne répond pas.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama ne répond pas à %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Aucun serveur n&apos;a répondu.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Aucun serveur n&apos;a répondu à %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Période&#xa0;: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>La réponse du serveur était trop longue&#x202f;; elle a été interrompue.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>Le serveur a répondu %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>Le serveur a répondu %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Le bus d&apos;accessibilité du bureau a redémarré. Quittez %app puis rouvrez-le pour atteindre les champs de texte.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Le serveur a répondu %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama ne répond pas à %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Aucun serveur n&apos;a répondu à %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>Un en-tête de la requête contient un saut de ligne ; la requête n&apos;a donc pas été envoyée.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>મોડેલ સાચવી શકાયું નહીં: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama ચાલતું નથી.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama %1 પર ચાલતું નથી.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>કોઈ સર્વરે જવાબ આપ્યો નહીં.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>%1 પર કોઈ સર્વરે જવાબ આપ્યો નહીં.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>સમયગાળો: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>સર્વરનો જવાબ ખૂબ લાંબો હતો, તેથી તેને અટકાવ્યો.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>ડેસ્કટૉપની ઍક્સેસિબિલિટી બસ ફરી શરૂ થઈ. ટેક્સ્ટ ફીલ્ડ સુધી પહોંચવા %app માંથી બહાર નીકળો અને તેને ફરી ખોલો.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama %1 પર ચાલતું નથી</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>%1 પર કોઈ સર્વરે જવાબ આપ્યો નહીં</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>વિનંતીના એક હેડરમાં લાઇન બ્રેક છે, તેથી વિનંતી મોકલવામાં આવી નથી.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>לא ניתן היה לשמור את המודל: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>השרת Ollama לא פועל.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>השרת Ollama לא פועל בכתובת %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>אף שרת לא ענה.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>אף שרת לא ענה בכתובת %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>טווח: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>התשובה של השרת הייתה ארוכה מדי, ולכן נעצרה.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>השרת ענה %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>השרת ענה %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>אפיק הנגישות של שולחן העבודה הופעל מחדש. צאו מ־%app ופתחו אותו שוב כדי לגשת לשדות טקסט.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>השרת ענה %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>השרת Ollama לא פועל בכתובת %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>אף שרת לא ענה בכתובת %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>אחת מכותרות הבקשה מכילה מעבר שורה, ולכן הבקשה לא נשלחה.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>मॉडल सहेजा नहीं जा सका: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama नहीं चल रहा है।</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama %1 पर नहीं चल रहा है।</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>किसी सर्वर ने जवाब नहीं दिया।</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>%1 पर किसी सर्वर ने जवाब नहीं दिया।</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>अवधि: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>सर्वर का जवाब बहुत लंबा था, इसलिए उसे रोक दिया गया।</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>सर्वर ने %1 जवाब दिया।</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>सर्वर ने %1 जवाब दिया: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>डेस्कटॉप की सुलभता बस फिर से शुरू हुई। टेक्स्ट फ़ील्ड तक पहुँचने के लिए %app से बाहर निकलें और उसे फिर से खोलें।</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>सर्वर ने %1 जवाब दिया। %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama %1 पर नहीं चल रहा है</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>%1 पर किसी सर्वर ने जवाब नहीं दिया</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>अनुरोध के एक हेडर में लाइन ब्रेक है, इसलिए अनुरोध नहीं भेजा गया।</translation>
     </message>
 </context>
 </TS>

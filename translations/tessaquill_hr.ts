@@ -2152,22 +2152,6 @@
         <translation>Model nije moguće spremiti: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama ne radi.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama ne radi na adresi %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Nijedan poslužitelj nije odgovorio.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Nijedan poslužitelj nije odgovorio na adresi %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Raspon: %1</translation>
     </message>
@@ -2232,16 +2216,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Odgovor poslužitelja bio je predug pa je prekinut.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>Poslužitelj je odgovorio kodom %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>Poslužitelj je odgovorio kodom %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2838,6 +2812,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Sabirnica pristupačnosti radne površine ponovno je pokrenuta. Zatvorite %app i ponovno ga otvorite kako bi pristupio tekstnim poljima.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Poslužitelj je odgovorio kodom %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama ne radi na adresi %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Nijedan poslužitelj nije odgovorio na adresi %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>Zaglavlje zahtjeva sadrži prijelom retka, pa zahtjev nije poslan.</translation>
     </message>
 </context>
 </TS>

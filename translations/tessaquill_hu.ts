@@ -2108,22 +2108,6 @@
         <translation>A modellt nem sikerült menteni: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Az Ollama nem fut.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Az Ollama nem fut ezen a címen: %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Egy szerver sem válaszolt.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Egy szerver sem válaszolt ezen a címen: %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Időszak: %1</translation>
     </message>
@@ -2184,16 +2168,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>A szerver válasza túl hosszú volt, ezért a fogadása megszakadt.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>A szerver %1 kóddal válaszolt.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>A szerver %1 kóddal válaszolt: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2756,6 +2730,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Az asztali környezet akadálymentesítési busza újraindult. A szövegmezők eléréséhez lépjen ki a %app programból, és nyissa meg újra.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>A szerver %1 kóddal válaszolt. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Az Ollama nem fut ezen a címen: %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Egy szerver sem válaszolt ezen a címen: %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>A kérés egyik fejléce sortörést tartalmaz, ezért a kérés nem lett elküldve.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>Impossibile salvare il modello: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama non è in esecuzione.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama non è in esecuzione su %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Nessun server ha risposto.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Nessun server ha risposto su %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Periodo: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>La risposta del server era troppo lunga ed è stata interrotta.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>Il server ha risposto con il codice %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>Il server ha risposto con il codice %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Il bus di accessibilità del desktop è stato riavviato. Esci da %app e riaprilo per raggiungere i campi di testo.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Il server ha risposto con il codice %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama non è in esecuzione su %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Nessun server ha risposto su %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>Un&apos;intestazione della richiesta contiene un a capo, quindi la richiesta non è stata inviata.</translation>
     </message>
 </context>
 </TS>

@@ -2108,22 +2108,6 @@
         <translation>モデルを保存できませんでした：%1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollamaが起動していません。</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollamaが起動していません（接続先：%1）。</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>サーバーから応答がありません。</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>サーバーから応答がありません（接続先：%1）。</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>期間：%1</translation>
     </message>
@@ -2184,16 +2168,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>サーバーの応答が長すぎたため、停止しました。</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>サーバーが%1を返しました。</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>サーバーが%1を返しました：%2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2756,6 +2730,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>デスクトップのアクセシビリティバスが再起動しました。入力欄にアクセスするには、%appを終了してもう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>サーバーが%1を返しました。%2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollamaが起動していません（接続先：%1）</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>サーバーから応答がありません（接続先：%1）</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>リクエストのヘッダーに改行が含まれているため、リクエストは送信されませんでした。</translation>
     </message>
 </context>
 </TS>

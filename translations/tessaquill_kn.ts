@@ -2130,22 +2130,6 @@
         <translation>ಮಾಡೆಲ್ ಅನ್ನು ಉಳಿಸಲು ಸಾಧ್ಯವಾಗಲಿಲ್ಲ: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama ರನ್ ಆಗುತ್ತಿಲ್ಲ.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama ರನ್ ಆಗುತ್ತಿಲ್ಲ, ವಿಳಾಸ: %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>ಯಾವುದೇ ಸರ್ವರ್ ಉತ್ತರಿಸಲಿಲ್ಲ.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>ಯಾವುದೇ ಸರ್ವರ್ ಉತ್ತರಿಸಲಿಲ್ಲ, ವಿಳಾಸ: %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>ಅವಧಿ: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>ಸರ್ವರ್‌ನ ಉತ್ತರ ತುಂಬಾ ಉದ್ದವಾಗಿತ್ತು, ಆದ್ದರಿಂದ ನಿಲ್ಲಿಸಲಾಯಿತು.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>ಸರ್ವರ್ %1 ಎಂದು ಉತ್ತರಿಸಿತು.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>ಸರ್ವರ್ %1 ಎಂದು ಉತ್ತರಿಸಿತು: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>ಡೆಸ್ಕ್‌ಟಾಪ್‌ನ ಪ್ರವೇಶಿಸುವಿಕೆ ಬಸ್ ಮರುಪ್ರಾರಂಭವಾಯಿತು. ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು %app ನಿಂದ ನಿರ್ಗಮಿಸಿ ಮತ್ತು ಅದನ್ನು ಮತ್ತೆ ತೆರೆಯಿರಿ.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>ಸರ್ವರ್ %1 ಎಂದು ಉತ್ತರಿಸಿತು. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama ರನ್ ಆಗುತ್ತಿಲ್ಲ, ವಿಳಾಸ: %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>ಯಾವುದೇ ಸರ್ವರ್ ಉತ್ತರಿಸಲಿಲ್ಲ, ವಿಳಾಸ: %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>ವಿನಂತಿಯ ಒಂದು ಹೆಡರ್‌ನಲ್ಲಿ ಸಾಲು ವಿರಾಮವಿದೆ, ಆದ್ದರಿಂದ ವಿನಂತಿಯನ್ನು ಕಳುಹಿಸಲಾಗಿಲ್ಲ.</translation>
     </message>
 </context>
 </TS>

@@ -2108,22 +2108,6 @@
         <translation>모델을 저장할 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama가 실행되고 있지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>%1에서 Ollama가 실행되고 있지 않습니다.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>응답한 서버가 없습니다.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>%1에서 응답한 서버가 없습니다.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>기간: %1</translation>
     </message>
@@ -2184,16 +2168,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>서버 응답이 너무 길어서 중단했습니다.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>서버가 %1(으)로 응답했습니다.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>서버가 %1(으)로 응답했습니다: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2756,6 +2730,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>데스크톱의 접근성 버스가 다시 시작되었습니다. 입력란에 접근하려면 %app을(를) 종료한 뒤 다시 여세요.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>서버가 %1(으)로 응답했습니다. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>%1에서 Ollama가 실행되고 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>%1에서 응답한 서버가 없습니다</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>요청 헤더에 줄바꿈이 있어 요청을 보내지 않았습니다.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>മോഡൽ സംരക്ഷിക്കാനായില്ല: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama പ്രവർത്തിക്കുന്നില്ല.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama പ്രവർത്തിക്കുന്നില്ല, വിലാസം: %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>ഒരു സെർവറും മറുപടി നൽകിയില്ല.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>ഒരു സെർവറും മറുപടി നൽകിയില്ല, വിലാസം: %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>കാലയളവ്: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>സെർവറിന്റെ മറുപടി വളരെ ദൈർഘ്യമേറിയതായിരുന്നു, അതിനാൽ നിർത്തി.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>ഡെസ്ക്ടോപ്പിന്റെ ഉപയോഗസഹായി ബസ് പുനരാരംഭിച്ചു. ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താൻ %app-ൽ നിന്ന് പുറത്തുകടന്ന് വീണ്ടും തുറക്കുക.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama പ്രവർത്തിക്കുന്നില്ല, വിലാസം: %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>ഒരു സെർവറും മറുപടി നൽകിയില്ല, വിലാസം: %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>അഭ്യർത്ഥനയുടെ ഒരു ഹെഡറിൽ ലൈൻ ബ്രേക്ക് ഉള്ളതിനാൽ അഭ്യർത്ഥന അയച്ചില്ല.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>मॉडेल सेव्ह करता आले नाही: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama चालू नाही.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama %1 येथे चालू नाही.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>कोणत्याही सर्व्हरने उत्तर दिले नाही.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>%1 येथे कोणत्याही सर्व्हरने उत्तर दिले नाही.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>कालावधी: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>सर्व्हरचे उत्तर खूप लांब होते, म्हणून ते थांबवले.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>डेस्कटॉपची ॲक्सेसिबिलिटी बस पुन्हा सुरू झाली. मजकूर फील्डपर्यंत पोहोचण्यासाठी %app मधून बाहेर पडा आणि ते पुन्हा उघडा.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama %1 येथे चालू नाही</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>%1 येथे कोणत्याही सर्व्हरने उत्तर दिले नाही</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>विनंतीच्या एका हेडरमध्ये ओळ खंड आहे, त्यामुळे विनंती पाठवली गेली नाही.</translation>
     </message>
 </context>
 </TS>

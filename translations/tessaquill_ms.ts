@@ -2108,22 +2108,6 @@
         <translation>Model tidak dapat disimpan: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama tidak berjalan.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama tidak berjalan di %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Tiada pelayan menjawab.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Tiada pelayan menjawab di %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Julat: %1</translation>
     </message>
@@ -2184,16 +2168,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Balasan pelayan terlalu panjang, jadi ia dihentikan.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>Pelayan menjawab dengan kod %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>Pelayan menjawab dengan kod %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2756,6 +2730,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Bas kebolehcapaian desktop telah dimulakan semula. Keluar dari %app dan bukanya semula untuk mencapai medan teks.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Pelayan menjawab dengan kod %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama tidak berjalan di %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Tiada pelayan menjawab di %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>Satu pengepala permintaan mengandungi pemisah baris, jadi permintaan tidak dihantar.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>ਮਾਡਲ ਸੰਭਾਲਿਆ ਨਹੀਂ ਜਾ ਸਕਿਆ: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama ਨਹੀਂ ਚੱਲ ਰਿਹਾ।</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama %1 ਉੱਤੇ ਨਹੀਂ ਚੱਲ ਰਿਹਾ।</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>ਕਿਸੇ ਸਰਵਰ ਨੇ ਜਵਾਬ ਨਹੀਂ ਦਿੱਤਾ।</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>%1 ਉੱਤੇ ਕਿਸੇ ਸਰਵਰ ਨੇ ਜਵਾਬ ਨਹੀਂ ਦਿੱਤਾ।</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>ਮਿਆਦ: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>ਸਰਵਰ ਦਾ ਜਵਾਬ ਬਹੁਤ ਲੰਬਾ ਸੀ, ਇਸ ਲਈ ਰੋਕ ਦਿੱਤਾ ਗਿਆ।</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ।</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>ਡੈਸਕਟਾਪ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਬੱਸ ਮੁੜ ਸ਼ੁਰੂ ਹੋਈ। ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਪਹੁੰਚਣ ਲਈ %app ਤੋਂ ਬਾਹਰ ਨਿਕਲੋ ਅਤੇ ਇਸਨੂੰ ਮੁੜ ਖੋਲ੍ਹੋ।</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ। %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama %1 ਉੱਤੇ ਨਹੀਂ ਚੱਲ ਰਿਹਾ</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>%1 ਉੱਤੇ ਕਿਸੇ ਸਰਵਰ ਨੇ ਜਵਾਬ ਨਹੀਂ ਦਿੱਤਾ</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>ਬੇਨਤੀ ਦੇ ਇੱਕ ਹੈਡਰ ਵਿੱਚ ਲਾਈਨ ਬ੍ਰੇਕ ਹੈ, ਇਸ ਲਈ ਬੇਨਤੀ ਨਹੀਂ ਭੇਜੀ ਗਈ।</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>Não foi possível salvar o modelo: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>O Ollama não está em execução.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>O Ollama não está em execução em %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Nenhum servidor respondeu.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Nenhum servidor respondeu em %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Período: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>A resposta do servidor era longa demais e foi interrompida.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>O servidor respondeu %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>O servidor respondeu %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>O barramento de acessibilidade do desktop foi reiniciado. Saia do %app e abra-o de novo para acessar campos de texto.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>O servidor respondeu %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>O Ollama não está em execução em %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Nenhum servidor respondeu em %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>Um cabeçalho da solicitação contém uma quebra de linha, então a solicitação não foi enviada.</translation>
     </message>
 </context>
 </TS>

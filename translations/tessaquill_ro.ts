@@ -2152,22 +2152,6 @@
         <translation>Modelul nu a putut fi salvat: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama nu rulează.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama nu rulează la %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Niciun server nu a răspuns.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Niciun server nu a răspuns la %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Interval: %1</translation>
     </message>
@@ -2232,16 +2216,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Răspunsul serverului a fost prea lung, așa că a fost oprit.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>Serverul a răspuns cu codul %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>Serverul a răspuns cu codul %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2838,6 +2812,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Magistrala de accesibilitate a desktopului a repornit. Ieși din %app și deschide-l din nou pentru a accesa câmpurile de text.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Serverul a răspuns cu codul %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama nu rulează la %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Niciun server nu a răspuns la %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>Un antet al cererii conține un salt de rând, așa că cererea nu a fost trimisă.</translation>
     </message>
 </context>
 </TS>

@@ -2152,22 +2152,6 @@
         <translation>Model sa nepodarilo uložiť: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama nebeží.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama nebeží na adrese %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Žiadny server neodpovedal.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Žiadny server neodpovedal na adrese %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Rozsah: %1</translation>
     </message>
@@ -2232,16 +2216,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Odpoveď servera bola príliš dlhá, preto bola zastavená.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>Server odpovedal %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>Server odpovedal %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2838,6 +2812,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Zbernica prístupnosti pracovného prostredia sa reštartovala. Ukončite %app a otvorte ho znova, aby mal prístup k textovým poliam.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Server odpovedal %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama nebeží na adrese %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Žiadny server neodpovedal na adrese %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>Hlavička požiadavky obsahuje zalomenie riadka, preto požiadavka nebola odoslaná.</translation>
     </message>
 </context>
 </TS>

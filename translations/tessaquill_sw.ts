@@ -2130,22 +2130,6 @@
         <translation>Modeli haikuweza kuhifadhiwa: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama haiendeshwi.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama haiendeshwi kwenye %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Hakuna seva iliyojibu.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Hakuna seva iliyojibu kwenye %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Kipindi: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Jibu la seva lilikuwa refu mno, kwa hiyo lilisimamishwa.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>Seva ilijibu kwa msimbo %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>Seva ilijibu kwa msimbo %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Basi la ufikivu la eneo-kazi limeanzishwa upya. Funga %app kisha uifungue tena ili kufikia sehemu za maandishi.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Seva ilijibu kwa msimbo %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama haiendeshwi kwenye %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Hakuna seva iliyojibu kwenye %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>Kichwa kimoja cha ombi kina kikatizo cha mstari, kwa hiyo ombi halikutumwa.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>மாடலைச் சேமிக்க முடியவில்லை: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama இயங்கவில்லை.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>%1 முகவரியில் Ollama இயங்கவில்லை.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>எந்தச் சேவையகமும் பதிலளிக்கவில்லை.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>%1 முகவரியில் எந்தச் சேவையகமும் பதிலளிக்கவில்லை.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>காலவரம்பு: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>சேவையகத்தின் பதில் மிக நீளமாக இருந்ததால் நிறுத்தப்பட்டது.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>சேவையகம் %1 என்று பதிலளித்தது.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>சேவையகம் %1 என்று பதிலளித்தது: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>டெஸ்க்டாப்பின் அணுகல்தன்மை பஸ் மீண்டும் தொடங்கியது. உரைப் புலங்களை அணுக %app-ஐ மூடி மீண்டும் திறக்கவும்.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>சேவையகம் %1 என்று பதிலளித்தது. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>%1 முகவரியில் Ollama இயங்கவில்லை</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>%1 முகவரியில் எந்தச் சேவையகமும் பதிலளிக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>கோரிக்கையின் ஒரு தலைப்பில் வரி முறிவு உள்ளது, எனவே கோரிக்கை அனுப்பப்படவில்லை.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>మోడల్‌ను సేవ్ చేయడం సాధ్యపడలేదు: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama రన్ కావడం లేదు.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama రన్ కావడం లేదు, చిరునామా: %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>ఏ సర్వర్ స్పందించలేదు.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>ఏ సర్వర్ స్పందించలేదు, చిరునామా: %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>వ్యవధి: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>సర్వర్ జవాబు చాలా పొడవుగా ఉంది, కాబట్టి ఆపివేయబడింది.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>సర్వర్ %1 అని జవాబిచ్చింది.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>సర్వర్ %1 అని జవాబిచ్చింది: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>డెస్క్‌టాప్ యాక్సెసిబిలిటీ బస్ మళ్లీ ప్రారంభమైంది. టెక్స్ట్ ఫీల్డ్‌లను చేరుకోవడానికి %app నుండి నిష్క్రమించి దాన్ని మళ్లీ తెరవండి.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>సర్వర్ %1 అని జవాబిచ్చింది. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama రన్ కావడం లేదు, చిరునామా: %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>ఏ సర్వర్ స్పందించలేదు, చిరునామా: %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>అభ్యర్థనలోని ఒక హెడర్‌లో లైన్ బ్రేక్ ఉంది, కాబట్టి అభ్యర్థన పంపబడలేదు.</translation>
     </message>
 </context>
 </TS>

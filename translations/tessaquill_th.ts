@@ -2108,22 +2108,6 @@
         <translation>บันทึกโมเดลไม่ได้: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama ไม่ได้ทำงาน</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama ไม่ได้ทำงานที่ %1</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>ไม่มีเซิร์ฟเวอร์ตอบกลับ</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>ไม่มีเซิร์ฟเวอร์ตอบกลับที่ %1</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>ช่วงเวลา: %1</translation>
     </message>
@@ -2184,16 +2168,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>คำตอบของเซิร์ฟเวอร์ยาวเกินไป จึงถูกหยุด</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>เซิร์ฟเวอร์ตอบกลับด้วยรหัส %1</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>เซิร์ฟเวอร์ตอบกลับด้วยรหัส %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2756,6 +2730,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>บัสการช่วยการเข้าถึงของเดสก์ท็อปเริ่มทำงานใหม่ ออกจาก %app แล้วเปิดอีกครั้งเพื่อเข้าถึงช่องข้อความ</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>เซิร์ฟเวอร์ตอบกลับด้วยรหัส %1 %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama ไม่ได้ทำงานที่ %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>ไม่มีเซิร์ฟเวอร์ตอบกลับที่ %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>ส่วนหัวของคำขอมีการขึ้นบรรทัดใหม่ จึงไม่ได้ส่งคำขอ</translation>
     </message>
 </context>
 </TS>

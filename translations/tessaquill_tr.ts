@@ -2108,22 +2108,6 @@
         <translation>Model kaydedilemedi: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama çalışmıyor.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama, %1 adresinde çalışmıyor.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Hiçbir sunucu yanıt vermedi.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>%1 adresinde hiçbir sunucu yanıt vermedi.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Aralık: %1</translation>
     </message>
@@ -2184,16 +2168,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Sunucunun yanıtı çok uzundu, bu yüzden durduruldu.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>Sunucu %1 yanıtını verdi.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>Sunucu %1 yanıtını verdi: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2756,6 +2730,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Masaüstünün erişilebilirlik veri yolu yeniden başlatıldı. Metin alanlarına erişmek için %app uygulamasından çıkıp yeniden açın.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Sunucu %1 yanıtını verdi. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama, %1 adresinde çalışmıyor</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>%1 adresinde hiçbir sunucu yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>İstek üst bilgilerinden biri satır sonu içeriyor, bu yüzden istek gönderilmedi.</translation>
     </message>
 </context>
 </TS>

@@ -2130,22 +2130,6 @@
         <translation>ماڈل محفوظ نہیں ہو سکا: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>سرور Ollama نہیں چل رہا۔</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>سرور Ollama پتے %1 پر نہیں چل رہا۔</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>کسی سرور نے جواب نہیں دیا۔</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>پتے %1 پر کسی سرور نے جواب نہیں دیا۔</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>مدت: %1</translation>
     </message>
@@ -2208,16 +2192,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>سرور کا جواب بہت لمبا تھا، اس لیے روک دیا گیا۔</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>سرور نے کوڈ %1 کے ساتھ جواب دیا۔</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>سرور نے کوڈ %1 کے ساتھ جواب دیا: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2797,6 +2771,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>ڈیسک ٹاپ کی رسائی پذیری بس دوبارہ شروع ہوئی۔ متن کی فیلڈز تک پہنچنے کے لیے %app بند کریں اور اسے دوبارہ کھولیں۔</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>سرور نے کوڈ %1 کے ساتھ جواب دیا۔ %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>سرور Ollama پتے %1 پر نہیں چل رہا</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>پتے %1 پر کسی سرور نے جواب نہیں دیا</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>درخواست کے ایک ہیڈر میں لائن بریک ہے، اس لیے درخواست نہیں بھیجی گئی۔</translation>
     </message>
 </context>
 </TS>

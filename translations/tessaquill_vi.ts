@@ -2108,22 +2108,6 @@
         <translation>Không thể lưu mô hình: %1</translation>
     </message>
     <message>
-        <source>Ollama isn&apos;t running.</source>
-        <translation>Ollama không chạy.</translation>
-    </message>
-    <message>
-        <source>Ollama isn&apos;t running at %1.</source>
-        <translation>Ollama không chạy tại %1.</translation>
-    </message>
-    <message>
-        <source>No server answered.</source>
-        <translation>Không có máy chủ nào trả lời.</translation>
-    </message>
-    <message>
-        <source>No server answered at %1.</source>
-        <translation>Không có máy chủ nào trả lời tại %1.</translation>
-    </message>
-    <message>
         <source>Range: %1</source>
         <translation>Khoảng thời gian: %1</translation>
     </message>
@@ -2184,16 +2168,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Phản hồi của máy chủ quá dài nên đã bị dừng.</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <extracomment>%1 is the HTTP status code of the engine&apos;s server (&quot;404&quot;, &quot;500&quot;).</extracomment>
-        <translation>Máy chủ trả về mã %1.</translation>
-    </message>
-    <message>
-        <source>The server answered %1: %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them.</extracomment>
-        <translation>Máy chủ trả về mã %1: %2</translation>
     </message>
     <message>
         <source>The download server answered %1. Try again later.</source>
@@ -2756,6 +2730,25 @@
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
         <translation>Bus trợ năng của màn hình nền đã khởi động lại. Thoát %app rồi mở lại để truy cập các ô nhập.</translation>
+    </message>
+    <message>
+        <source>The server answered %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Máy chủ trả về mã %1. %2</translation>
+    </message>
+    <message>
+        <source>Ollama isn&apos;t running at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
+        <translation>Ollama không chạy tại %1</translation>
+    </message>
+    <message>
+        <source>No server answered at %1</source>
+        <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:8080/v1&quot;).</extracomment>
+        <translation>Không có máy chủ nào trả lời tại %1</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break, so the request was not sent.</source>
+        <translation>Một tiêu đề của yêu cầu có ký tự xuống dòng nên yêu cầu không được gửi.</translation>
     </message>
 </context>
 </TS>

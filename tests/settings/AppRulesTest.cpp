@@ -55,6 +55,8 @@ TEST_F(AppRulesTest, EmptyStoreFollowsTheSettings)
     AppRules rules(std::nullopt, clock);
     const RuleDecision on = decide(rules, QStringLiteral("org.gnome.gedit"));
     EXPECT_EQ(on, (RuleDecision{true, std::nullopt, true, std::nullopt, std::nullopt, true}));
+    // GNOME's plain-text editor is a text editor like gedit, not a code editor.
+    EXPECT_EQ(decide(rules, QStringLiteral("org.gnome.TextEditor")), on);
     const RuleDecision off = decide(rules, QStringLiteral("org.gnome.gedit"), std::nullopt, false);
     EXPECT_FALSE(off.enabled);
     EXPECT_EQ(off.reason, QStringLiteral("Off unless turned on per app"));
