@@ -37,11 +37,12 @@ AppDelegate::AppDelegate(AppModel& model, SingleInstance& instance, SessionEnd& 
     MenuCallbacks callbacks;
     callbacks.frontApp = [this]() -> std::optional<MenuFrontApp> {
         if (const auto& app = model_.frontApp())
-            return MenuFrontApp{app->bundleID, app->name};
+            return MenuFrontApp{app->bundleID, app->name, model_.axSource().focusDomain()};
         return std::nullopt;
     };
     callbacks.restartHint = [this] { return model_.axSource().restartHint(); };
     callbacks.textlessApp = [this] { return model_.axSource().textlessApp(); };
+    callbacks.stopped = [this] { return model_.stopped(); };
     callbacks.engineSilent = [this]() -> std::optional<menu::EngineSilence> {
         const std::optional<QString> reason = model_.hub().silentReason();
         if (!reason)

@@ -305,17 +305,29 @@ void AppModel::accessibilityBusReplaced()
     if (!arguments) {
         log::warning(QStringLiteral("accessibility bus: replaced too often lately; not starting again, fields stay "
                                     "unread until the program is started anew"));
-        engine_->setStatus(EngineStatus::blocked(stuck));
+        stopReading(stuck);
         return;
     }
     log::info(QStringLiteral("accessibility bus: starting again over the new bus"));
     windows_->saveFrames();
     relauncher_->flushStores();
     if (!relauncher_->startNewInstance(*arguments, nullptr)) {
-        engine_->setStatus(EngineStatus::blocked(stuck));
+        stopReading(stuck);
         return;
     }
     relauncher_->quit();
+}
+
+void AppModel::stopReading(const QString& why)
+{
+    stopped_ = why;
+    if (engine_->source() == axSource_.get()) {
+        engine_->setSource(nullptr);
+        engine_->sourceChanged();
+    }
+    engine_->setStandingStatus(EngineStatus::blocked(why));
+    emit restartHintChanged(); // the tray panel and the inspector look again
+    emit glyphInputsChanged();
 }
 
 void AppModel::syncTapKeys()

@@ -94,6 +94,8 @@ public:
 
     // Observed state.
     const std::optional<FrontApp>& frontApp() const { return frontApp_; }
+    // Why fields are no longer read until the program is started anew; none while they are.
+    const std::optional<QString>& stopped() const { return stopped_; }
     bool tapRunning() const { return tapRunning_; }
 
     // Whether the tray icon cannot be seen (no system tray); asked once by the reminder.
@@ -121,6 +123,7 @@ public:
     // settings pane that is open, with the stores written first; unless the bus was replaced
     // too often lately or the new instance does not start, which the engine's status then says.
     void accessibilityBusReplaced();
+    void stopReading(const QString& why);
 
     // Quit: writes the rules, the statistics, the writing memory and the settings now, pending
     // saves or not.
@@ -153,6 +156,7 @@ private:
     std::unique_ptr<PowerMonitor> power_;
     std::unique_ptr<WindowManager> windows_;
     std::optional<FrontApp> frontApp_;
+    std::optional<QString> stopped_;
     bool tapRunning_ = false;
     std::unique_ptr<TextInjector> injector_;
     std::unique_ptr<AXFieldSource> axSource_;

@@ -82,7 +82,7 @@ void AppModel::frontAppChanged()
     const auto pid = platform_.activeApp().frontmostPid();
     const bool ownInFront = pid && *pid == ownPid_;
     if (!ownInFront) {
-        if (engine_->source() != axSource_.get())
+        if (engine_->source() != axSource_.get() && !stopped_)
             engine_->setSource(axSource_.get());
     } else if (engine_->source() == axSource_.get()) {
         // Nothing is suggested into this program's own windows.

@@ -43,6 +43,7 @@ public:
         };
         context.hooks.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
         context.hooks.restartHint = [&m] { return m.axSource().restartHint(); };
+        context.hooks.textlessApp = [&m] { return m.axSource().textlessApp(); };
         context.hooks.watchRestartHint = [&m](QObject* receiver, std::function<void()> changed) {
             QObject::connect(&m, &AppModel::restartHintChanged, receiver, std::move(changed));
         };

@@ -135,8 +135,17 @@ void CompletionEngine::setSnapshot(const std::optional<FieldSnapshot>& s)
 
 void CompletionEngine::setStatus(const Status& status)
 {
+    if (standing_)
+        return;
     status_.set(status);
     logStatus(status);
+}
+
+void CompletionEngine::setStandingStatus(const Status& status)
+{
+    standing_.reset();
+    setStatus(status);
+    standing_ = status;
 }
 
 void CompletionEngine::logStatus(const Status& status)

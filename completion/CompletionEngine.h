@@ -117,6 +117,9 @@ public:
     const Status& status() const { return status_.get(); }
     // Stores the status and logs holds; observers hear only a change.
     void setStatus(const Status& status);
+    // A status that stands until the program ends, whatever the engine meets afterwards (fields
+    // are no longer read).
+    void setStandingStatus(const Status& status);
     const std::optional<FieldSnapshot>& snapshot() const { return snapshot_.get(); }
     // The last field looked at, kept after the field is gone (none before any): what the
     // field inspector shows once the user has come over to the settings window.
@@ -317,6 +320,7 @@ private:
     std::unique_ptr<FixOffers> fixes_;
 
     Observed<Status, CompletionEngine> status_{this, &CompletionEngine::statusChanged};
+    std::optional<Status> standing_;
     Observed<std::optional<FieldSnapshot>, CompletionEngine> snapshot_{this, &CompletionEngine::snapshotChanged};
     Observed<std::optional<qint64>, CompletionEngine> lastLatency_{this, &CompletionEngine::lastLatencyChanged};
     Observed<QString, CompletionEngine> lastPrompt_{this, &CompletionEngine::lastPromptChanged};

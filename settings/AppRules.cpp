@@ -365,11 +365,20 @@ RuleDecision AppRules::decision(const QString& bundleID, const std::optional<QSt
         return off(text("Paused on %1").arg(*site));
     if (pausedUntil(appKey, now))
         return off(text("Paused in %1").arg(displayName(appKey)));
-    if (site && siteStored != rules_.constEnd() && siteRule.mode != RuleMode::inherit)
-        return siteRule.mode == RuleMode::on ? on() : off(text("Off on %1").arg(*site));
-    if (auto reason = appOffReason(bundleID, enabledByDefault, codeEditorsEnabled))
+    if (auto reason = offReason(bundleID, site, enabledByDefault, codeEditorsEnabled))
         return off(std::move(*reason));
     return on();
+}
+
+std::optional<QString> AppRules::offReason(const QString& bundleID, const std::optional<QString>& site,
+                                           bool enabledByDefault, bool codeEditorsEnabled) const
+{
+    if (site) {
+        const auto stored = rules_.constFind(webKey(*site));
+        if (stored != rules_.constEnd() && stored->mode != RuleMode::inherit)
+            return stored->mode == RuleMode::on ? std::nullopt : std::optional(text("Off on %1").arg(*site));
+    }
+    return appOffReason(bundleID, enabledByDefault, codeEditorsEnabled);
 }
 
 std::optional<QString> AppRules::appOffReason(const QString& bundleID, bool enabledByDefault,

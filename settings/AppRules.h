@@ -102,6 +102,10 @@ public:
     // Why the application's own rule or the built-in tables keep suggestions out of it, pauses
     // and sites aside; none when they allow them.
     std::optional<QString> appOffReason(const QString& bundleID, bool enabledByDefault, bool codeEditorsEnabled) const;
+    // Why suggestions are off in the application (and on its open site), as the decision says
+    // it with pauses set aside; none when they run there.
+    std::optional<QString> offReason(const QString& bundleID, const std::optional<QString>& site, bool enabledByDefault,
+                                     bool codeEditorsEnabled) const;
 
     // Writes 0.4 s after the last of a burst of changes.
     void scheduleSave();

@@ -104,6 +104,11 @@ TEST_F(AppRulesTest, SiteOutranksAppAndPausesOutrankModes)
     rules.rememberName(QStringLiteral("Firefox"), AppRules::appKey(browser));
     rules.pause(AppRules::appKey(browser), 900, now());
     EXPECT_EQ(decide(rules, browser, site).reason, QStringLiteral("Paused in Firefox"));
+    // The reason the tray panel gives sets pauses aside and follows the site as the decision does.
+    rules.setRule(mode(RuleMode::off), AppRules::appKey(browser));
+    EXPECT_EQ(rules.offReason(browser, site, true, false), std::nullopt);
+    EXPECT_EQ(rules.offReason(browser, std::nullopt, true, false), QStringLiteral("Off in Firefox"));
+    rules.setRule(mode(RuleMode::on), AppRules::appKey(browser));
     rules.pause(AppRules::webKey(site), 900, now());
     EXPECT_EQ(decide(rules, browser, site).reason, QStringLiteral("Paused on mail.example.com"));
     rules.pauseEverywhere(60, now());

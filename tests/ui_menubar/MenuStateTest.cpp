@@ -55,6 +55,8 @@ TEST(MenuStatus, PrecedenceAndGlyph)
          StatusKind::engineSilent, "Your engine isn't ready", StatusColour::orange, GlyphVariant::active},
         {"front program without any tree", {true, {}, false, std::nullopt, true, kNow, {}, {}, {}, "XTerm"},
          StatusKind::appTextless, "XTerm shares no text", StatusColour::dim, GlyphVariant::active},
+        {"no field read until started anew", {true, {"Rival"}, false, in15, true, kNow, {}, {}, {}, {}, "Quit and open it again."},
+         StatusKind::stopped, "Quit and open it again.", StatusColour::orange, GlyphVariant::attention},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -136,6 +138,9 @@ TEST(MenuStatus, AttentionCardTellsHowToStartASilentProgram)
     card = attentionText(s, kEnglish);
     EXPECT_EQ(card.kind, AttentionKind::restartApp);
     EXPECT_EQ(card.button, QString());
+
+    s.frontAppOff = "Off in Chromium"; // asked for nothing: no restart for it
+    EXPECT_EQ(attentionText(s, kEnglish).kind, AttentionKind::none);
 }
 
 TEST(MenuToday, CountLabelAndSentence)

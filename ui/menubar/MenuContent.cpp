@@ -231,8 +231,10 @@ State readState(const MenuServices& s, const MenuCallbacks& cb)
         st.engineSilent = cb.engineSilent();
     if (cb.textlessApp)
         st.textlessApp = cb.textlessApp();
+    if (cb.stopped)
+        st.stopped = cb.stopped();
     if (const auto app = cb.frontApp ? cb.frontApp() : std::nullopt; app && !app->bundleID.isEmpty())
-        st.frontAppOff = s.rules.appOffReason(app->bundleID, s.prefs.enabledByDefault(), s.prefs.codeEditorsEnabled());
+        st.frontAppOff = s.rules.offReason(app->bundleID, app->site, s.prefs.enabledByDefault(), s.prefs.codeEditorsEnabled());
     return st;
 }
 
@@ -278,8 +280,10 @@ void MenuContent::rebuildPills()
     const auto app = cb_.frontApp ? cb_.frontApp() : std::nullopt;
     const auto key = frontAppKey();
     const QDateTime now = s_.clock.now();
-    const std::optional<QString> name = key ? std::optional<QString>(app->name) : std::nullopt;
     const std::optional<QDateTime> frontUntil = key ? s_.rules.pausedUntil(*key, now) : std::nullopt;
+    // A program that is off already has nothing to pause; one paused can still be resumed.
+    const bool off = key && s_.rules.offReason(app->bundleID, app->site, s_.prefs.enabledByDefault(), s_.prefs.codeEditorsEnabled());
+    const std::optional<QString> name = key && (!off || frontUntil) ? std::optional<QString>(app->name) : std::nullopt;
     const std::vector<Pill> pills = pausePills(name, frontUntil, s_.rules.globalPauseUntil(), now);
     const bool same = pills.size() == shownPills_.size() &&
                       std::equal(pills.begin(), pills.end(), shownPills_.begin(), [](const Pill& a, const Pill& b) {

@@ -40,6 +40,7 @@ struct MenuServices {
 struct MenuFrontApp {
     QString bundleID;
     QString name;
+    std::optional<QString> site; // the site open in it, for a browser
 };
 
 struct MenuCallbacks {
@@ -51,6 +52,9 @@ struct MenuCallbacks {
     std::function<std::optional<RestartHint>()> restartHint;
     // Set while the front program shows no accessibility tree: its name.
     std::function<std::optional<QString>()> textlessApp;
+    // Why no field is read until the program is started anew (the accessibility bus restarted
+    // too often); none while fields are read.
+    std::function<std::optional<QString>()> stopped;
     // Why no engine can answer now; none when one can.
     std::function<std::optional<menu::EngineSilence>()> engineSilent;
     // Calls `changed` (while `receiver` lives) whenever the engines or the model download may

@@ -37,7 +37,7 @@ bool globallyPaused(const State& state) { return after(state.globalPauseUntil, s
 
 GlyphVariant glyphVariant(const State& state)
 {
-    if (!state.accessibility || !state.rivals.isEmpty())
+    if (!state.accessibility || !state.rivals.isEmpty() || state.stopped)
         return GlyphVariant::attention;
     if (!state.isEnabled || globallyPaused(state))
         return GlyphVariant::paused;
@@ -48,6 +48,8 @@ StatusKind statusKind(const State& state)
 {
     if (!state.accessibility)
         return StatusKind::needsAccess;
+    if (state.stopped)
+        return StatusKind::stopped;
     if (!state.rivals.isEmpty())
         return StatusKind::rivalOpen;
     if (globallyPaused(state))
@@ -71,6 +73,8 @@ StatusLine statusLine(const State& state, const QLocale& locale)
     switch (kind) {
     case StatusKind::needsAccess:
         return {kind, text("Needs Accessibility access"), StatusColour::orange};
+    case StatusKind::stopped:
+        return {kind, *state.stopped, StatusColour::orange};
     case StatusKind::rivalOpen:
         return {kind, pausedWhileOpen(uniqueRivals(state.rivals).mid(0, 1), locale), StatusColour::orange};
     case StatusKind::pausedUntilResumed:
@@ -131,7 +135,8 @@ AttentionText attentionText(const State& state, const QLocale& locale)
     }
     if (const auto& silence = state.engineSilent)
         return {AttentionKind::engine, silence->sentence, text("Open Engine"), false};
-    if (const auto& hint = state.restartHint)
+    // A program that is off is asked for nothing: no restart for it.
+    if (const auto& hint = state.restartHint; hint && !state.frontAppOff)
         return {AttentionKind::restartApp, hint->sentence(), hint->command.isEmpty() ? QString() : text("Copy command"),
                 false, hint->command};
     return {};

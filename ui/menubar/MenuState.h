@@ -43,6 +43,8 @@ struct State {
     std::optional<QString> frontAppOff;
     // The front program shows no accessibility tree: its name.
     std::optional<QString> textlessApp;
+    // Why no field is read until the program is started anew.
+    std::optional<QString> stopped;
 };
 
 GlyphVariant glyphVariant(const State& state);
@@ -52,6 +54,7 @@ bool globallyPaused(const State& state);
 
 enum class StatusKind {
     needsAccess,
+    stopped,
     rivalOpen,
     pausedUntilResumed,
     pausedUntil,

@@ -86,9 +86,14 @@ inspector::Facts InspectorPane::facts() const
 {
     inspector::Facts f;
     f.status = sources_.engine.status().label();
-    // "Ready" is not true while the front program keeps its text to itself.
-    if (const auto hint = sources_.restartHint(); hint && sources_.engine.status() == CompletionEngine::Status::idle())
-        f.status = hint->sentence();
+    // "Ready" is not true while the front program keeps its text to itself: said as the tray
+    // panel's status line says it.
+    if (sources_.engine.status() == CompletionEngine::Status::idle()) {
+        if (const auto hint = sources_.restartHint())
+            f.status = hint->sentence();
+        else if (const auto textless = sources_.textlessApp ? sources_.textlessApp() : std::nullopt)
+            f.status = text("%1 shares no text").arg(*textless);
+    }
     f.engineTitle = title(sources_.prefs.engine());
     f.accessibility = sources_.permissions.accessibility();
     f.listening = sources_.tapRunning && sources_.tapRunning();

@@ -34,6 +34,8 @@ struct InspectorSources {
     std::function<void(QObject* receiver, std::function<void()> changed)> watchRestartHint;
     // Calls `changed` whenever the key tap starts or stops.
     std::function<void(QObject* receiver, std::function<void()> changed)> watchTapRunning;
+    // The front program that shares no text for good (heard of through watchRestartHint).
+    std::function<std::optional<QString>()> textlessApp = [] { return std::nullopt; };
 };
 
 class InspectorPane final : public QWidget {

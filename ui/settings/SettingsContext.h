@@ -52,6 +52,8 @@ struct SettingsHooks {
     // The front program built on Chromium that shares no text, and a way to hear of changes.
     std::function<std::optional<RestartHint>()> restartHint = [] { return std::nullopt; };
     std::function<void(QObject* receiver, std::function<void()> changed)> watchRestartHint;
+    // The front program that shares no text for good (heard of through watchRestartHint too).
+    std::function<std::optional<QString>()> textlessApp = [] { return std::nullopt; };
     // The About pane's maintenance: the onboarding and the intro again, the program's data
     // folder, and a file or folder opened with the user's default application.
     std::function<void()> showOnboarding;
