@@ -54,6 +54,14 @@ TEST_F(EngineState, SameStatusNotifiesOnceButLogsThroughTheRepeatFilter)
         EXPECT_FALSE(line.contains(QStringLiteral("Hi")) && line.contains(QStringLiteral("held"))) << line.toStdString();
 }
 
+TEST_F(EngineState, AStandingStatusOutlastsWhatTheEngineMeetsAfterIt)
+{
+    engine->setStandingStatus(Status::blocked(QStringLiteral("Quit and open it again.")));
+    setText(QStringLiteral("Hello there "));
+    engine->dismiss(Status::idle());
+    EXPECT_EQ(status(), Status::blocked(QStringLiteral("Quit and open it again.")));
+}
+
 TEST_F(EngineState, PracticeFieldWritesNoDiagnosticLine)
 {
     LogCapture log;

@@ -145,6 +145,23 @@ TEST_F(MenuFixture, FrontAppPauseEndRefreshesThePill)
     EXPECT_EQ(c->pills().front()->text(), QStringLiteral("Pause in Editor"));
 }
 
+TEST_F(MenuFixture, AProgramOffHasNoPausePillAndASiteOnMakesItReady)
+{
+    front = MenuFrontApp{QStringLiteral("org.example.Notes"), QStringLiteral("Notes")};
+    rules.rememberName(front->name, AppRules::appKey(front->bundleID));
+    rules.setRule(AppRule{RuleMode::off}, AppRules::appKey(front->bundleID));
+    auto c = content();
+    EXPECT_EQ(c->statusLabel()->accessibleName(), QStringLiteral("Off in Notes"));
+    ASSERT_EQ(c->pills().size(), 1u) << "nothing to pause in a program that is off";
+
+    front = MenuFrontApp{QStringLiteral("org.mozilla.firefox"), QStringLiteral("Firefox"), QStringLiteral("mail.example.com")};
+    rules.setRule(AppRule{RuleMode::off}, AppRules::appKey(front->bundleID));
+    rules.setRule(AppRule{RuleMode::on}, AppRules::webKey(*front->site));
+    c->frontAppChanged();
+    EXPECT_EQ(c->statusLabel()->accessibleName(), QStringLiteral("Ready"));
+    EXPECT_EQ(c->pills().size(), 2u);
+}
+
 TEST_F(MenuFixture, PauseEverywhereThenResumeReReadsTheFieldEachTime)
 {
     auto c = content();
