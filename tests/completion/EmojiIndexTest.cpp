@@ -52,12 +52,16 @@ TEST(EmojiIndex, EntriesComeFromTheUnicodeData)
         EXPECT_TRUE(find(alias.emoji)) << alias.key.toStdString();
 }
 
-TEST(EmojiIndex, FixedTables)
+TEST(EmojiIndex, EveryAliasAndEmoticonLeadsToAnEmojiItOffers)
 {
-    EXPECT_EQ(EmojiIndex::aliases().size(), 81);
-    EXPECT_EQ(EmojiIndex::emoticons().size(), 26);
-    EXPECT_EQ(EmojiIndex::popular().size(), 29);
-    EXPECT_EQ(EmojiIndex::skinToneModifiers(), (QStringList{"", e({0x1F3FB}), e({0x1F3FC}), kMedium, e({0x1F3FE}), e({0x1F3FF})}));
+    EmojiIndex index;
+    for (const EmojiIndex::Alias& alias : EmojiIndex::aliases())
+        EXPECT_TRUE(emojiOf(index.search(alias.key, 200)).contains(alias.emoji)) << alias.key.toStdString();
+    for (const EmojiIndex::Emoticon& emoticon : EmojiIndex::emoticons()) {
+        const auto match = index.emoticonMatch(QStringLiteral("so ") + emoticon.text);
+        ASSERT_TRUE(match) << emoticon.text.toStdString();
+        EXPECT_FALSE(match->items.isEmpty()) << emoticon.text.toStdString();
+    }
 }
 
 TEST(EmojiIndex, SearchRanking)

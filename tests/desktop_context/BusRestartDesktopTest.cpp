@@ -115,9 +115,9 @@ TEST(BusRestart, TheProgramStartsAgainOverTheNewBusAtItsSettingsPaneAndReadsFiel
     // settings window at the Keys pane, its controls named.
     const QString bus = a11ybus::address();
     QString own;
-    EXPECT_TRUE(testwait::until("the new instance embedded on the new bus",
+    ASSERT_TRUE(testwait::until("the new instance embedded on the new bus",
                                 [&] { return !(own = a11ybus::embedded(bus).key(r.pid)).isEmpty(); }));
-    EXPECT_TRUE(own.isEmpty() || a11ybus::rootAnswers(bus, own));
+    EXPECT_TRUE(a11ybus::rootAnswers(bus, own));
     EXPECT_TRUE(testwait::until("its settings window", [&] { return !windowTitled(QStringLiteral("Tessaquill"), r.pid).isEmpty(); }));
     // Without taking the keyboard from the window that had it.
     EXPECT_EQ(focusedWindow(), r.before->window);
@@ -159,9 +159,9 @@ TEST(BusRestart, InLocalOnlyModeTheSettingsWindowIsOnTheNewBusToo)
     // the bus of the test before).
     const QString bus = a11ybus::address();
     QString own;
-    EXPECT_TRUE(testwait::until("the new instance embedded on the new bus",
+    ASSERT_TRUE(testwait::until("the new instance embedded on the new bus",
                                 [&] { return !(own = a11ybus::embedded(bus).key(pid)).isEmpty(); }));
-    EXPECT_TRUE(own.isEmpty() || a11ybus::rootAnswers(bus, own));
+    EXPECT_TRUE(a11ybus::rootAnswers(bus, own));
     EXPECT_TRUE(testwait::until("its settings window", [&] { return !windowTitled(QStringLiteral("Tessaquill"), pid).isEmpty(); }));
 }
 

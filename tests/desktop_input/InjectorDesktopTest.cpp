@@ -1,4 +1,5 @@
 #include "DesktopSupport.h"
+#include "support/ChildRole.h"
 #include "support/FieldReading.h"
 
 #include "input/TextInjector.h"
@@ -37,38 +38,34 @@ QByteArray samplePng()
     return bytes;
 }
 
-// Run in a child process: owns the clipboard (text and a PNG) like the user's application.
-TEST(ClipboardHelper, Own)
-{
-    if (qEnvironmentVariable("TQ_CLIPBOARD_HELPER") != "own")
-        GTEST_SKIP() << "helper for the paste test";
+// Helper processes of the paste test: one owns the clipboard (text and a PNG) like the user's
+// application, one prints the clipboard's text and the digest of its PNG.
+const testing::RegisterChildRole ownerRole("clipboard-own", [] {
     auto* data = new QMimeData;
     data->setText("what the user copied");
     data->setData("image/png", samplePng());
     QGuiApplication::clipboard()->setMimeData(data);
     std::cout << "ready" << std::endl;
     QTest::qWait(20000);
-}
+    return 0;
+});
 
-// Run in a child process: prints the clipboard's text and the digest of its PNG.
-TEST(ClipboardHelper, Read)
-{
-    if (qEnvironmentVariable("TQ_CLIPBOARD_HELPER") != "read")
-        GTEST_SKIP() << "helper for the paste test";
+const testing::RegisterChildRole readerRole("clipboard-read", [] {
     QTest::qWait(200);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     std::cout << "text=" << data->text().toStdString() << std::endl;
     std::cout << "png=" << QCryptographicHash::hash(data->data("image/png"), QCryptographicHash::Sha256).toHex().toStdString()
               << std::endl;
-}
+    return 0;
+});
 
 QProcess* startHelper(const QString& role)
 {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TQ_CLIPBOARD_HELPER", role);
+    env.insert("TQ_TEST_CHILD", role);
     p->setProcessEnvironment(env);
-    p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ClipboardHelper.*"});
+    p->start(QCoreApplication::applicationFilePath(), {});
     return p;
 }
 
@@ -193,7 +190,7 @@ TEST(InjectorDesktop, RoundsChangeTheKeymapOnceAndStayInTheirWindow)
 
 TEST(InjectorDesktop, PasteArrivesAndTheClipboardComesBack)
 {
-    std::unique_ptr<QProcess> owner(startHelper("own"));
+    std::unique_ptr<QProcess> owner(startHelper("clipboard-own"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return owner->readAllStandardOutput().contains("ready"); }, testwait::kPatience));
     desktop::settle(200);
 
@@ -206,7 +203,7 @@ TEST(InjectorDesktop, PasteArrivesAndTheClipboardComesBack)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !injector.restorePending(); }, testwait::kPatience));
     EXPECT_EQ(field.finish(), QStringLiteral("pasted wörds"));
 
-    std::unique_ptr<QProcess> reader(startHelper("read"));
+    std::unique_ptr<QProcess> reader(startHelper("clipboard-read"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return reader->state() == QProcess::NotRunning; }, testwait::kPatience));
     const QString out = QString::fromUtf8(reader->readAllStandardOutput());
     EXPECT_TRUE(out.contains("text=what the user copied")) << out.toStdString();

@@ -277,9 +277,6 @@ TEST_F(MenuBarDesktop, TrayPanelPauseAndResume)
     screenshot("menubar-suggestions-back.png");
 }
 
-// With a compositing manager the panel's corners blend instead of being cut out.
-// What a screen reader hears in the panel on an XEmbed tray (no labels): the switch as a check
-// box with its value, the count line once, the switch's note, and no unnamed decoration.
 // xterm in front: it shows nothing over accessibility and the rules keep terminals out, so the
 // panel says so instead of "Ready", and the log gives no restart advice that cannot help.
 TEST_F(MenuBarDesktop, ATerminalInFrontIsNotCalledReady)
@@ -315,6 +312,8 @@ TEST_F(MenuBarDesktop, ATerminalInFrontIsNotCalledReady)
     xterm.waitForFinished(3000);
 }
 
+// What a screen reader hears in the panel on an XEmbed tray (no labels): the switch as a check
+// box with its value, the count line once, the switch's note, and no unnamed decoration.
 TEST_F(MenuBarDesktop, PanelAsAScreenReaderHearsIt)
 {
     atspi_init();
@@ -341,6 +340,7 @@ TEST_F(MenuBarDesktop, PanelAsAScreenReaderHearsIt)
     run("xdotool", {"key", "Escape"});
 }
 
+// With a compositing manager the panel's corners blend instead of being cut out.
 TEST_F(MenuBarDesktop, PanelWithACompositingManager)
 {
     if (QStandardPaths::findExecutable("xcompmgr").isEmpty())
@@ -437,7 +437,6 @@ TEST_F(MenuBarDesktop, StatusNotifierItemShowsTodaysCountBesideTheIcon)
     EXPECT_TRUE(waitFor([&] { return !program.settings().value("showWordCountInMenuBar").toBool(true); }, testwait::kPatience));
 }
 
-// The panel in one language of each script: its own words, nothing cut off its width.
 // A first run with the built-in engine, no model yet and no on-device model: typing asks
 // nothing, and the tray panel and the overview say to download the model, in German.
 TEST_F(MenuBarDesktop, FirstRunWithoutAModelSaysToDownloadIt)
@@ -573,6 +572,7 @@ TEST_F(MenuBarDesktop, ADamagedModelSaysItCouldNotBeLoaded)
     }));
 }
 
+// The panel in one language of each script: its own words, nothing cut off its width.
 class PanelInScripts : public MenuBarDesktop, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PanelInScripts, OpensInTheLanguage)

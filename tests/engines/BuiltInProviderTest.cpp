@@ -1,3 +1,4 @@
+#include "EngineTestSupport.h"
 #include "LlamaTestSupport.h"
 
 #include "engines/BuiltInProvider.h"
@@ -385,18 +386,6 @@ TEST_F(BuiltInProviderTest, AnUnloadableFileReportsTheRuntimesText)
     EXPECT_TRUE(await(provider.prefill(request(kPrompt))).hasValue());
 }
 
-// Writes `data` over the file at `path` in place (the same inode, as cp onto it does), a
-// second later than the last time: a file system's clock may not tell two quick writes apart.
-void overwrite(const QString& path, const QByteArray& data)
-{
-    static QDateTime when = QDateTime::currentDateTimeUtc();
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(data), data.size());
-    when = when.addSecs(1);
-    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
-}
-
 QByteArray tinyModel()
 {
     QFile f(QString::fromStdString(test::tinyModelPath()));
@@ -426,7 +415,7 @@ TEST_F(BuiltInProviderTest, ADamagedModelIsShownAsOneThatCouldNotBeLoadedUntilTh
     const QString path = dir.filePath(QStringLiteral("copy.gguf"));
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.what);
-        overwrite(path, damage.data);
+        test::overwriteInPlace(path, damage.data);
         install(path);
         BuiltInProvider provider(*store, &standIn, runtime(), clock);
         const auto failed = await(provider.complete(request(kPrompt)));
@@ -441,7 +430,7 @@ TEST_F(BuiltInProviderTest, ADamagedModelIsShownAsOneThatCouldNotBeLoadedUntilTh
         standIn.answer = ProviderStatus::unavailable(QStringLiteral("no"));
 
         // The good file put in its place is checked again and answers.
-        overwrite(path, good);
+        test::overwriteInPlace(path, good);
         const auto answered = await(provider.complete(request(kPrompt, 2)));
         EXPECT_TRUE(answered.hasValue()) << answered.errorMessage().toStdString();
         EXPECT_TRUE(store->phase().is(ModelStore::Phase::Kind::ready));
@@ -454,7 +443,7 @@ TEST_F(BuiltInProviderTest, AModelOverwrittenInPlaceIsCheckedAgainBeforeTheNextR
 {
     const QByteArray good = tinyModel();
     const QString path = dir.filePath(QStringLiteral("copy.gguf"));
-    overwrite(path, good);
+    test::overwriteInPlace(path, good);
     install(path);
     BuiltInProvider provider(*store, &standIn, runtime(), clock);
     ASSERT_TRUE(await(provider.complete(request(kPrompt, 2))).hasValue());
@@ -462,11 +451,11 @@ TEST_F(BuiltInProviderTest, AModelOverwrittenInPlaceIsCheckedAgainBeforeTheNextR
 
     QByteArray other = good;
     other[other.size() - 1] = char(other.back() ^ 1); // the same size, another file
-    overwrite(path, other);
+    test::overwriteInPlace(path, other);
     ASSERT_TRUE(await(provider.complete(request(kPrompt, 2))).hasValue());
     EXPECT_EQ(provider.runtime().loadCount(), 2);
 
-    overwrite(path, good.left(good.size() / 2));
+    test::overwriteInPlace(path, good.left(good.size() / 2));
     const auto cut = await(provider.complete(request(kPrompt, 2)));
     ASSERT_TRUE(cut.isProviderError());
     EXPECT_EQ(cut.errorMessage(), QStringLiteral("Download the Tessaquill model in Settings first"));

@@ -1,20 +1,38 @@
 #pragma once
-// Helpers of the engine tests: waiting for a future, and a scripted HTTP server on 127.0.0.1.
+// Helpers of the engine tests: waiting for a future, a scripted HTTP server on 127.0.0.1, and a
+// model file rewritten in place.
 
 #include "engines/Async.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <optional>
 
 namespace tq::test {
+
+// Writes `data` over the file at `path` in place (the same inode, as cp onto it does), dated a
+// second after the last such write: a file system's clock may not tell two quick writes apart.
+inline void overwriteInPlace(const QString& path, const QByteArray& data)
+{
+    static QDateTime last;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(data), data.size());
+    last = std::max(last, QDateTime::currentDateTimeUtc()).addSecs(1);
+    ASSERT_TRUE(f.setFileTime(last, QFileDevice::FileModificationTime));
+}
 
 // Runs the event loop until `condition` holds or `ms` pass; true when it held.
 inline bool spinUntil(const std::function<bool()>& condition, int ms = 10000)

@@ -1,3 +1,4 @@
+#include "EngineTestSupport.h"
 #include "LlamaTestSupport.h"
 
 #include "engines/LlamaRuntime.h"
@@ -108,10 +109,8 @@ TEST_F(LlamaRuntimeTest, AModelFileChangedOnDiskIsLoadedAgainAndCuttingItShortEn
     const std::string path = dir.filePath(QStringLiteral("model.gguf")).toStdString();
     const auto overwrite = [&](const std::string& from) {
         QFile source(QString::fromStdString(from));
-        QFile target(QString::fromStdString(path));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate)); // in place, as cp does
-        target.write(source.readAll());
+        test::overwriteInPlace(QString::fromStdString(path), source.readAll());
     };
     overwrite(tinyModelPath());
     auto j = job(kPrompt, 4);

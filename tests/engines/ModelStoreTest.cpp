@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace tq;
@@ -107,16 +108,16 @@ struct StoreFixture {
 
 } // namespace
 
-TEST(ModelSpec, BuiltInIsPinned)
+TEST(ModelSpec, BuiltInIsPinnedToOneRevisionOfOneFile)
 {
+    // A commit, not a branch, and the file checked by its size and digest.
     const ModelSpec& s = ModelSpec::builtIn();
     EXPECT_EQ(s.url.scheme(), QStringLiteral("https"));
-    EXPECT_EQ(s.url.path(), QStringLiteral("/ggml-org/gemma-4-E2B-GGUF/resolve/75f8d25cab245d2254ba3e0405679226b9f58fff/gemma-4-E2B-Q8_0.gguf"));
-    EXPECT_EQ(s.licenseURL.path(), QStringLiteral("/google/gemma-4-E2B"));
     EXPECT_EQ(s.url.host(), s.licenseURL.host());
-    EXPECT_EQ(s.bytes, 4967478336LL);
-    EXPECT_EQ(s.sha256.size(), 64);
-    EXPECT_EQ(s.fileName, QStringLiteral("gemma-4-E2B-Q8_0.gguf"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/resolve/[0-9a-f]{40}/")).match(s.url.path()).hasMatch()) << s.url.path().toStdString();
+    EXPECT_TRUE(s.url.path().endsWith(QLatin1Char('/') + s.fileName));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(s.sha256).hasMatch());
+    EXPECT_GT(s.bytes, 0);
 }
 
 TEST(ModelStore, CheckNeedsTheRightSizeAndTheExactMarker)
@@ -259,15 +260,7 @@ TEST(ModelStore, AFileThatCouldNotBeLoadedIsFetchedAgainAndAChangedFileCheckedAg
     ASSERT_TRUE(spinUntil([&] { return store.phase().is(Kind::ready); }));
     EXPECT_FALSE(store.checkIfChanged()) << "the installed file is the one checked";
 
-    // Each write a second later: a file system's clock may not tell two quick writes apart.
-    QDateTime later = QFileInfo(model).lastModified();
-    const auto rewrite = [&](const QByteArray& data) {
-        QFile f(model);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(data);
-        later = later.addSecs(1);
-        ASSERT_TRUE(f.setFileTime(later, QFileDevice::FileModificationTime));
-    };
+    const auto rewrite = [&](const QByteArray& data) { test::overwriteInPlace(model, data); };
     store.markUnloadable();
     rewrite(QByteArray(fx.content.size(), 'x')); // another file of the verified size
     EXPECT_TRUE(store.checkIfChanged());

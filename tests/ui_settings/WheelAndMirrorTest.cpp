@@ -128,7 +128,7 @@ TEST(RuleRows, MirrorRightToLeft)
     }
 }
 
-TEST(InkBackdrop, TheGlowSitsAtTheLeadingTopCorner)
+TEST(InkBackdrop, TheGlowSitsAtTheTrailingTopCorner)
 {
     for (Qt::LayoutDirection dir : {Qt::LeftToRight, Qt::RightToLeft}) {
         QImage img(800, 400, QImage::Format_ARGB32_Premultiplied);
