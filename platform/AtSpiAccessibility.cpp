@@ -347,6 +347,32 @@ bool isWindow(AtspiAccessible* acc, double timeout)
     return !err.failed() && (r == ATSPI_ROLE_FRAME || r == ATSPI_ROLE_WINDOW || r == ATSPI_ROLE_DIALOG);
 }
 
+// Whether the application's own search may run below `window`. It walks every element there,
+// and LibreOffice makes one for each cell of a sheet it is asked about (a million rows: Calc
+// never finishes, seen in Calc, Impress and Draw tables), so of LibreOffice's windows only
+// Writer's are searched.
+bool searchable(AtspiAccessible* window)
+{
+    auto* object = static_cast<AtspiObject*>(static_cast<gpointer>(window));
+    if (!object || !object->app)
+        return true;
+    GErrorSink err;
+    prepareCall(window, 0.08);
+    AtspiAccessible* app = atspi_accessible_get_application(window, &err);
+    if (!app)
+        return false;
+    GErrorSink nameErr;
+    prepareCall(app, 0.08);
+    const QString program = takeString(atspi_accessible_get_name(app, &nameErr));
+    g_object_unref(app);
+    if (program != QLatin1String("soffice"))
+        return !nameErr.failed();
+    GErrorSink titleErr;
+    prepareCall(window, 0.08);
+    const QString title = takeString(atspi_accessible_get_name(window, &titleErr));
+    return !titleErr.failed() && title.endsWith(QLatin1String("LibreOffice Writer"));
+}
+
 // Up to `count` elements below `scope` that say they are focused, in the application's own
 // search (one message, however large its tree); nothing when it offers no such search.
 std::optional<std::vector<AtspiAccessible*>> focusedBelow(AtspiAccessible* scope, int count, double timeout)
@@ -812,6 +838,10 @@ QVariant AtSpiNode::focusedElement()
         return text != nullptr;
     };
     for (auto w = stack.rbegin(); w != stack.rend() && searched && !result.isValid(); ++w) {
+        if (!searchable(*w)) {
+            searched = false;
+            break;
+        }
         const auto matches = focusedBelow(*w, 4, timeout_);
         if (!matches) {
             searched = false;
@@ -866,9 +896,12 @@ QVariant AtSpiNode::focusedElement()
         settleCall();
         const bool focusedHere = set && atspi_state_set_contains(set, ATSPI_STATE_FOCUSED);
         const bool showing = !set || atspi_state_set_contains(set, ATSPI_STATE_SHOWING);
+        const bool manages = set && atspi_state_set_contains(set, ATSPI_STATE_MANAGES_DESCENDANTS);
         if (set)
             g_object_unref(set);
-        bool descend = showing;
+        // Never below an element that manages its descendants: a sheet's million rows of cells
+        // are made one by one for whoever walks them.
+        bool descend = showing && !manages;
         if (focusedHere) {
             result = found(node);
             // A Qt widget whose focus proxy holds the focus shows as focused too (KWrite's

@@ -1,0 +1,126 @@
+// LibreOffice Calc with the program running: a sheet has a million rows, and no question of the
+// program's may make Calc do work that grows with it. A word typed in a cell shows at once and
+// Calc rests afterwards.
+
+#include "RealProgram.h"
+#include "support/AtSpi.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+namespace tq {
+
+using namespace realprogram;
+
+namespace {
+
+const char* const kProfile = R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="ShowTipOfTheDay" oor:op="fuse"><value>false</value></prop></item>
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:op="fuse"><value>false</value></prop></item>
+<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>7.4</value></prop></item>
+</oor:items>
+)";
+
+// The text of the sheet's first cell, found below the table without walking its cells.
+QString firstCell(qint64 pid)
+{
+    std::function<QString(AtspiAccessible*, int)> find = [&](AtspiAccessible* node, int depth) -> QString {
+        if (desktoptest::roleOf(node) == ATSPI_ROLE_TABLE) {
+            AtspiTable* table = atspi_accessible_get_table_iface(node);
+            if (!table)
+                return {};
+            const desktoptest::Node cell(atspi_table_get_accessible_at(table, 0, 0, nullptr));
+            g_object_unref(table);
+            return cell ? desktoptest::textOf(cell.p) : QString();
+        }
+        for (int i = 0; depth < 16 && i < std::min(atspi_accessible_get_child_count(node, nullptr), 60); ++i) {
+            const desktoptest::Node c(atspi_accessible_get_child_at_index(node, i, nullptr));
+            if (c && desktoptest::showing(c.p))
+                if (const QString t = find(c.p, depth + 1); !t.isNull())
+                    return t;
+        }
+        return {};
+    };
+    const desktoptest::Node app = desktoptest::application(pid);
+    return app ? find(app.p, 0) : QString();
+}
+
+// Seconds of processor time the process has used.
+double cpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = stat.readAll().split(')').value(1).trimmed().split(' ');
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+TEST(Calc, StaysResponsiveWithTheProgramRunning)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the desktop session";
+    if (QStandardPaths::findExecutable("localc").isEmpty())
+        GTEST_SKIP() << "LibreOffice Calc is not installed";
+    QTemporaryDir profile;
+    QDir(profile.path()).mkpath("user");
+    QFile file(QDir(profile.path()).filePath("user/registrymodifications.xcu"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kProfile);
+    file.close();
+
+    Program program(" world, and more");
+    program.start();
+    ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
+
+    QProcess soffice;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SAL_USE_VCLPLUGIN", "gtk3");
+    soffice.setProcessEnvironment(env);
+    soffice.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--calc",
+                              "--norestore", "--nologo"});
+    ASSERT_TRUE(soffice.waitForStarted(10000));
+    const QString window = QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "LibreOffice Calc"}, 120000))
+                               .split('\n')
+                               .value(0)
+                               .trimmed();
+    ASSERT_FALSE(window.isEmpty()) << "Calc showed no window";
+    const qint64 pid = QString::fromUtf8(run("xdotool", {"getwindowpid", window})).trimmed().toLongLong();
+    ASSERT_GT(pid, 0);
+    const auto end = qScopeGuard([&] {
+        ::kill(pid_t(pid), SIGKILL);
+        soffice.kill();
+        soffice.waitForFinished(5000);
+    });
+    ASSERT_TRUE(desktoptest::activate(window));
+
+    ASSERT_TRUE(waitFor([&] { return firstCell(pid).isEmpty() && !firstCell(pid).isNull(); }, testwait::kPatience))
+        << "Calc's sheet is not read over accessibility";
+
+    // A word typed into the first cell shows in it at once, and Calc rests afterwards.
+    run("xdotool", {"type", "--delay", "40", "Hello"});
+    run("xdotool", {"key", "Return"});
+    QElapsedTimer typed;
+    typed.start();
+    EXPECT_TRUE(waitFor([&] { return firstCell(pid) == QLatin1String("Hello"); }, testwait::kPatience))
+        << firstCell(pid).toStdString() << "\n" << program.seen();
+    EXPECT_LT(typed.elapsed(), 1000) << "ms until the cell showed the word";
+    screenshot("calc-typed.png");
+    const double before = cpuSeconds(pid);
+    QTest::qWait(3000);
+    const double busy = (cpuSeconds(pid) - before) / 3.0;
+    EXPECT_LT(busy, 0.2) << "Calc used " << busy * 100 << " % of a processor while the program ran\n" << program.seen();
+}
+
+} // namespace tq
