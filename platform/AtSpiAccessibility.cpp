@@ -38,6 +38,7 @@
 #include <mutex>
 #include <thread>
 #include <cmath>
+#include <functional>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -216,6 +217,7 @@ struct AtSpiAccessibility::Impl {
     std::map<qint64, QPointF> shifts;
     std::vector<class AtSpiObserver*> observers;
     std::map<QString, QString> toolkits; // by bus name
+    std::map<QString, bool> windowCoordinates; // by bus name: answers in its window's coordinates
     struct Scales {
         double text = 1.0;
         double pixels = 1.0;
@@ -480,6 +482,16 @@ private:
     QRectF ownPixels(const QRectF& rect);
     // How far the application's rectangles inside its window stand from where it draws them.
     QPointF contentShift();
+    // GTK 4 gives its components' extents relative to its window, also when asked for the
+    // screen, and refuses screen coordinates for text: its rectangles are asked for in window
+    // coordinates and placed by X's place of the window. (The same toolkit's panels never say
+    // they are showing.)
+    bool answersInWindowCoordinates();
+    // A rectangle asked for in `screen` coordinates, or in the window's for a toolkit that
+    // cannot give screen ones; in this program's pixels on the screen.
+    std::optional<QRectF> onScreen(const std::function<AtspiRect*(AtspiCoordType, GError**)>& ask);
+    // Where the window's own coordinates begin on the screen.
+    std::optional<QPointF> windowOrigin();
     // What holds the element's part of its window: the window's root pane where it has one,
     // else the window; nullptr for a window itself or when none is found.
     AtspiAccessible* containingWindow();
@@ -717,15 +729,90 @@ std::optional<QRectF> AtSpiNode::extents()
     AtspiComponent* comp = atspi_accessible_get_component_iface(acc_);
     if (!comp)
         return std::nullopt;
+    extents_ = onScreen([&](AtspiCoordType type, GError** error) {
+        prepareCall(comp, timeout_);
+        return atspi_component_get_extents(comp, type, error);
+    });
+    g_object_unref(comp);
+    return extents_;
+}
+
+std::optional<QRectF> AtSpiNode::onScreen(const std::function<AtspiRect*(AtspiCoordType, GError**)>& ask)
+{
+    const bool inWindow = answersInWindowCoordinates();
+    GErrorSink err;
+    AtspiRect* r = ask(inWindow ? ATSPI_COORD_TYPE_WINDOW : ATSPI_COORD_TYPE_SCREEN, &err);
+    if (!inWindow && (err.failed() || !r)) {
+        // A toolkit that cannot give screen coordinates ("Unsupported coordinate space").
+        GErrorSink again;
+        g_free(r);
+        r = ask(ATSPI_COORD_TYPE_WINDOW, &again);
+        if (again.failed() || !r) {
+            g_free(r);
+            return std::nullopt;
+        }
+        const QRectF rect = ownPixels(QRectF(r->x, r->y, r->width, r->height));
+        g_free(r);
+        const std::optional<QPointF> origin = windowOrigin();
+        return origin ? std::optional(rect.translated(*origin)) : std::nullopt;
+    }
+    if (err.failed() || !r) {
+        g_free(r);
+        return std::nullopt;
+    }
+    const QRectF rect = ownPixels(QRectF(r->x, r->y, r->width, r->height));
+    g_free(r);
+    if (!inWindow)
+        return rect.translated(contentShift());
+    const std::optional<QPointF> origin = windowOrigin();
+    return origin ? std::optional(rect.translated(*origin)) : std::nullopt;
+}
+
+// GTK 4 counts from its window's own edge, inside the margin its X window keeps around it for a
+// shadow and the resize handles: the margin is what the X window has more, evenly around.
+std::optional<QPointF> AtSpiNode::windowOrigin()
+{
+    const auto records = state_.lock();
+    const auto place = records ? records->xPlaceOf(pid_) : std::nullopt;
+    if (!place)
+        return std::nullopt;
+    QPointF origin = place->client.topLeft();
+    AtspiAccessible* win = containingWindow();
+    AtspiComponent* comp = win ? atspi_accessible_get_component_iface(win) : nullptr;
+    if (!comp)
+        return origin;
     GErrorSink err;
     prepareCall(comp, timeout_);
-    AtspiRect* r = atspi_component_get_extents(comp, ATSPI_COORD_TYPE_SCREEN, &err);
+    AtspiRect* r = atspi_component_get_extents(comp, ATSPI_COORD_TYPE_WINDOW, &err);
     g_object_unref(comp);
-    if (err.failed() || !r)
-        return std::nullopt;
-    extents_ = ownPixels(QRectF(r->x, r->y, r->width, r->height)).translated(contentShift());
+    if (!err.failed() && r) {
+        const QSizeF own = ownPixels(QRectF(0, 0, r->width, r->height)).size();
+        const double dx = (place->client.width() - own.width()) / 2, dy = (place->client.height() - own.height()) / 2;
+        if (dx >= 0 && dy >= 0 && dx < 64 && dy < 64)
+            origin += QPointF(dx, dy);
+    }
     g_free(r);
-    return extents_;
+    return origin;
+}
+
+bool AtSpiNode::answersInWindowCoordinates()
+{
+    const auto state = state_.lock();
+    if (!state)
+        return false;
+    const std::string bus = busOf(acc_);
+    const QString key = QString::fromStdString(bus);
+    if (const auto it = state->windowCoordinates.find(key); it != state->windowCoordinates.end())
+        return it->second;
+    bool window = false;
+    if (toolkitName().compare(QLatin1String("gtk"), Qt::CaseInsensitive) == 0) {
+        GErrorSink err;
+        prepareCall(acc_, timeout_);
+        const QString version = takeString(atspi_accessible_get_toolkit_version(acc_, &err));
+        window = version.section(QLatin1Char('.'), 0, 0).toInt() >= 4;
+    }
+    state->windowCoordinates.emplace(key, window);
+    return window;
 }
 
 QVariant AtSpiNode::roleAttribute()
@@ -884,6 +971,7 @@ QVariant AtSpiNode::focusedElement()
     constexpr int maxNodes = 600;
     int visited = 0;
     bool inside = false; // looking inside a focused element that holds no text
+    const bool gtk4 = answersInWindowCoordinates();
     while (!stack.empty()) {
         AtspiAccessible* node = stack.back();
         stack.pop_back();
@@ -900,8 +988,9 @@ QVariant AtSpiNode::focusedElement()
         if (set)
             g_object_unref(set);
         // Never below an element that manages its descendants: a sheet's million rows of cells
-        // are made one by one for whoever walks them.
-        bool descend = showing && !manages;
+        // are made one by one for whoever walks them. GTK 4 (4.8, GNOME Text Editor) says none
+        // of its panels is showing: there, elements are looked into all the same.
+        bool descend = (showing || gtk4) && !manages;
         if (focusedHere) {
             result = found(node);
             // A Qt widget whose focus proxy holds the focus shows as focused too (KWrite's
@@ -1027,17 +1116,18 @@ QVariant AtSpiNode::bounds(AXRange range)
         return {};
     const qint64 start = toToolkit(range.location);
     const qint64 end = toToolkit(range.location + range.length);
-    GErrorSink err;
-    prepareCall(iface, timeout_);
     // An empty range answers from its character's extents with no width.
-    AtspiRect* r = end - start <= 1 ? atspi_text_get_character_extents(iface, int(start), ATSPI_COORD_TYPE_SCREEN, &err)
-                                    : atspi_text_get_range_extents(iface, int(start), int(end), ATSPI_COORD_TYPE_SCREEN, &err);
+    std::optional<QRectF> rect = onScreen([&](AtspiCoordType type, GError** error) {
+        prepareCall(iface, timeout_);
+        return end - start <= 1 ? atspi_text_get_character_extents(iface, int(start), type, error)
+                                : atspi_text_get_range_extents(iface, int(start), int(end), type, error);
+    });
     g_object_unref(iface);
-    if (err.failed() || !r)
+    if (!rect)
         return {};
-    const QRectF rect = ownPixels(QRectF(r->x, r->y, range.length == 0 ? 0 : r->width, r->height)).translated(contentShift());
-    g_free(r);
-    return rect;
+    if (range.length == 0)
+        rect->setWidth(0);
+    return *rect;
 }
 
 QVariant AtSpiNode::attributed(AXRange range)
@@ -1057,8 +1147,9 @@ QVariant AtSpiNode::attributed(AXRange range)
     QVariantMap font;
     // Points become the screen pixels the field draws in: GTK and Qt take the desktop's
     // resolution (Xft.dpi, else 96) as this program does, browsers 96 per inch at scale 1.
+    // GTK 4 gives the size its style sheet made absolute: pixels, not points.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = (screen ? screen->logicalDotsPerInchY() : 96.0) * scales().text;
+    const double dpi = (answersInWindowCoordinates() ? 72.0 : screen ? screen->logicalDotsPerInchY() : 96.0) * scales().text;
     if (const auto size = AtSpiAccessibility::fontSizeOnScreen(value("size"), dpi))
         font.insert(QString::fromLatin1(ax::kFontSize), *size);
     QString family = value("family-name");

@@ -1,6 +1,7 @@
 // The real program in the editors people type in, the caret at the end of a line with another
 // line below: KWrite (its character boxes have no height), a Java Swing text area (its line
-// break's box covers the row and the next) and gedit. "Hello " typed, the ghost drawn where
+// break's box covers the row and the next), gedit and GNOME Text Editor (GTK 4: its rectangles
+// are in its window's coordinates). "Hello " typed, the ghost drawn where
 // the editor draws its caret (found in the screenshot), Tab and the key above Tab insert it.
 
 #include "CaretPixels.h"
@@ -46,7 +47,7 @@ public class LineEndArea {
 
 const char* const kAtkWrapperJar = "/usr/share/java/java-atk-wrapper.jar";
 
-enum class Editor { kwrite, swing, gedit };
+enum class Editor { kwrite, swing, gedit, textEditor };
 
 std::string editorName(Editor e)
 {
@@ -57,6 +58,8 @@ std::string editorName(Editor e)
         return "Swing";
     case Editor::gedit:
         return "gedit";
+    case Editor::textEditor:
+        return "TextEditor";
     }
     return {};
 }
@@ -74,6 +77,35 @@ std::optional<QRect> fieldOnScreen(qint64 pid, std::string* why = nullptr)
     if (!snap || !snap->fieldFrame)
         return std::nullopt;
     return screen::toAccessibility(*snap->fieldFrame, platform.screenGeometry()).toAlignedRect();
+}
+
+// The typed text's ink and the ghost's on the ghost's row, for an editor whose thin caret is no
+// taller than its letters (GNOME Text Editor's): where each ends and begins, and their baselines.
+struct RowInk {
+    int typedRight = -1, typedBaseline = -1, ghostLeft = -1, ghostBaseline = -1;
+};
+RowInk rowInk(const QImage& shot, const QRect& field, const QRect& ghost)
+{
+    RowInk ink;
+    const QRect row = QRect(field.left(), ghost.top(), ghost.left() - field.left(), ghost.height()) & shot.rect();
+    for (int x = row.left(); x <= row.right(); ++x)
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            if (qGray(shot.pixel(x, y)) < 100) {
+                ink.typedRight = std::max(ink.typedRight, x);
+                ink.typedBaseline = std::max(ink.typedBaseline, y);
+            }
+    const QRect inGhost = (ghost & shot.rect()).adjusted(0, 0, -ghost.width() / 2, 0);
+    for (int x = inGhost.left(); x <= inGhost.right(); ++x)
+        for (int y = inGhost.top(); y <= inGhost.bottom(); ++y) {
+            const QRgb p = shot.pixel(x, y);
+            if (qGray(p) >= 100 && qGray(p) <= 200 && std::abs(qRed(p) - qBlue(p)) < 20) {
+                if (ink.ghostLeft < 0)
+                    ink.ghostLeft = x;
+                if (x > ink.ghostLeft + 3) // the caret may stand in the first columns
+                    ink.ghostBaseline = std::max(ink.ghostBaseline, y);
+            }
+        }
+    return ink;
 }
 
 class LineEnd : public ::testing::TestWithParam<Editor> {
@@ -121,6 +153,12 @@ protected:
             editor.setProcessEnvironment(env);
             editor.start("gedit", {"--standalone", file.fileName()});
             return QStringLiteral("line-end.txt");
+        case Editor::textEditor:
+            if (QStandardPaths::findExecutable("gnome-text-editor").isEmpty())
+                return std::nullopt;
+            editor.setProcessEnvironment(env);
+            editor.start("gnome-text-editor", {"--standalone", "--ignore-session", file.fileName()});
+            return QStringLiteral("line-end");
         case Editor::swing: {
             if (QStandardPaths::findExecutable("javac").isEmpty() || !QFile::exists(kAtkWrapperJar))
                 return std::nullopt;
@@ -181,6 +219,30 @@ TEST_P(LineEnd, GhostAtTheDrawnCaretThenTabAndTheKeyAboveTabInsertIt)
     // The ghost's ink begins at the caret the editor draws, on its typed text's baseline.
     const std::optional<QRect> field = fieldOnScreen(pid);
     ASSERT_TRUE(field);
+    if (GetParam() == Editor::textEditor) {
+        // Its caret is as tall as its letters: the ghost's ink follows the typed text's after a
+        // space, on its baseline, in letters of its size.
+        RowInk ink;
+        waitFor([&] {
+            const std::optional<QRect> ghost = program.ghost();
+            ink = ghost ? rowInk(screenshot(QString::fromStdString(shot("ghost"))), *field, *ghost) : RowInk{};
+            return ink.typedRight >= 0 && ink.ghostLeft >= 0;
+        }, testwait::kPatience);
+        std::cout << editorName(GetParam()) << ": typed ink to x " << ink.typedRight << ", ghost ink from x " << ink.ghostLeft
+                  << "; baselines typed " << ink.typedBaseline << ", ghost " << ink.ghostBaseline << std::endl;
+        ASSERT_GE(ink.ghostLeft, 0) << shot("ghost");
+        // After "Hello " the caret stands a space's width (about 8 pixels) right of the "o".
+        EXPECT_GE(ink.ghostLeft - ink.typedRight, 8) << shot("ghost");
+        EXPECT_LE(ink.ghostLeft - ink.typedRight, 16) << shot("ghost");
+        EXPECT_NEAR(ink.ghostBaseline, ink.typedBaseline, 2) << shot("ghost");
+        run("xdotool", {"key", "Tab"});
+        ASSERT_TRUE(waitFor([&] { return text().startsWith("Hello world"); }, testwait::kPatience)) << text().toStdString();
+        run("xdotool", {"key", "grave"});
+        EXPECT_TRUE(waitFor([&] { return text().trimmed() == "Hello world is wide" + kBelow; }, testwait::kPatience))
+            << text().toStdString();
+        screenshot(QString::fromStdString(shot("accepted")));
+        return;
+    }
     std::optional<CaretPixels> px;
     std::optional<QRect> ghost;
     waitFor([&] {
@@ -207,7 +269,7 @@ TEST_P(LineEnd, GhostAtTheDrawnCaretThenTabAndTheKeyAboveTabInsertIt)
     screenshot(QString::fromStdString(shot("accepted")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, LineEnd, ::testing::Values(Editor::kwrite, Editor::swing, Editor::gedit),
+INSTANTIATE_TEST_SUITE_P(Desktop, LineEnd, ::testing::Values(Editor::kwrite, Editor::swing, Editor::gedit, Editor::textEditor),
                          [](const ::testing::TestParamInfo<Editor>& info) { return editorName(info.param); });
 
 } // namespace tq
