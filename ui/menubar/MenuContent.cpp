@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -75,9 +76,16 @@ MenuContent::MenuContent(MenuServices services, MenuCallbacks callbacks, QWidget
     statusRow->setSpacing(5);
     statusDot_ = new StatusDot(this);
     markDecorative(statusDot_); // the status text says it all
-    statusText_ = new ElidedLabel(QString(), caption(), palette::paperDim(), Qt::ElideRight, 1, this);
+    // Two lines for the longer sentences ("Off in …", a pause) in wordier languages; the whole
+    // sentence is its accessible name.
+    statusText_ = new ElidedLabel(QString(), caption(), palette::paperDim(), Qt::ElideRight, 2, this);
     statusText_->setObjectName(QStringLiteral("statusLine"));
-    statusRow->addWidget(statusDot_);
+    // The dot stands by the first line.
+    auto* dotColumn = new QVBoxLayout;
+    dotColumn->setContentsMargins(0, std::max(0, (QFontMetrics(caption()).height() - statusDot_->height()) / 2), 0, 0);
+    dotColumn->addWidget(statusDot_);
+    dotColumn->addStretch(1);
+    statusRow->addLayout(dotColumn);
     statusRow->addWidget(statusText_, 1);
     header->addLayout(statusRow);
     headerRow->addLayout(header, 1);

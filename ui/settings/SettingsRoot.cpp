@@ -61,12 +61,15 @@ PaneTransitionFrame paneTransitionAt(double t, bool reduceMotion)
 }
 
 namespace {
-// The sidebar's column, 210 wide when there is room.
+// The sidebar's column, as wide as its longest name needs (210 at least) when there is room.
 class SidebarScroll final : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
-    QSize sizeHint() const override { return {kIdealWidth, QScrollArea::sizeHint().height()}; }
-    static constexpr int kIdealWidth = 210;
+    QSize sizeHint() const override
+    {
+        const auto* bar = qobject_cast<const SettingsSidebar*>(widget());
+        return {bar ? bar->idealWidth() : SettingsSidebar::kIdeal, QScrollArea::sizeHint().height()};
+    }
 };
 } // namespace
 
@@ -83,8 +86,8 @@ SettingsRoot::SettingsRoot(SettingsContext context, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(190);
-    scroll->setMaximumWidth(260);
+    scroll->setMinimumWidth(SettingsSidebar::kNarrowest);
+    scroll->setMaximumWidth(SettingsSidebar::kWidest);
     // Its ideal width whatever the window's: a wider window widens the pane.
     scroll->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     scroll->setFocusProxy(sidebar_);

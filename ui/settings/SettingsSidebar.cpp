@@ -195,6 +195,17 @@ void SidebarRow::paintEvent(QPaintEvent*)
                QFontMetrics(p.font()).elidedText(text(), Qt::ElideRight, int(textRect.width())));
 }
 
+int SettingsSidebar::idealWidth() const
+{
+    // A name has the column less 69: the symbol and the row's insets, as at 210 it has 141.
+    constexpr int kAroundName = kIdeal - 141;
+    const QFontMetrics selected(fonts::font(fonts::Role::body, QFont::DemiBold));
+    int widest = 0;
+    for (const SidebarRow* r : rows_)
+        widest = std::max(widest, selected.horizontalAdvance(r->text()) + 1);
+    return std::clamp(widest + kAroundName, kIdeal, kWidest);
+}
+
 SettingsSidebar::SettingsSidebar(SettingsRouter& router, MotionContext& motion, Badge badge, QWidget* parent)
     : QWidget(parent), router_(router), motion_(motion), badge_(std::move(badge)), top_(motion.frames(), 0),
       height_(motion.frames(), kRowHeight), driver_(motion.frames(), this)

@@ -63,6 +63,10 @@ public:
     void refreshBadges();
     int hops(SettingsPane pane) const { return hops_.value(pane, 0); }
     SidebarRow* row(SettingsPane pane) const;
+    // The column's width that shows the widest pane name whole in the selected weight, within
+    // 190 and 260.
+    int idealWidth() const;
+    static constexpr int kNarrowest = 190, kIdeal = 210, kWidest = 260;
     // The highlight as drawn now, and where it is going.
     QRectF highlight() const;
     QRectF targetHighlight() const;
