@@ -244,6 +244,26 @@ TEST_F(SettingsWindowTest, OverviewShowsTheDayAndTheSetupSteps)
     EXPECT_EQ(count->shownText(), QStringLiteral("12"));
 }
 
+TEST_F(SettingsWindowTest, TheOverviewsStateLineFitsTheWindowAsItWraps)
+{
+    // Paused everywhere with a typical wait: one line is wider than the hero has room for.
+    open();
+    model->stats().recordLatency(120);
+    model->rules().pauseEverywhere(std::nullopt, clock.now());
+    root->resize(720, 640);
+    auto* overview = pane<OverviewPane>();
+    ASSERT_NE(overview, nullptr);
+    overview->refresh();
+    settle();
+    EXPECT_LE(overview->minimumSizeHint().width(), overview->width());
+    bool waitShown = false;
+    for (QLabel* l : overview->findChildren<QLabel*>())
+        waitShown = waitShown || l->text().endsWith(QStringLiteral("120 ms typical wait"));
+    EXPECT_TRUE(waitShown);
+    if (const QString dir = qEnvironmentVariable("TQ_ARTIFACTS"); !dir.isEmpty())
+        root->grab().save(QDir(dir).filePath(QStringLiteral("settings-overview-paused-offscreen.png")));
+}
+
 TEST_F(SettingsWindowTest, SetupChangesFadeOutAndTheColumnFollows)
 {
     access.trusted = false;

@@ -29,6 +29,7 @@
 #include "ui/design/Formatters.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -263,13 +264,22 @@ QWidget* OverviewPane::buildHero()
     auto* state = new QHBoxLayout;
     state->setSpacing(6);
     stateSymbol_ = new SymbolView(QString(), 14, palette::green(), heroText_);
-    stateText_ = makeLabel(QString(), fonts::font(fonts::Role::callout, QFont::Medium), palette::paper(), false, heroText_);
-    stateSpeed_ = makeLabel(QString(), fonts::font(fonts::Role::callout, QFont::Medium), palette::paperDim(), false, heroText_);
-    state->addWidget(stateSymbol_);
-    state->addWidget(stateText_);
-    state->addWidget(stateSpeed_);
-    state->addStretch(1);
+    stateText_ = makeLabel(QString(), fonts::font(fonts::Role::callout, QFont::Medium), palette::paper(), true, heroText_);
+    stateSpeed_ = makeLabel(QString(), fonts::font(fonts::Role::callout, QFont::Medium), palette::paperDim(), true, heroText_);
+    stateLine_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    stateLine_->setSpacing(6);
+    stateLine_->addWidget(stateText_);
+    stateLine_->addWidget(stateSpeed_);
+    stateLine_->addStretch(1);
+    // The symbol stands by the first line.
+    auto* symbolColumn = new QVBoxLayout;
+    symbolColumn->setContentsMargins(0, std::max(0, (QFontMetrics(stateText_->font()).height() - 14) / 2), 0, 0);
+    symbolColumn->addWidget(stateSymbol_);
+    symbolColumn->addStretch(1);
+    state->addLayout(symbolColumn);
+    state->addLayout(stateLine_, 1);
     texts->addLayout(state);
+    heroText_->installEventFilter(this);
 
     auto* countBox = new QVBoxLayout;
     countBox->setSpacing(2);
@@ -372,6 +382,30 @@ QWidget* OverviewPane::buildPlayground()
     return card;
 }
 
+bool OverviewPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == heroText_ && event->type() == QEvent::Resize)
+        fitStateLine();
+    return QWidget::eventFilter(watched, event);
+}
+
+void OverviewPane::fitStateLine()
+{
+    if (speed_.isEmpty()) {
+        stateSpeed_->clear();
+        return;
+    }
+    const QString beside = QStringLiteral("·  ") + speed_;
+    const QFontMetrics m(stateText_->font());
+    const int room = heroText_->width() - stateSymbol_->sizeHint().width() - 6;
+    const bool fits = m.horizontalAdvance(stateText_->text()) + 6 + m.horizontalAdvance(beside) <= room;
+    stateLine_->setDirection(fits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    stateSpeed_->setText(fits ? beside : speed_);
+    // Side by side each stays whole; stacked, each wraps where it alone does not fit.
+    stateText_->setWordWrap(!fits);
+    stateSpeed_->setWordWrap(!fits);
+}
+
 void OverviewPane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -407,8 +441,9 @@ void OverviewPane::refreshHero()
     const StateLineText s = stateLine(stateInputs(c_));
     stateSymbol_->setSymbol(s.symbol, toneColour(s.tone));
     stateText_->setText(s.text);
-    stateSpeed_->setText(s.speed.isEmpty() ? QString() : QStringLiteral("·  ") + s.speed);
+    speed_ = s.speed;
     stateSpeed_->setVisible(!s.speed.isEmpty());
+    fitStateLine();
 
     const QDateTime now = c_.clock.now();
     const qint64 today = c_.stats.day(now).words;

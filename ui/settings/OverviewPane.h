@@ -31,8 +31,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The state and the typical wait on one line when they fit the hero's text column, else
+    // the wait under the state; each wraps when it alone does not fit.
+    void fitStateLine();
     void refreshHero();
     void refreshSlot();
     QWidget* buildHero();
@@ -48,6 +52,8 @@ private:
     SymbolView* stateSymbol_ = nullptr;
     QLabel* stateText_ = nullptr;
     QLabel* stateSpeed_ = nullptr;
+    QBoxLayout* stateLine_ = nullptr;
+    QString speed_; // the typical wait as shown, without its separator
     RollingFigure* count_ = nullptr;
     QLabel* countLabel_ = nullptr;
     Presence* bestPill_ = nullptr;
