@@ -16,7 +16,7 @@ constexpr std::uint16_t kKeyV = 9; // Mac key code of V
 
 TextInjector::TextInjector(KeySynth& keys, Clipboard& clipboard, Clock& clock, QObject* parent)
     : QObject(parent), keys_(keys), clipboard_(clipboard), clock_(clock), delayTimer_(clock), fallbackTimer_(clock),
-      afterFetchTimer_(clock)
+      afterFetchTimer_(clock), lateTimer_(clock)
 {
     connect(&clipboard_, &Clipboard::pasteFetched, this, &TextInjector::onFetched);
 }
@@ -150,6 +150,7 @@ void TextInjector::putPaste(const QString& text)
     delayTimer_.cancel();
     fallbackTimer_.cancel();
     afterFetchTimer_.cancel();
+    lateTimer_.cancel();
     if (!keys_.available()) {
         startRestoreTimers();
         return;
@@ -173,9 +174,15 @@ void TextInjector::startRestoreTimers()
             restore();
     });
     fallbackTimer_.start(kRestoreFallback, [this] {
-        log::info(QStringLiteral("paste: the application did not fetch the text; clipboard restored"));
+        // The application may still ask for it (a busy browser): what it gets then is nothing,
+        // never the user's own clipboard, which comes back once a late fetch is done or no
+        // paste of ours is waited for any more.
+        log::info(QStringLiteral("paste: the application did not fetch the text; the paste is withdrawn"));
         pasteInFlight_ = false;
-        restore();
+        fetched_ = false;
+        delayPassed_ = true;
+        clipboard_.setPaste(QString());
+        lateTimer_.start(kLateFetchGrace, [this] { restore(); });
         drain();
     });
 }
@@ -199,6 +206,7 @@ void TextInjector::restore()
     delayTimer_.cancel();
     fallbackTimer_.cancel();
     afterFetchTimer_.cancel();
+    lateTimer_.cancel();
     pasteInFlight_ = false;
     if (!saved_)
         return;

@@ -32,8 +32,10 @@ public:
     static constexpr Millis kRestoreDelay{300};
     // Shortly after a late fetch, the clipboard goes back.
     static constexpr Millis kAfterFetch{50};
-    // Never fetched: the clipboard goes back anyway.
+    // Never fetched: the paste is withdrawn (the clipboard emptied of it)...
     static constexpr Millis kRestoreFallback{2000};
+    // ...and the user's clipboard goes back this much later, or once a late fetch is done.
+    static constexpr Millis kLateFetchGrace{8000};
     // Largest piece of text sent at once, in UTF-16 units.
     static constexpr int kChunkUnits = 20;
 
@@ -74,6 +76,7 @@ private:
     Timer delayTimer_;
     Timer fallbackTimer_;
     Timer afterFetchTimer_;
+    Timer lateTimer_;
 };
 
 } // namespace tq

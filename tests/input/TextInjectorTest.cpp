@@ -84,11 +84,24 @@ TEST_F(TextInjectorTest, RestoreWaitsForASlowFetchAndFallsBackWithoutOne)
     clock.advance(TextInjector::kAfterFetch);
     EXPECT_EQ(clipboard.contents, userCopy);
 
-    injector.paste("never fetched");
-    clock.advance(TextInjector::kRestoreFallback - 1ms);
-    EXPECT_TRUE(clipboard.holdsPaste());
-    clock.advance(1ms);
-    EXPECT_EQ(clipboard.contents, userCopy);
+    // Not fetched in time: the paste is withdrawn, so that a late fetch (a busy browser) gets
+    // nothing, and never the user's clipboard; that comes back after the late fetch, or later.
+    for (const bool lateFetch : {true, false}) {
+        SCOPED_TRACE(lateFetch ? "fetched late" : "never fetched");
+        injector.paste("never fetched");
+        clock.advance(TextInjector::kRestoreFallback - 1ms);
+        EXPECT_EQ(clipboard.pasteText, "never fetched");
+        clock.advance(1ms);
+        EXPECT_TRUE(clipboard.holdsPaste());
+        EXPECT_EQ(clipboard.pasteText, QString());
+        if (lateFetch) {
+            clipboard.fetch();
+            clock.advance(TextInjector::kAfterFetch);
+        } else {
+            clock.advance(TextInjector::kLateFetchGrace);
+        }
+        EXPECT_EQ(clipboard.contents, userCopy);
+    }
 }
 
 TEST_F(TextInjectorTest, TwoQuickPastesKeepTheUsersClipboard)
