@@ -230,7 +230,15 @@ QString AppLanguage::system() const
 
 std::optional<QString> AppLanguage::systemRegion()
 {
-    const QLocale locale = QLocale::system();
+    // The region the desktop formats numbers for (its "Formats"), which may differ from the
+    // region of its language.
+    QLocale locale = QLocale::system();
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        if (const QString value = qEnvironmentVariable(name); !value.isEmpty()) {
+            locale = QLocale(value); // "de_CH.UTF-8": the codeset is ignored
+            break;
+        }
+    }
     if (locale.language() == QLocale::C || locale.territory() == QLocale::AnyTerritory)
         return std::nullopt;
     return QLocale::territoryToCode(locale.territory());

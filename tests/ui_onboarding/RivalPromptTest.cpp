@@ -277,6 +277,27 @@ TEST_F(RivalPromptTest, ANamelessRivalIsTheOtherApp)
     EXPECT_EQ(announced, (QStringList{"The other app quit. Tessaquill has the Tab key."}));
 }
 
+TEST_F(RivalPromptTest, AWordyCheckBoxGoesOnASecondLineInsideTheWindow)
+{
+    struct Greek : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* source, const char*, int) const override
+        {
+            return QLatin1String(source) == QLatin1String("Quit other autocomplete apps when they open")
+                       ? QStringLiteral("Τερματισμός άλλων εφαρμογών αυτόματης συμπλήρωσης όταν ανοίγουν")
+                       : QString();
+        }
+    } greek;
+    QCoreApplication::installTranslator(&greek);
+    workspace.apps = {{10, "app.quarmel.main", "", {}}};
+    watcher.refresh(false);
+    open();
+    QCoreApplication::removeTranslator(&greek);
+    EXPECT_LE(view->toggle()->sizeHint().width(), RivalPromptView::kWidth - 2 * 24);
+    EXPECT_EQ(view->toggle()->accessibleName(),
+              QStringLiteral("Τερματισμός άλλων εφαρμογών αυτόματης συμπλήρωσης όταν ανοίγουν"));
+}
+
 TEST_F(RivalPromptTest, OpenedAfterTheRivalWentClosesAtOnce)
 {
     workspace.exit(10);

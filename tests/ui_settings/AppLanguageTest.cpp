@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tq {
 namespace {
 
@@ -51,6 +53,26 @@ TEST(AppLanguage, FlagsComeFromWrittenOrLikelyRegionsAndTheSystemsOwn)
             << c.id << " on " << c.system;
     EXPECT_EQ(AppLanguage::flagForRegion(QStringLiteral("GB")), QString::fromUtf8("\U0001F1EC\U0001F1E7"));
     EXPECT_EQ(AppLanguage::flagForRegion(QString()), QString());
+}
+
+TEST(AppLanguage, TheSystemsRegionIsTheRegionOfItsFormats)
+{
+    const QByteArray all = qgetenv("LC_ALL"), numeric = qgetenv("LC_NUMERIC"), lang = qgetenv("LANG");
+    qunsetenv("LC_ALL");
+    qputenv("LANG", "en_US.UTF-8");
+    qputenv("LC_NUMERIC", "de_CH.UTF-8");
+    EXPECT_EQ(AppLanguage::systemRegion(), QStringLiteral("CH"));
+    qunsetenv("LC_NUMERIC");
+    EXPECT_EQ(AppLanguage::systemRegion(), QStringLiteral("US"));
+    qputenv("LANG", "C.UTF-8");
+    EXPECT_EQ(AppLanguage::systemRegion(), std::nullopt);
+    const std::pair<const char*, QByteArray> saved[] = {{"LC_ALL", all}, {"LC_NUMERIC", numeric}, {"LANG", lang}};
+    for (const auto& [name, value] : saved) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
 }
 
 TEST(AppLanguage, NamesInThemselvesInterfaceLanguageAndFallbacks)

@@ -165,14 +165,17 @@ void RivalPromptView::follow()
         }));
         headlineText_ = texts.headline;
         explanation_->setText(texts.explanation);
-        // A check box does not wrap: long names give way in their middle, the whole is its name.
+        // Long names give way in their middle; a sentence still wider than the window (a
+        // wordier language) goes on a second line. The whole is its name.
         const QFontMetrics metrics(toggle_->font());
         const int toggleRoom = kWidth - 2 * 24 - toggle_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, toggle_) -
                                toggle_->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, toggle_) - 8;
         const QString toggleText = shortenPart(texts.toggle, texts.names, [&](const QString& s) {
             return metrics.horizontalAdvance(s) <= toggleRoom;
         });
-        toggle_->setText(toggleText);
+        toggle_->setText(metrics.horizontalAdvance(toggleText) <= toggleRoom
+                             ? toggleText
+                             : wrapLines(toggleText, toggle_->font(), toggleRoom, 2).join(QLatin1Char('\n')));
         toggle_->setAccessibleName(texts.toggle);
         toggle_->setVisible(!texts.toggle.isEmpty());
         notNow_->setVisible(texts.secondary);
