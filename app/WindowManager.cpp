@@ -1,19 +1,25 @@
 #include "app/WindowManager.h"
 
 #include "app/AppModel.h"
+#include "look/Palette.h"
 #include "platform/Defaults.h"
 #include "platform/Text.h"
+#include "platform/WindowDesktop.h"
 #include "completion/CompletionEngine.h"
 #include "settings/Preferences.h"
 #include "ui/design/Components.h"
 #include "ui/design/Theme.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -24,6 +30,50 @@ namespace {
 constexpr const char* kReplaced = "tqReplaced";
 } // namespace
 
+
+namespace {
+
+constexpr const char* kChromeless = "tqChromeless";
+
+// The close control of a window without a title bar, drawn in its content at the top leading
+// corner: a round button with a cross, reachable by Tab and named for screen readers.
+class CloseControl final : public QAbstractButton {
+public:
+    explicit CloseControl(QWidget* window) : QAbstractButton(window)
+    {
+        setObjectName(QStringLiteral("closeWindow"));
+        setAccessibleName(tq::text("Close"));
+        setToolTip(tq::text("Close"));
+        setFocusPolicy(Qt::TabFocus);
+        setCursor(Qt::PointingHandCursor);
+        setFixedSize(kSize, kSize);
+        setAttribute(Qt::WA_Hover);
+        connect(this, &QAbstractButton::clicked, window, &QWidget::close);
+    }
+    static constexpr int kSize = 14, kInset = 12;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool lit = underMouse() || hasFocus() || isDown();
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette::withOpacity(palette::paper(), lit ? 0.28 : 0.14));
+        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        p.setPen(QPen(palette::withOpacity(palette::paper(), lit ? 0.95 : 0.6), 1.3, Qt::SolidLine, Qt::RoundCap));
+        const QRectF cross = QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5);
+        p.drawLine(cross.topLeft(), cross.bottomRight());
+        p.drawLine(cross.topRight(), cross.bottomLeft());
+        if (hasFocus()) {
+            p.setPen(QPen(palette::gold(), 1.2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QRectF(rect()).adjusted(0.6, 0.6, -0.6, -0.6));
+        }
+    }
+};
+
+} // namespace
 
 WindowManager::Traits WindowManager::traits(Kind kind)
 {
@@ -94,6 +144,17 @@ QWidget* WindowManager::make(Kind kind, std::function<void()> closeAction)
     }
     if (t.floating)
         window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (t.titleHidden) {
+        // No title bar: moved by its background, closed by a control in its content, and
+        // shown on every desktop.
+        window->setWindowFlag(Qt::FramelessWindowHint, true);
+        window->setProperty(kChromeless, true);
+        auto* close = new CloseControl(window);
+        const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        close->move(rightToLeft ? size.width() - CloseControl::kInset - CloseControl::kSize : CloseControl::kInset,
+                    CloseControl::kInset);
+        close->raise();
+    }
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size);
@@ -243,9 +304,24 @@ void WindowManager::saveFrames()
 
 bool WindowManager::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Close) {
-        if (auto* window = qobject_cast<QWidget*>(watched))
-            windowClosing(window);
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Close && window)
+        windowClosing(window);
+    if (window && window->property(kChromeless).toBool()) {
+        if (event->type() == QEvent::Show)
+            windowdesktop::showOnEveryDesktop(window);
+        // A press that no control took, on the window's background, moves the window.
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+            && window->windowHandle() && window->windowHandle()->startSystemMove())
+            return true;
+        // The close control stays in its corner and above the content.
+        if (event->type() == QEvent::Resize)
+            if (auto* close = window->findChild<QAbstractButton*>(QStringLiteral("closeWindow"), Qt::FindDirectChildrenOnly)) {
+                const bool rightToLeft = window->layoutDirection() == Qt::RightToLeft;
+                close->move(rightToLeft ? window->width() - CloseControl::kInset - CloseControl::kSize : CloseControl::kInset,
+                            CloseControl::kInset);
+                close->raise();
+            }
     }
     return QObject::eventFilter(watched, event);
 }

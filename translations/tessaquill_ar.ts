@@ -2955,5 +2955,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>يحتوي أحد ترويسات الطلب على فاصل أسطر، لذلك لم يُرسل الطلب.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
 </context>
 </TS>

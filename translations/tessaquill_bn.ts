@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>অনুরোধের একটি হেডারে লাইন ব্রেক আছে, তাই অনুরোধটি পাঠানো হয়নি।</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
 </context>
 </TS>

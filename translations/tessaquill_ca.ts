@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>Una capçalera de la sol·licitud conté un salt de línia, així que la sol·licitud no s&apos;ha enviat.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
 </context>
 </TS>

@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>Μια κεφαλίδα του αιτήματος περιέχει αλλαγή γραμμής, γι&apos; αυτό το αίτημα δεν στάλθηκε.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
 </context>
 </TS>

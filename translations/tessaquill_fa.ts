@@ -2750,5 +2750,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>یکی از سرایندهای درخواست شکست خط دارد، به همین دلیل درخواست فرستاده نشد.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>بستن</translation>
+    </message>
 </context>
 </TS>

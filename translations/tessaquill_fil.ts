@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>May line break ang isang header ng request, kaya hindi ipinadala ang request.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Isara</translation>
+    </message>
 </context>
 </TS>

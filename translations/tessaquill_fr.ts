@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>Un en-tête de la requête contient un saut de ligne ; la requête n&apos;a donc pas été envoyée.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 </TS>

@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>વિનંતીના એક હેડરમાં લાઇન બ્રેક છે, તેથી વિનંતી મોકલવામાં આવી નથી.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>બંધ કરો</translation>
+    </message>
 </context>
 </TS>

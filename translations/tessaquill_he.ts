@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>אחת מכותרות הבקשה מכילה מעבר שורה, ולכן הבקשה לא נשלחה.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
 </context>
 </TS>

@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>अनुरोध के एक हेडर में लाइन ब्रेक है, इसलिए अनुरोध नहीं भेजा गया।</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
 </context>
 </TS>

@@ -2832,5 +2832,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>Zaglavlje zahtjeva sadrži prijelom retka, pa zahtjev nije poslan.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
 </context>
 </TS>

@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>Un&apos;intestazione della richiesta contiene un a capo, quindi la richiesta non è stata inviata.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 </TS>

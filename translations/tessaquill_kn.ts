@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>ವಿನಂತಿಯ ಒಂದು ಹೆಡರ್‌ನಲ್ಲಿ ಸಾಲು ವಿರಾಮವಿದೆ, ಆದ್ದರಿಂದ ವಿನಂತಿಯನ್ನು ಕಳುಹಿಸಲಾಗಿಲ್ಲ.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>ಮುಚ್ಚಿ</translation>
+    </message>
 </context>
 </TS>

@@ -2750,5 +2750,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>요청 헤더에 줄바꿈이 있어 요청을 보내지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 </TS>

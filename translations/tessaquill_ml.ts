@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>അഭ്യർത്ഥനയുടെ ഒരു ഹെഡറിൽ ലൈൻ ബ്രേക്ക് ഉള്ളതിനാൽ അഭ്യർത്ഥന അയച്ചില്ല.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>അടയ്ക്കുക</translation>
+    </message>
 </context>
 </TS>

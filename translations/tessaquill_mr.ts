@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>विनंतीच्या एका हेडरमध्ये ओळ खंड आहे, त्यामुळे विनंती पाठवली गेली नाही.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करा</translation>
+    </message>
 </context>
 </TS>

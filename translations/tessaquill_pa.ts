@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>ਬੇਨਤੀ ਦੇ ਇੱਕ ਹੈਡਰ ਵਿੱਚ ਲਾਈਨ ਬ੍ਰੇਕ ਹੈ, ਇਸ ਲਈ ਬੇਨਤੀ ਨਹੀਂ ਭੇਜੀ ਗਈ।</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>ਬੰਦ ਕਰੋ</translation>
+    </message>
 </context>
 </TS>

@@ -2832,5 +2832,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>Nagłówek żądania zawiera znak nowego wiersza, więc żądanie nie zostało wysłane.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 </TS>

@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>Um cabeçalho da solicitação contém uma quebra de linha, então a solicitação não foi enviada.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 </TS>

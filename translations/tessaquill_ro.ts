@@ -2832,5 +2832,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>Un antet al cererii conține un salt de rând, așa că cererea nu a fost trimisă.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
 </context>
 </TS>

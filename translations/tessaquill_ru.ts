@@ -2832,5 +2832,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>Заголовок запроса содержит перевод строки, поэтому запрос не отправлен.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 </TS>

@@ -2832,5 +2832,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>Hlavička požiadavky obsahuje zalomenie riadka, preto požiadavka nebola odoslaná.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
 </context>
 </TS>

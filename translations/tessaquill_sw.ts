@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>Kichwa kimoja cha ombi kina kikatizo cha mstari, kwa hiyo ombi halikutumwa.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Funga</translation>
+    </message>
 </context>
 </TS>

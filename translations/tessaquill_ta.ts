@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>கோரிக்கையின் ஒரு தலைப்பில் வரி முறிவு உள்ளது, எனவே கோரிக்கை அனுப்பப்படவில்லை.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>மூடு</translation>
+    </message>
 </context>
 </TS>

@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>అభ్యర్థనలోని ఒక హెడర్‌లో లైన్ బ్రేక్ ఉంది, కాబట్టి అభ్యర్థన పంపబడలేదు.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>మూసివేయి</translation>
+    </message>
 </context>
 </TS>

@@ -2750,5 +2750,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>ส่วนหัวของคำขอมีการขึ้นบรรทัดใหม่ จึงไม่ได้ส่งคำขอ</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
 </context>
 </TS>

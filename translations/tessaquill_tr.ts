@@ -2750,5 +2750,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>İstek üst bilgilerinden biri satır sonu içeriyor, bu yüzden istek gönderilmedi.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 </TS>

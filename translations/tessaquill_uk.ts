@@ -2832,5 +2832,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>Заголовок запиту містить розрив рядка, тому запит не надіслано.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
 </context>
 </TS>

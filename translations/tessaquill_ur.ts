@@ -2791,5 +2791,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>درخواست کے ایک ہیڈر میں لائن بریک ہے، اس لیے درخواست نہیں بھیجی گئی۔</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>بند کریں</translation>
+    </message>
 </context>
 </TS>

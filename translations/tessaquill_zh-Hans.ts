@@ -2750,5 +2750,9 @@
         <source>A request header holds a line break, so the request was not sent.</source>
         <translation>请求头中含有换行符，因此请求未发送。</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 </TS>

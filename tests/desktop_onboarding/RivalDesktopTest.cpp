@@ -62,6 +62,12 @@ TEST(RivalDesktop, PromptNamesTheRivalQuitsItAndClosesItself)
     EXPECT_EQ(tq::desktoptest::mentions(heard, "<unnamed>"), 0) << all;
     EXPECT_EQ(tq::desktoptest::mentions(heard, "push button: Quit tabtype"), 1) << all;
     EXPECT_GE(tq::desktoptest::mentions(heard, "check box: "), 1) << all;
+    // No title bar (no frame from the window manager), on every desktop, closed by a control
+    // of its own that is heard by its name.
+    const QString props = QString::fromUtf8(run("xprop", {"-id", window, "_NET_WM_DESKTOP", "_NET_FRAME_EXTENTS"}));
+    EXPECT_TRUE(props.contains("_NET_WM_DESKTOP(CARDINAL) = 4294967295")) << props.toStdString();
+    EXPECT_TRUE(props.contains("_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0")) << props.toStdString();
+    EXPECT_EQ(tq::desktoptest::mentions(heard, "push button: Close"), 1) << all;
 
     ASSERT_TRUE(tq::desktoptest::activate(window));
     // Return is the prompt's default action: "Quit tabtype".
