@@ -9,6 +9,7 @@
 #include <QEnterEvent>
 #include <QTest>
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace tq {
@@ -164,6 +165,21 @@ TEST(LanguageSheet, RowsHoverAndPressAsChoiceCards)
     QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(5, 5));
     clock.advance(std::chrono::seconds(1));
     EXPECT_EQ(row->grab().toImage(), up);
+
+    // The corners outside the rounded face neither light up nor take a press.
+    LanguageChoiceRow* other = still.rows()[2];
+    const int otherRest = face(other);
+    QEnterEvent corner(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(other, &corner);
+    EXPECT_EQ(face(other), otherRest);
+    QSignalSpy clicked(other, &QAbstractButton::clicked);
+    QTest::mousePress(other, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_FALSE(other->isDown());
+    QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mousePress(other, Qt::LeftButton, {}, QPoint(other->width() / 2, other->height() / 2));
+    EXPECT_TRUE(other->isDown()); // the face takes it (let go over the corner: no choice made)
+    QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(clicked.count(), 0);
 
     reduce.set(true); // the press lands at once
     QTest::mousePress(row, Qt::LeftButton, {}, QPoint(5, 5));

@@ -8,6 +8,7 @@
 #include "ui/design/Fonts.h"
 #include "look/Palette.h"
 #include "ui/design/SettingsRows.h"
+#include "ui/design/Shapes.h"
 #include "ui/design/Symbols.h"
 #include "ui/design/Text.h"
 #include "ui/design/Theme.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTimer>
@@ -47,6 +49,7 @@ LanguageChoiceRow::LanguageChoiceRow(std::optional<QString> identifier, const QS
     connect(this, &QAbstractButton::released, this, &LanguageChoiceRow::follow);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover); // the card lightens under the pointer
+    setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(title_);
     setAccessibleDescription(subtitle_);
@@ -64,9 +67,23 @@ LanguageChoiceRow::~LanguageChoiceRow() = default;
 
 void LanguageChoiceRow::enterEvent(QEnterEvent* event)
 {
-    hovering_ = true;
+    hovering_ = hitButton(event->position().toPoint());
     follow();
     QAbstractButton::enterEvent(event);
+}
+
+void LanguageChoiceRow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (const bool in = hitButton(event->position().toPoint()); in != hovering_) {
+        hovering_ = in;
+        follow();
+    }
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+bool LanguageChoiceRow::hitButton(const QPoint& pos) const
+{
+    return continuousRect(QRectF(rect()).adjusted(0, 0, 0, -2.5), 12).contains(QPointF(pos) + QPointF(0.5, 0.5));
 }
 
 void LanguageChoiceRow::leaveEvent(QEvent* event)

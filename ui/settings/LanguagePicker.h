@@ -39,6 +39,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // Only the card's rounded face takes a press (and lights up), not its corners.
+    bool hitButton(const QPoint& pos) const override;
     void nextCheckState() override {} // a click asks; the stored choice alone marks the row
 
 private:
