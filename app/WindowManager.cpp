@@ -52,6 +52,17 @@ public:
     }
     static constexpr int kSize = 14, kInset = 12;
 
+    // At the window's top leading corner, above its content.
+    static void place(QWidget* window)
+    {
+        auto* close = window->findChild<CloseControl*>(QStringLiteral("closeWindow"), Qt::FindDirectChildrenOnly);
+        if (!close)
+            return;
+        const bool rightToLeft = window->layoutDirection() == Qt::RightToLeft;
+        close->move(rightToLeft ? window->width() - kInset - kSize : kInset, kInset);
+        close->raise();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -149,11 +160,8 @@ QWidget* WindowManager::make(Kind kind, std::function<void()> closeAction)
         // shown on every desktop.
         window->setWindowFlag(Qt::FramelessWindowHint, true);
         window->setProperty(kChromeless, true);
-        auto* close = new CloseControl(window);
-        const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-        close->move(rightToLeft ? size.width() - CloseControl::kInset - CloseControl::kSize : CloseControl::kInset,
-                    CloseControl::kInset);
-        close->raise();
+        new CloseControl(window);
+        CloseControl::place(window);
     }
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -314,14 +322,8 @@ bool WindowManager::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
             && window->windowHandle() && window->windowHandle()->startSystemMove())
             return true;
-        // The close control stays in its corner and above the content.
         if (event->type() == QEvent::Resize)
-            if (auto* close = window->findChild<QAbstractButton*>(QStringLiteral("closeWindow"), Qt::FindDirectChildrenOnly)) {
-                const bool rightToLeft = window->layoutDirection() == Qt::RightToLeft;
-                close->move(rightToLeft ? window->width() - CloseControl::kInset - CloseControl::kSize : CloseControl::kInset,
-                            CloseControl::kInset);
-                close->raise();
-            }
+            CloseControl::place(window);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -490,7 +490,7 @@ private:
     // A rectangle asked for in `screen` coordinates, or in the window's for a toolkit that
     // cannot give screen ones; in this program's pixels on the screen.
     std::optional<QRectF> onScreen(const std::function<AtspiRect*(AtspiCoordType, GError**)>& ask);
-    // Where the window's own coordinates begin on the screen.
+    // Where the window's own coordinates begin on the screen; read once per handle.
     std::optional<QPointF> windowOrigin();
     // What holds the element's part of its window: the window's root pane where it has one,
     // else the window; nullptr for a window itself or when none is found.
@@ -524,6 +524,7 @@ private:
     std::optional<int> role_;
     std::optional<quint64> states_;
     std::optional<QRectF> extents_;
+    std::optional<std::optional<QPointF>> origin_;
     std::optional<QPointF> shift_;
     std::optional<QString> toolkit_;
 };
@@ -739,27 +740,24 @@ std::optional<QRectF> AtSpiNode::extents()
 
 std::optional<QRectF> AtSpiNode::onScreen(const std::function<AtspiRect*(AtspiCoordType, GError**)>& ask)
 {
-    const bool inWindow = answersInWindowCoordinates();
-    GErrorSink err;
-    AtspiRect* r = ask(inWindow ? ATSPI_COORD_TYPE_WINDOW : ATSPI_COORD_TYPE_SCREEN, &err);
-    if (!inWindow && (err.failed() || !r)) {
-        // A toolkit that cannot give screen coordinates ("Unsupported coordinate space").
-        GErrorSink again;
-        g_free(r);
-        r = ask(ATSPI_COORD_TYPE_WINDOW, &again);
-        if (again.failed() || !r) {
+    bool inWindow = answersInWindowCoordinates();
+    const auto answer = [&](AtspiCoordType type) {
+        GErrorSink err;
+        AtspiRect* r = ask(type, &err);
+        if (err.failed()) {
             g_free(r);
-            return std::nullopt;
+            r = nullptr;
         }
-        const QRectF rect = ownPixels(QRectF(r->x, r->y, r->width, r->height));
-        g_free(r);
-        const std::optional<QPointF> origin = windowOrigin();
-        return origin ? std::optional(rect.translated(*origin)) : std::nullopt;
+        return r;
+    };
+    AtspiRect* r = answer(inWindow ? ATSPI_COORD_TYPE_WINDOW : ATSPI_COORD_TYPE_SCREEN);
+    if (!r && !inWindow) {
+        // A toolkit that cannot give screen coordinates ("Unsupported coordinate space").
+        inWindow = true;
+        r = answer(ATSPI_COORD_TYPE_WINDOW);
     }
-    if (err.failed() || !r) {
-        g_free(r);
+    if (!r)
         return std::nullopt;
-    }
     const QRectF rect = ownPixels(QRectF(r->x, r->y, r->width, r->height));
     g_free(r);
     if (!inWindow)
@@ -772,15 +770,18 @@ std::optional<QRectF> AtSpiNode::onScreen(const std::function<AtspiRect*(AtspiCo
 // shadow and the resize handles: the margin is what the X window has more, evenly around.
 std::optional<QPointF> AtSpiNode::windowOrigin()
 {
+    if (origin_)
+        return *origin_;
+    origin_.emplace();
     const auto records = state_.lock();
     const auto place = records ? records->xPlaceOf(pid_) : std::nullopt;
     if (!place)
-        return std::nullopt;
-    QPointF origin = place->client.topLeft();
+        return *origin_;
+    QPointF& origin = origin_->emplace(place->client.topLeft());
     AtspiAccessible* win = containingWindow();
     AtspiComponent* comp = win ? atspi_accessible_get_component_iface(win) : nullptr;
     if (!comp)
-        return origin;
+        return *origin_;
     GErrorSink err;
     prepareCall(comp, timeout_);
     AtspiRect* r = atspi_component_get_extents(comp, ATSPI_COORD_TYPE_WINDOW, &err);
@@ -792,7 +793,7 @@ std::optional<QPointF> AtSpiNode::windowOrigin()
             origin += QPointF(dx, dy);
     }
     g_free(r);
-    return origin;
+    return *origin_;
 }
 
 bool AtSpiNode::answersInWindowCoordinates()
