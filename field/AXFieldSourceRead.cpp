@@ -54,8 +54,9 @@ bool AXFieldSource::isTextField(const AXElement& element, const QString& role)
 {
     if (role == QLatin1String(ax::kSecureTextField) || isTextRole(role))
         return true;
-    if (role == QLatin1String(ax::kStaticText) || role == QLatin1String(ax::kWebArea))
+    if (role == QLatin1String(ax::kStaticText))
         return false;
+    // A page is no field, unless it is editable as a whole (a mail program's compose body).
     return element.isSettable(attr(ax::kValue)) == true;
 }
 

@@ -341,6 +341,36 @@ bool isContainer(AtspiAccessible* acc, quint64 states, double timeout)
     }
 }
 
+// Whether `inner` is an editable element with the caret, a few levels inside `outer`.
+bool isEditableBelow(AtspiAccessible* inner, AtspiAccessible* outer, double timeout)
+{
+    const std::optional<quint64> states = stateBits(inner, timeout);
+    if (!states || !(*states & bit(ATSPI_STATE_EDITABLE)) || !(*states & bit(ATSPI_STATE_SHOWING)))
+        return false;
+    bool below = false;
+    AtspiAccessible* at = static_cast<AtspiAccessible*>(g_object_ref(inner));
+    for (int level = 0; level < 8 && at && !below; ++level) {
+        GErrorSink err;
+        prepareCall(at, timeout);
+        AtspiAccessible* parent = atspi_accessible_get_parent(at, &err);
+        g_object_unref(at);
+        at = err.failed() ? nullptr : parent;
+        below = at == outer;
+    }
+    if (at)
+        g_object_unref(at);
+    if (!below)
+        return false;
+    AtspiText* text = atspi_accessible_get_text_iface(inner);
+    if (!text)
+        return false;
+    GErrorSink err;
+    prepareCall(text, timeout);
+    const int caret = atspi_text_get_caret_offset(text, &err);
+    g_object_unref(text);
+    return !err.failed() && caret >= 0;
+}
+
 bool isWindow(AtspiAccessible* acc, double timeout)
 {
     GErrorSink err;
@@ -851,13 +881,19 @@ QVariant AtSpiNode::focusedElement()
     AtspiAccessible* last = it != state->focused.end() ? it->second : nullptr;
     std::optional<quint64> lastStates = last ? stateBits(last, timeout_) : std::nullopt;
     const bool lastHolds = lastStates && holdsFocus(*lastStates);
-    if (lastHolds && !isContainer(last, *lastStates, timeout_))
+    const auto holderIt = state->caretHolder.find(pid_);
+    AtspiAccessible* holder = holderIt != state->caretHolder.end() && holderIt->second != last ? holderIt->second : nullptr;
+    if (lastHolds && !isContainer(last, *lastStates, timeout_)) {
+        // A rich editor keeps the focus while its caret moves through its paragraphs, each an
+        // object of its own (a browser's contenteditable after the first Return, a mail
+        // program's compose body): the paragraph that holds the caret is the field.
+        if (holder && isEditableBelow(holder, last, timeout_))
+            return QVariant::fromValue(wrap(holder, state_, timeout_));
         return QVariant::fromValue(wrap(last, state_, timeout_));
+    }
     // A container of the application took the focus (LibreOffice's root pane after every
     // keyboard grab), or the element lost it: the element whose caret moved last keeps it
     // while it says it is focused.
-    const auto holderIt = state->caretHolder.find(pid_);
-    AtspiAccessible* holder = holderIt != state->caretHolder.end() && holderIt->second != last ? holderIt->second : nullptr;
     if (holder) {
         const std::optional<quint64> holderStates = stateBits(holder, timeout_);
         if (holderStates && holdsFocus(*holderStates))

@@ -698,6 +698,7 @@
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>إمكانية الوصول مفعّلة و%1 جاهز. يعمل %app في كل تطبيق تكتب فيه.</translation>
     </message>
     <message>
@@ -846,6 +847,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>أصبح %1 جاهزًا</translation>
     </message>
     <message>
@@ -2106,6 +2108,7 @@
     </message>
     <message numerus="yes">
         <source>%Ln passages from here</source>
+        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
         <translation>
             <numerusform>%Ln مقطع من هنا</numerusform>
             <numerusform>مقطع واحد من هنا</numerusform>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Paused while %1 is open</source>
-        <translation>Pozastaveno, dokud je otevřena aplikace %1</translation>
+        <translation>Pozastaveno kvůli aplikaci %1</translation>
     </message>
     <message>
         <source>Welcome to %app</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>This computer needs %1 free for the download. Free up some space, then try again.</source>
-        <translation>Stahování potřebuje %1 volného místa. Uvolněte místo a zkuste to znovu.</translation>
+        <translation>Ke stažení je potřeba %1 volného místa. Uvolněte místo a zkuste to znovu.</translation>
     </message>
     <message>
         <source>The download didn&apos;t match the expected file, so it was deleted. Try again.</source>
@@ -229,11 +229,11 @@
     </message>
     <message>
         <source>Your writing memory could not be opened and was set aside. Nothing new is remembered until %app starts again.</source>
-        <translation>Paměť psaní se nepodařilo otevřít, proto byla odložena. Do dalšího spuštění %app se nic nového nezapamatuje.</translation>
+        <translation>Paměť psaní se nepodařilo otevřít, proto byla odložena. Do dalšího spuštění aplikace %app se nic nového nezapamatuje.</translation>
     </message>
     <message>
         <source>Your writing memory could not be opened because its key could not be read from the keyring. Nothing new is remembered until %app starts again.</source>
-        <translation>Paměť psaní se nepodařilo otevřít, protože její klíč nešlo přečíst z klíčenky. Do dalšího spuštění %app se nic nového nezapamatuje.</translation>
+        <translation>Paměť psaní se nepodařilo otevřít, protože její klíč nešlo přečíst z klíčenky. Do dalšího spuštění aplikace %app se nic nového nezapamatuje.</translation>
     </message>
     <message>
         <source>Not Now</source>
@@ -274,9 +274,9 @@
     <message numerus="yes">
         <source>Paused while %1 are open</source>
         <translation>
-            <numerusform>Pozastaveno, dokud je otevřena aplikace %1</numerusform>
-            <numerusform>Pozastaveno, dokud jsou otevřené aplikace %1</numerusform>
-            <numerusform>Pozastaveno, dokud jsou otevřené aplikace %1</numerusform>
+            <numerusform>Pozastaveno kvůli aplikaci %1</numerusform>
+            <numerusform>Pozastaveno kvůli aplikacím %1</numerusform>
+            <numerusform>Pozastaveno kvůli aplikacím %1</numerusform>
         </translation>
     </message>
     <message>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>%app reads your text when you pause and forgets it after one suggestion, unless you turn on writing memory.</source>
-        <translation>%app čte váš text, když se zastavíte, a po jednom návrhu ho zapomene, pokud nezapnete paměť psaní.</translation>
+        <translation>%app čte váš text, když přestanete psát, a po jednom návrhu ho zapomene, pokud nezapnete paměť psaní.</translation>
     </message>
     <message>
         <source>%app skips password fields and anything else the system marks as secure.</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>Aplikace se tu objeví, jakmile v nich přijmete návrh, nebo je přidejte tlačítkem +.</translation>
+        <translation>Aplikace se tu objeví, jakmile v nich přijmete návrh. Můžete je také přidat tlačítkem +.</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Each one can have its own rules. Anything you don&apos;t change follows General.</source>
-        <translation>Každá může mít vlastní pravidla. Co nezměníte, se řídí sekcí „Obecné“.</translation>
+        <translation>Každá aplikace i web může mít vlastní pravidla. Co nezměníte, se řídí sekcí „Obecné“.</translation>
     </message>
     <message>
         <source>Words saved here</source>
@@ -626,7 +626,7 @@
     <message>
         <source>Erase what %app remembered from %1?</source>
         <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
-        <translation>Vymazat, co si %app zapamatoval pro „%1“?</translation>
+        <translation>Vymazat, co si %app zapamatoval v aplikaci %1?</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -686,6 +686,7 @@
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>Zpřístupnění je zapnuté a jádro „%1“ je připraveno. %app funguje v každé aplikaci, kde píšete.</translation>
     </message>
     <message>
@@ -834,6 +835,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>Jádro „%1“ je připraveno</translation>
     </message>
     <message>
@@ -858,7 +860,7 @@
     </message>
     <message>
         <source>Only %app&apos;s suggestions appear while you type.</source>
-        <translation>Při psaní se zobrazují jen návrhy %app.</translation>
+        <translation>Při psaní se zobrazují jen návrhy aplikace %app.</translation>
     </message>
     <message>
         <source>Turn off the system&apos;s predictions</source>
@@ -866,7 +868,7 @@
     </message>
     <message>
         <source>The system shows its own grey suggestions on top of %app&apos;s. Each app picks up the change the next time you open it.</source>
-        <translation>Systém zobrazuje vlastní šedé návrhy přes návrhy %app. Každá aplikace změnu převezme při příštím otevření.</translation>
+        <translation>Systém zobrazuje vlastní šedé návrhy přes návrhy aplikace %app. Každá aplikace změnu převezme při příštím otevření.</translation>
     </message>
     <message>
         <source>Keyboard Settings</source>
@@ -926,7 +928,7 @@
     </message>
     <message>
         <source>Same as plugged in</source>
-        <translation>Stejné jako při napájení</translation>
+        <translation>Stejný jako při napájení ze sítě</translation>
     </message>
     <message>
         <source>Running on battery. These apply right now.</source>
@@ -994,7 +996,7 @@
     </message>
     <message>
         <source>How long you pause before %app starts.</source>
-        <translation>Jak dlouho se musíte zastavit, než %app začne.</translation>
+        <translation>Jak dlouho musíte přestat psát, než %app začne.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1194,7 +1196,7 @@
     </message>
     <message>
         <source>%app has the Tab key</source>
-        <translation>%app má klávesu Tab</translation>
+        <translation>Klávesa Tab opět patří aplikaci %app</translation>
     </message>
     <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
@@ -1459,9 +1461,9 @@
     <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
         <translation>
-            <numerusform>Aplikace %1 byla ukončena. %app má klávesu Tab.</numerusform>
-            <numerusform>Aplikace %1 byly ukončeny. %app má klávesu Tab.</numerusform>
-            <numerusform>Aplikace %1 byly ukončeny. %app má klávesu Tab.</numerusform>
+            <numerusform>Aplikace %1 byla ukončena. Klávesa Tab opět patří aplikaci %app.</numerusform>
+            <numerusform>Aplikace %1 byly ukončeny. Klávesa Tab opět patří aplikaci %app.</numerusform>
+            <numerusform>Aplikace %1 byly ukončeny. Klávesa Tab opět patří aplikaci %app.</numerusform>
         </translation>
     </message>
     <message>
@@ -1510,7 +1512,7 @@
     </message>
     <message>
         <source>Quit other autocomplete apps when they open</source>
-        <translation>Ukončit jiné aplikace pro doplňování, když se otevřou</translation>
+        <translation>Ukončovat jiné aplikace pro automatické doplňování, když se otevřou</translation>
     </message>
     <message>
         <source>Keeps a few minutes of text from windows you switched away from, like a page you read before replying. It stays on your computer and skips apps you switched off.</source>
@@ -1852,7 +1854,7 @@
     </message>
     <message>
         <source>Press to record a new shortcut. Escape cancels.</source>
-        <translation>Stiskněte pro nahrání nové zkratky. Escape ruší.</translation>
+        <translation>Stisknutím nahrajete novou zkratku. Klávesa Esc nahrávání zruší.</translation>
     </message>
     <message>
         <source>Your tray icon is hidden</source>
@@ -1872,7 +1874,7 @@
     </message>
     <message>
         <source>Downloading. The on-device model fills in until it&apos;s done.</source>
-        <translation>Stahuje se. Do dokončení zastoupí vestavěný model.</translation>
+        <translation>Stahuje se. Do dokončení ho zastoupí vestavěný model.</translation>
     </message>
     <message>
         <source>The on-device model fills in until you download it.</source>
@@ -1908,7 +1910,7 @@
     </message>
     <message>
         <source>The on-device model fills in until the download is done.</source>
-        <translation>Do dokončení stahování zastoupí vestavěný model.</translation>
+        <translation>Do dokončení stahování ho zastoupí vestavěný model.</translation>
     </message>
     <message>
         <source>Suggestions start once the download is done.</source>
@@ -2000,7 +2002,7 @@
     </message>
     <message>
         <source>The keyring cannot keep this key, so it is used only until %app quits.</source>
-        <translation>Klíčenka tento klíč neuloží, proto se použije jen do ukončení %app.</translation>
+        <translation>Klíčenka tento klíč neuloží, proto se použije jen do ukončení aplikace %app.</translation>
     </message>
     <message>
         <source>Show in the system tray</source>
@@ -2064,10 +2066,11 @@
     </message>
     <message numerus="yes">
         <source>%Ln passages from here</source>
+        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
         <translation>
-            <numerusform>%Ln úryvek z této aplikace</numerusform>
-            <numerusform>%Ln úryvky z této aplikace</numerusform>
-            <numerusform>%Ln úryvků z této aplikace</numerusform>
+            <numerusform>%Ln uložený úryvek</numerusform>
+            <numerusform>%Ln uložené úryvky</numerusform>
+            <numerusform>%Ln uložených úryvků</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2177,7 +2180,7 @@
     </message>
     <message>
         <source>Your writing memory could not be opened, so it was set aside and %app started a new one.</source>
-        <translation>Paměť psaní se nepodařilo otevřít, proto byla odložena a %app začal novou.</translation>
+        <translation>Paměť psaní se nepodařilo otevřít, proto byla odložena a %app založil novou.</translation>
     </message>
     <message>
         <source>%1, converted for llama.cpp by %2</source>
@@ -2220,7 +2223,7 @@
     <message>
         <source>The download server answered %1. Try again later.</source>
         <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Server pro stahování odpověděl %1. Zkuste to později.</translation>
+        <translation>Server pro stahování vrátil kód %1. Zkuste to později.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2301,7 +2304,7 @@
     </message>
     <message>
         <source>Off in %1 by default</source>
-        <translation>Ve výchozím stavu vypnuto v aplikaci %1</translation>
+        <translation>Standardně vypnuto v aplikaci %1</translation>
     </message>
     <message>
         <source>Off in code editors</source>
@@ -2664,11 +2667,11 @@
     </message>
     <message>
         <source>The other app quit. %app has the Tab key.</source>
-        <translation>Ta druhá aplikace byla ukončena. %app má klávesu Tab.</translation>
+        <translation>Ta druhá aplikace byla ukončena. Klávesa Tab opět patří aplikaci %app.</translation>
     </message>
     <message>
         <source>Paused while the other app is open</source>
-        <translation>Pozastaveno, dokud je otevřena ta druhá aplikace</translation>
+        <translation>Pozastaveno kvůli druhé aplikaci</translation>
     </message>
     <message>
         <source>On</source>
@@ -2816,7 +2819,7 @@
     <message>
         <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Server odpověděl %1. %2</translation>
+        <translation>Server vrátil kód %1. %2</translation>
     </message>
     <message>
         <source>Ollama isn&apos;t running at %1</source>

@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Quit %app</source>
-        <translation>Kilépés a %app programból</translation>
+        <translation>A %app bezárása</translation>
     </message>
     <message>
         <source>Needs Accessibility access</source>
@@ -678,6 +678,7 @@
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>Az akadálymentesítés be van kapcsolva, és a motor készen áll: %1. A %app minden alkalmazásban működik, amelyben gépel.</translation>
     </message>
     <message>
@@ -826,6 +827,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>A motor készen áll: %1</translation>
     </message>
     <message>
@@ -2036,6 +2038,7 @@
     </message>
     <message numerus="yes">
         <source>%Ln passages from here</source>
+        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
         <translation>
             <numerusform>%Ln szövegrészlet innen</numerusform>
         </translation>

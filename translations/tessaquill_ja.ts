@@ -678,6 +678,7 @@
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>アクセシビリティはオンで、%1の準備ができています。%appは入力するすべてのアプリで動作します。</translation>
     </message>
     <message>
@@ -826,6 +827,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>%1の準備ができました</translation>
     </message>
     <message>
@@ -2036,6 +2038,7 @@
     </message>
     <message numerus="yes">
         <source>%Ln passages from here</source>
+        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
         <translation>
             <numerusform>ここからの文例：%Ln件</numerusform>
         </translation>

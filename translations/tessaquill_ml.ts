@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Quit %app</source>
-        <translation>%app-ൽ നിന്ന് പുറത്തുകടക്കുക</translation>
+        <translation>%app അടയ്ക്കുക</translation>
     </message>
     <message>
         <source>Needs Accessibility access</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>ഡൗൺലോഡ് ചെയ്യുക</translation>
+        <translation>ഡൗൺലോഡ്</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -682,6 +682,7 @@
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>ഉപയോഗസഹായി ഓണാണ്, %1 തയ്യാറാണ്. നിങ്ങൾ ടൈപ്പ് ചെയ്യുന്ന എല്ലാ ആപ്പുകളിലും %app പ്രവർത്തിക്കുന്നു.</translation>
     </message>
     <message>
@@ -830,6 +831,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>%1 തയ്യാറാണ്</translation>
     </message>
     <message>
@@ -2050,6 +2052,7 @@
     </message>
     <message numerus="yes">
         <source>%Ln passages from here</source>
+        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
         <translation>
             <numerusform>ഇവിടെ നിന്ന് %Ln വാചകഭാഗം</numerusform>
             <numerusform>ഇവിടെ നിന്ന് %Ln വാചകഭാഗങ്ങൾ</numerusform>

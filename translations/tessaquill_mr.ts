@@ -682,6 +682,7 @@
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>ॲक्सेसिबिलिटी सुरू आहे आणि %1 तयार आहे. तुम्ही टाइप करता त्या प्रत्येक ॲपमध्ये %app काम करते.</translation>
     </message>
     <message>
@@ -830,6 +831,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>%1 तयार आहे</translation>
     </message>
     <message>
@@ -2050,6 +2052,7 @@
     </message>
     <message numerus="yes">
         <source>%Ln passages from here</source>
+        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
         <translation>
             <numerusform>इथून %Ln उतारा</numerusform>
             <numerusform>इथून %Ln उतारे</numerusform>

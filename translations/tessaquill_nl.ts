@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Medium</source>
-        <translation>Middel</translation>
+        <translation>Middellang</translation>
     </message>
     <message>
         <source>Long</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>It reads the window you&apos;re typing in, like the chat you&apos;re answering, so suggestions fit. None of it goes online, to us or any server. It stays private on your computer.</source>
-        <translation>Het leest het venster waarin je typt, zoals de chat die je beantwoordt, zodat suggesties passen. Niets gaat online, niet naar ons en niet naar een server. Het blijft privé op je computer.</translation>
+        <translation>Het leest het venster waarin je typt, zoals de chat die je beantwoordt, zodat suggesties passen. Niets gaat online, niet naar ons en niet naar een server. Alles blijft privé op je computer.</translation>
     </message>
     <message>
         <source>Accessibility is on</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>Apps verschijnen hier zodra je er een suggestie accepteert, of voeg er een toe met +.</translation>
+        <translation>Apps verschijnen hier zodra je er een suggestie in accepteert. Je kunt er ook een toevoegen met +.</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -682,7 +682,8 @@
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
-        <translation>Toegankelijkheid staat aan en %1 is klaar. %app werkt in elke app waarin je typt.</translation>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
+        <translation>Toegankelijkheid staat aan en de engine ‘%1’ is klaar. %app werkt in elke app waarin je typt.</translation>
     </message>
     <message>
         <source>Waiting for %1 to quit</source>
@@ -698,7 +699,7 @@
     </message>
     <message>
         <source>%1, %2 typical wait</source>
-        <translation>%1, doorgaans %2 wachttijd</translation>
+        <translation>%1, wacht meestal %2</translation>
     </message>
     <message>
         <source>Start your streak today.</source>
@@ -830,6 +831,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>%1 is klaar</translation>
     </message>
     <message>
@@ -1204,7 +1206,7 @@
     </message>
     <message>
         <source>Reset all settings?</source>
-        <translation>Alle instellingen herstellen?</translation>
+        <translation>Alle instellingen terugzetten?</translation>
     </message>
     <message>
         <source>This also clears your rules for apps and sites. Your statistics and writing memory stay.</source>
@@ -1256,7 +1258,7 @@
     </message>
     <message>
         <source>Take the next word</source>
-        <translation>Volgende woord nemen</translation>
+        <translation>Volgend woord nemen</translation>
     </message>
     <message>
         <source>Press again for each following word.</source>
@@ -1416,7 +1418,7 @@
     </message>
     <message>
         <source>Reads the window you&apos;re writing in, so replies fit the conversation. It picks the lines closest to where you type.</source>
-        <translation>Leest het venster waarin je schrijft, zodat antwoorden bij het gesprek passen. Kiest de regels die het dichtst bij je typpositie staan.</translation>
+        <translation>Leest het venster waarin je schrijft, zodat antwoorden bij het gesprek passen. Kiest de regels die het dichtst bij de cursor staan.</translation>
     </message>
     <message>
         <source>What you just looked at</source>
@@ -1467,7 +1469,7 @@
     </message>
     <message>
         <source>Reset Settings…</source>
-        <translation>Instellingen herstellen…</translation>
+        <translation>Instellingen terugzetten…</translation>
     </message>
     <message>
         <source>Suggest in every app</source>
@@ -1641,11 +1643,11 @@
     </message>
     <message>
         <source>Reset Statistics…</source>
-        <translation>Statistieken herstellen…</translation>
+        <translation>Statistieken wissen…</translation>
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>Alle statistieken herstellen?</translation>
+        <translation>Alle statistieken wissen?</translation>
     </message>
     <message>
         <source>This clears words saved, acceptance and timing history.</source>
@@ -1717,7 +1719,7 @@
     </message>
     <message>
         <source>At end of line</source>
-        <translation>Aan einde van regel</translation>
+        <translation>Aan het einde van de regel</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1849,7 +1851,7 @@
     </message>
     <message>
         <source>This computer has no on-device language model</source>
-        <translation>Deze computer heeft geen ingebouwd taalmodel</translation>
+        <translation>Deze computer heeft geen apparaatmodel</translation>
     </message>
     <message>
         <source>Turn on the on-device model in the desktop&apos;s settings</source>
@@ -2050,6 +2052,7 @@
     </message>
     <message numerus="yes">
         <source>%Ln passages from here</source>
+        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
         <translation>
             <numerusform>%Ln fragment hier onthouden</numerusform>
             <numerusform>%Ln fragmenten hier onthouden</numerusform>
@@ -2196,7 +2199,7 @@
     <message>
         <source>The download server answered %1. Try again later.</source>
         <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>De downloadserver antwoordde %1. Probeer het later opnieuw.</translation>
+        <translation>De downloadserver antwoordde met code %1. Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2237,7 +2240,7 @@
     </message>
     <message>
         <source>This computer has no on-device language model.</source>
-        <translation>Deze computer heeft geen ingebouwd taalmodel.</translation>
+        <translation>Deze computer heeft geen apparaatmodel.</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -2574,7 +2577,7 @@
     <message numerus="yes">
         <source>It may be waiting on a dialog of its own. Force Quit closes it right away.</source>
         <translation>
-            <numerusform>Misschien wacht het op een eigen dialoogvenster. ‘Geforceerd stoppen’ sluit het meteen.</numerusform>
+            <numerusform>Misschien wacht die op een eigen dialoogvenster. ‘Geforceerd stoppen’ sluit die meteen.</numerusform>
             <numerusform>Misschien wachten ze op hun eigen dialoogvensters. ‘Geforceerd stoppen’ sluit ze meteen.</numerusform>
         </translation>
     </message>
@@ -2757,12 +2760,12 @@
     <message>
         <source>Reset</source>
         <comment>button that resets all settings</comment>
-        <translation>Herstellen</translation>
+        <translation>Terugzetten</translation>
     </message>
     <message>
         <source>Reset</source>
         <comment>button that clears the statistics</comment>
-        <translation>Herstellen</translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>%1 cannot be typed in this layout.</source>
@@ -2775,7 +2778,7 @@
     <message>
         <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>De server antwoordde %1. %2</translation>
+        <translation>De server antwoordde met code %1. %2</translation>
     </message>
     <message>
         <source>Ollama isn&apos;t running at %1</source>

@@ -686,6 +686,7 @@
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>Prístupnosť je zapnutá a jadro „%1“ je pripravené. %app funguje v každej aplikácii, kde píšete.</translation>
     </message>
     <message>
@@ -834,6 +835,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>Jadro „%1“ je pripravené</translation>
     </message>
     <message>
@@ -2064,6 +2066,7 @@
     </message>
     <message numerus="yes">
         <source>%Ln passages from here</source>
+        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
         <translation>
             <numerusform>%Ln úryvok z tejto aplikácie</numerusform>
             <numerusform>%Ln úryvky z tejto aplikácie</numerusform>

@@ -682,6 +682,7 @@
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>அணுகல்தன்மை இயக்கத்தில் உள்ளது, %1 தயார். நீங்கள் தட்டச்சு செய்யும் ஒவ்வொரு ஆப்பிலும் %app வேலை செய்யும்.</translation>
     </message>
     <message>
@@ -830,6 +831,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>%1 தயார்</translation>
     </message>
     <message>
@@ -2050,6 +2052,7 @@
     </message>
     <message numerus="yes">
         <source>%Ln passages from here</source>
+        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
         <translation>
             <numerusform>இங்கிருந்து %Ln பத்தி</numerusform>
             <numerusform>இங்கிருந்து %Ln பத்திகள்</numerusform>

@@ -682,6 +682,7 @@
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>యాక్సెసిబిలిటీ ఆన్‌లో ఉంది, %1 సిద్ధంగా ఉంది. మీరు టైప్ చేసే ప్రతి యాప్‌లో %app పనిచేస్తుంది.</translation>
     </message>
     <message>
@@ -830,6 +831,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>%1 సిద్ధంగా ఉంది</translation>
     </message>
     <message>
@@ -2050,6 +2052,7 @@
     </message>
     <message numerus="yes">
         <source>%Ln passages from here</source>
+        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
         <translation>
             <numerusform>ఇక్కడి నుండి %Ln పాఠ్యభాగం</numerusform>
             <numerusform>ఇక్కడి నుండి %Ln పాఠ్యభాగాలు</numerusform>

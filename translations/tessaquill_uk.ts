@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Paused while %1 is open</source>
-        <translation>Призупинено, поки відкрито застосунок %1</translation>
+        <translation>Призупинено, поки відкрито %1</translation>
     </message>
     <message>
         <source>Welcome to %app</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Ready</source>
-        <translation>Готовий до роботи</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Waiting for a pause</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Open Playground</source>
-        <translation>Відкрити пісочницю</translation>
+        <translation>Відкрити поле для тренування</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Needs Accessibility access</source>
-        <translation>Потрібен доступ до спеціальних можливостей</translation>
+        <translation>Потрібен дозвіл: спеціальні можливості</translation>
     </message>
     <message>
         <source>Paused until you resume</source>
@@ -274,9 +274,9 @@
     <message numerus="yes">
         <source>Paused while %1 are open</source>
         <translation>
-            <numerusform>Призупинено, поки відкрито застосунок %1</numerusform>
-            <numerusform>Призупинено, поки відкриті застосунки %1</numerusform>
-            <numerusform>Призупинено, поки відкриті застосунки %1</numerusform>
+            <numerusform>Призупинено, поки відкрито %1</numerusform>
+            <numerusform>Призупинено, поки відкриті %1</numerusform>
+            <numerusform>Призупинено, поки відкриті %1</numerusform>
         </translation>
     </message>
     <message>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
-        <translation>%app читає слова перед курсором і сірим пропонує продовження. Натисніть Tab, щоб прийняти одне слово, або клавішу над Tab, щоб прийняти решту. Якщо підказка не потрібна, просто друкуйте далі.</translation>
+        <translation>%app читає слова перед курсором і пропонує продовження сірим текстом. Натисніть Tab, щоб прийняти одне слово, або клавішу над Tab, щоб прийняти решту. Якщо підказка не потрібна, просто друкуйте далі.</translation>
     </message>
     <message>
         <source>Sees what you see</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Words saved here</source>
-        <translation>Заощаджено слів тут</translation>
+        <translation>Тут заощаджено слів</translation>
     </message>
     <message>
         <source>Suggestions</source>
@@ -686,6 +686,7 @@
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>Спеціальні можливості ввімкнено, рушій «%1» готовий. %app працює в усіх застосунках, де ви друкуєте.</translation>
     </message>
     <message>
@@ -702,7 +703,7 @@
     </message>
     <message>
         <source>%1, %2 typical wait</source>
-        <translation>%1, звичайне очікування %2</translation>
+        <translation>%1, зазвичай %2</translation>
     </message>
     <message>
         <source>Start your streak today.</source>
@@ -834,6 +835,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>Рушій «%1» готовий</translation>
     </message>
     <message>
@@ -2012,7 +2014,7 @@
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
-        <translation>Цей лоток не вміє показувати текст поруч зі значками, тому кількість показано у спливній підказці значка.</translation>
+        <translation>Цей лоток не вміє показувати текст поруч зі значками, тому кількість видно, якщо навести вказівник на значок.</translation>
     </message>
     <message>
         <source>VS Code, VSCodium, Cursor, Zed, Kate, Sublime Text, JetBrains IDEs and similar apps.</source>
@@ -2064,10 +2066,11 @@
     </message>
     <message numerus="yes">
         <source>%Ln passages from here</source>
+        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
         <translation>
-            <numerusform>%Ln фрагмент із цього застосунку</numerusform>
-            <numerusform>%Ln фрагменти з цього застосунку</numerusform>
-            <numerusform>%Ln фрагментів із цього застосунку</numerusform>
+            <numerusform>%Ln фрагмент звідси</numerusform>
+            <numerusform>%Ln фрагменти звідси</numerusform>
+            <numerusform>%Ln фрагментів звідси</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2220,7 +2223,7 @@
     <message>
         <source>The download server answered %1. Try again later.</source>
         <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Сервер завантаження відповів %1. Спробуйте пізніше.</translation>
+        <translation>Сервер завантаження повернув код %1. Спробуйте пізніше.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2309,7 +2312,7 @@
     </message>
     <message>
         <source>Off unless turned on per app</source>
-        <translation>Вимкнено, якщо не ввімкнено для застосунку</translation>
+        <translation>Вимкнено, якщо не ввімкнено окремо</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -2668,7 +2671,7 @@
     </message>
     <message>
         <source>Paused while the other app is open</source>
-        <translation>Призупинено, поки відкрито інший застосунок</translation>
+        <translation>Призупинено через інший застосунок</translation>
     </message>
     <message>
         <source>On</source>
@@ -2816,7 +2819,7 @@
     <message>
         <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Сервер відповів %1. %2</translation>
+        <translation>Сервер повернув код %1. %2</translation>
     </message>
     <message>
         <source>Ollama isn&apos;t running at %1</source>

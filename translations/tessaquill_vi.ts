@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Paused while %1 is open</source>
-        <translation>Tạm dừng khi %1 đang mở</translation>
+        <translation>Đã tạm dừng khi %1 đang mở</translation>
     </message>
     <message>
         <source>Welcome to %app</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Open the desktop&apos;s settings</source>
-        <translation>Mở cài đặt màn hình nền</translation>
+        <translation>Mở cài đặt hệ thống</translation>
     </message>
     <message>
         <source>Don&apos;t remind me again</source>
@@ -265,16 +265,16 @@
     </message>
     <message>
         <source>Paused until you resume</source>
-        <translation>Tạm dừng cho đến khi bạn tiếp tục</translation>
+        <translation>Đã tạm dừng cho đến khi bạn tiếp tục</translation>
     </message>
     <message>
         <source>Paused until %1</source>
-        <translation>Tạm dừng đến %1</translation>
+        <translation>Đã tạm dừng đến %1</translation>
     </message>
     <message numerus="yes">
         <source>Paused while %1 are open</source>
         <translation>
-            <numerusform>Tạm dừng khi %1 đang mở</numerusform>
+            <numerusform>Đã tạm dừng khi %1 đang mở</numerusform>
         </translation>
     </message>
     <message>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>Apps &amp; Sites</source>
-        <translation>Ứng dụng và trang web</translation>
+        <translation>Ứng dụng và web</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -666,11 +666,11 @@
     </message>
     <message>
         <source>This field runs the real engine. Start typing and grey words show up as you go.</source>
-        <translation>Ô này chạy bộ máy thật. Hãy bắt đầu gõ và chữ xám sẽ hiện ra theo.</translation>
+        <translation>Ô này chạy bộ máy thật. Hãy bắt đầu gõ và chữ xám sẽ hiện ra khi bạn gõ.</translation>
     </message>
     <message>
         <source>This field runs the real engine, even before you allow Accessibility. Start typing and grey words show up as you go.</source>
-        <translation>Ô này chạy bộ máy thật, kể cả trước khi bạn cho phép Trợ năng. Hãy bắt đầu gõ và chữ xám sẽ hiện ra theo.</translation>
+        <translation>Ô này chạy bộ máy thật, kể cả trước khi bạn cho phép Trợ năng. Hãy bắt đầu gõ và chữ xám sẽ hiện ra khi bạn gõ.</translation>
     </message>
     <message>
         <source>You&apos;re all set</source>
@@ -678,6 +678,7 @@
     </message>
     <message>
         <source>Accessibility is on and %1 is ready. %app works in every app you type in.</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>Trợ năng đã bật và %1 đã sẵn sàng. %app hoạt động trong mọi ứng dụng bạn gõ.</translation>
     </message>
     <message>
@@ -738,7 +739,7 @@
     </message>
     <message>
         <source>Field Inspector</source>
-        <translation>Trình kiểm tra ô nhập</translation>
+        <translation>Kiểm tra ô nhập</translation>
     </message>
     <message>
         <source>About</source>
@@ -826,6 +827,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
+        <extracomment>%1 is an engine&apos;s name used as a noun (&quot;Tessaquill model&quot;, &quot;Ollama&quot;, &quot;Local server&quot;).</extracomment>
         <translation>%1 đã sẵn sàng</translation>
     </message>
     <message>
@@ -879,7 +881,7 @@
     <message numerus="yes">
         <source>%1 didn&apos;t quit. They may be showing a dialog. Force Quit closes them right away.</source>
         <translation>
-            <numerusform>%1 chưa thoát, có thể do đang hiện hộp thoại. “Buộc thoát” sẽ đóng ngay lập tức.</numerusform>
+            <numerusform>%1 chưa thoát, có thể do đang hiện hộp thoại. “Buộc thoát” sẽ đóng ứng dụng ngay lập tức.</numerusform>
         </translation>
     </message>
     <message>
@@ -1030,7 +1032,7 @@
     </message>
     <message>
         <source>Turn this off to use %app only in the apps you switch on under Apps &amp; Sites.</source>
-        <translation>Tắt mục này để chỉ dùng %app trong các ứng dụng bạn bật ở “Ứng dụng và trang web”.</translation>
+        <translation>Tắt mục này để chỉ dùng %app trong các ứng dụng bạn bật ở “Ứng dụng và web”.</translation>
     </message>
     <message>
         <source>By default %app waits until the caret is at the end of a line.</source>
@@ -1484,7 +1486,7 @@
     </message>
     <message>
         <source>Show the key hint</source>
-        <translation>Hiện gợi ý phím</translation>
+        <translation>Hiện biểu tượng phím</translation>
     </message>
     <message>
         <source>Quit other autocomplete apps when they open</source>
@@ -1582,7 +1584,7 @@
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>Thời gian gõ tiết kiệm được</translation>
+        <translation>Thời gian tiết kiệm</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -1598,7 +1600,7 @@
     </message>
     <message>
         <source>Typical wait</source>
-        <translation>Thời gian chờ thông thường</translation>
+        <translation>Thời gian chờ</translation>
     </message>
     <message>
         <source>9 in 10 under %1</source>
@@ -1810,7 +1812,7 @@
     </message>
     <message>
         <source>Type a shortcut…</source>
-        <translation>Nhập phím tắt…</translation>
+        <translation>Nhấn phím tắt…</translation>
     </message>
     <message>
         <source>Recording shortcut</source>
@@ -1842,7 +1844,7 @@
     </message>
     <message>
         <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Hãy bật mô hình trên thiết bị trong cài đặt của màn hình nền</translation>
+        <translation>Hãy bật mô hình trên thiết bị trong cài đặt hệ thống</translation>
     </message>
     <message>
         <source>The on-device model is unavailable</source>
@@ -1986,7 +1988,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>Tạm dừng hoặc mở Cài đặt từ khay hệ thống. Đã ẩn? Mở %app từ menu ứng dụng để quay lại.</translation>
+        <translation>Tạm dừng hoặc mở Cài đặt từ khay hệ thống. Biểu tượng bị ẩn? Mở %app từ menu ứng dụng để quay lại.</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2002,7 +2004,7 @@
     </message>
     <message>
         <source>Your settings are not saved: %app cannot write to its settings folder.</source>
-        <translation>Cài đặt của bạn chưa được lưu: %app không thể ghi vào thư mục cài đặt.</translation>
+        <translation>Cài đặt của bạn không được lưu: %app không thể ghi vào thư mục cài đặt.</translation>
     </message>
     <message>
         <source>Your app and website rules could not be read, so they were set aside.</source>
@@ -2014,7 +2016,7 @@
     </message>
     <message>
         <source>Not saved: %app cannot write to its data folder.</source>
-        <translation>Chưa lưu: %app không thể ghi vào thư mục dữ liệu.</translation>
+        <translation>Không lưu được: %app không thể ghi vào thư mục dữ liệu.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln suggestions. %1 selected</source>
@@ -2036,6 +2038,7 @@
     </message>
     <message numerus="yes">
         <source>%Ln passages from here</source>
+        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
         <translation>
             <numerusform>%Ln đoạn văn từ đây</numerusform>
         </translation>
@@ -2085,7 +2088,7 @@
     </message>
     <message>
         <source>You can switch memory off for single apps under Apps &amp; Sites. The key that unlocks it lives in your keyring.</source>
-        <translation>Bạn có thể tắt bộ nhớ cho từng ứng dụng trong “Ứng dụng và trang web”. Khóa để mở nó nằm trong chùm khóa của bạn.</translation>
+        <translation>Bạn có thể tắt bộ nhớ cho từng ứng dụng trong “Ứng dụng và web”. Khóa để mở nó nằm trong chùm khóa của bạn.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln emoji. %1 selected</source>
@@ -2155,7 +2158,7 @@
     </message>
     <message>
         <source>Your writing memory is not saved: the keyring is missing or locked, so its key cannot be kept.</source>
-        <translation>Bộ nhớ văn phong chưa được lưu: không có chùm khóa hoặc chùm khóa đang khóa, nên không giữ được khóa của nó.</translation>
+        <translation>Bộ nhớ văn phong không được lưu: không có chùm khóa hoặc chùm khóa đang khóa, nên không giữ được khóa của nó.</translation>
     </message>
     <message>
         <source>That address isn&apos;t valid</source>
@@ -2381,15 +2384,15 @@
     </message>
     <message>
         <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app đọc và gõ vào các ô nhập qua tính năng hỗ trợ trợ năng của màn hình nền, vốn bị tắt trên một số màn hình nền. %app chỉ dùng nó cho ô nhập bạn đang viết.</translation>
+        <translation>%app đọc và gõ vào các ô nhập qua tính năng hỗ trợ trợ năng của môi trường desktop, vốn bị tắt trên một số môi trường desktop. %app chỉ dùng nó cho ô nhập bạn đang viết.</translation>
     </message>
     <message>
         <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Nút này bật tính năng hỗ trợ trợ năng của màn hình nền. Nếu thay vào đó phần cài đặt của màn hình nền mở ra, hãy bật trợ năng ở đó rồi quay lại. Trang này tự cập nhật.</translation>
+        <translation>Nút này bật tính năng hỗ trợ trợ năng của môi trường desktop. Nếu thay vào đó phần cài đặt hệ thống mở ra, hãy bật trợ năng ở đó rồi quay lại. Trang này tự cập nhật.</translation>
     </message>
     <message>
         <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Vẫn tắt? Một số màn hình nền chỉ khởi động dịch vụ trợ năng khi bạn đăng nhập. Đăng xuất rồi đăng nhập lại, sau đó thử lại.</translation>
+        <translation>Vẫn tắt? Một số môi trường desktop chỉ khởi động dịch vụ trợ năng khi bạn đăng nhập. Đăng xuất rồi đăng nhập lại, sau đó thử lại.</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -2454,7 +2457,7 @@
     </message>
     <message>
         <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Không có khay hệ thống nào chạy trên màn hình nền này, nên biểu tượng không thể hiện ra. %1</translation>
+        <translation>Không có khay hệ thống nào chạy trên môi trường desktop này, nên biểu tượng không thể hiện ra. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2539,7 +2542,7 @@
     <message numerus="yes">
         <source>It may be waiting on a dialog of its own. Force Quit closes it right away.</source>
         <translation>
-            <numerusform>Có thể ứng dụng đang chờ một hộp thoại của chính nó. “Buộc thoát” sẽ đóng ngay lập tức.</numerusform>
+            <numerusform>Có thể ứng dụng đang chờ một hộp thoại của chính nó. “Buộc thoát” sẽ đóng ứng dụng ngay lập tức.</numerusform>
         </translation>
     </message>
     <message>
@@ -2596,7 +2599,7 @@
     </message>
     <message>
         <source>Paused while the other app is open</source>
-        <translation>Tạm dừng khi ứng dụng kia đang mở</translation>
+        <translation>Đã tạm dừng khi ứng dụng kia đang mở</translation>
     </message>
     <message>
         <source>On</source>
@@ -2630,7 +2633,7 @@
     </message>
     <message>
         <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Bus trợ năng của màn hình nền không chạy nên %app không thể truy cập các ô nhập.</translation>
+        <translation>Bus trợ năng của môi trường desktop không chạy nên %app không thể truy cập các ô nhập.</translation>
     </message>
     <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
@@ -2729,7 +2732,7 @@
     </message>
     <message>
         <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Bus trợ năng của màn hình nền đã khởi động lại. Thoát %app rồi mở lại để truy cập các ô nhập.</translation>
+        <translation>Bus trợ năng của môi trường desktop đã khởi động lại. Thoát %app rồi mở lại để truy cập các ô nhập.</translation>
     </message>
     <message>
         <source>The server answered %1. %2</source>

@@ -95,6 +95,41 @@ TEST_P(Browser, TextareaGetsTheGhostAndThePageAsContext)
     screenshot(shot("browser-accepted"));
 }
 
+// The caret in the last paragraph of a rich editor: the ghost comes, and Tab and the key above
+// Tab insert into that paragraph.
+TEST_P(Browser, ARichEditorsParagraphIsTheField)
+{
+    program.start();
+    ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
+    const QString window = firefox.open(program.server.base() + "/letter.html", "Letter");
+    ASSERT_FALSE(window.isEmpty()) << "Firefox showed no window";
+    run("xdotool", {"windowactivate", "--sync", window});
+    const QRect w = windowGeometry(window);
+    const auto title = [&] {
+        const QString name = QString::fromUtf8(run("xdotool", {"getwindowname", window})).trimmed();
+        return name.left(name.lastIndexOf(QString::fromUtf8(" — "))); // the browser's name after the page's
+    };
+    // Into the editor, then to its end: the empty third paragraph.
+    ASSERT_TRUE(waitFor([&] {
+        run("xdotool", {"mousemove", QString::number(w.x() + 300), QString::number(w.y() + 200), "click", "1"});
+        run("xdotool", {"key", "ctrl+End"});
+        return readField(firefox.pid()).ok;
+    }, testwait::kPatience)) << program.log().toStdString();
+    run("xdotool", {"type", "--delay", "60", "Hello "});
+    ASSERT_TRUE(waitFor([&] { return title().endsWith("|Hello"); }, testwait::kPatience)) << title().toStdString();
+    const bool ghostShown = waitFor([&] { return bool(program.ghost()); }, testwait::kPatience);
+    screenshot(shot("browser-rich-ghost"));
+    ASSERT_TRUE(ghostShown) << program.log().toStdString();
+    run("xdotool", {"key", "Tab"});
+    EXPECT_TRUE(waitFor([&] { return title() == "Letter: Dear Anna,|Thanks for the map.|Hello world"; }, testwait::kPatience))
+        << title().toStdString();
+    run("xdotool", {"key", "grave"});
+    EXPECT_TRUE(waitFor([&] { return title() == "Letter: Dear Anna,|Thanks for the map.|Hello world is wide"; },
+                        testwait::kPatience))
+        << title().toStdString();
+    screenshot(shot("browser-rich-accepted"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktop, Browser, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "xcompmgr" : "noCompositor"; });
 

@@ -83,6 +83,17 @@ void Program::serveNotesPage()
         r.contentType = "text/html; charset=utf-8";
         return r;
     });
+    // A rich editor with paragraphs, as webmail composers are; the title follows its text.
+    server.on("/letter.html", [](const test::FakeHttpServer::Request&) {
+        test::FakeHttpServer::Response r{200, R"html(<!doctype html>
+<html><head><meta charset="utf-8"><title>Letter</title></head>
+<body style="font-family: sans-serif; margin: 40px">
+<div id="letter" contenteditable="true" style="width: 600px; height: 240px; border: 1px solid #888"
+ oninput="document.title = 'Letter: ' + this.innerText.trim().split('\n').filter(Boolean).join('|')"><div>Dear Anna,</div><div>Thanks for the map.</div><div><br></div></div>
+</body></html>)html"};
+        r.contentType = "text/html; charset=utf-8";
+        return r;
+    });
 }
 
 Firefox::~Firefox()

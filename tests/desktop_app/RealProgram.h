@@ -43,7 +43,9 @@ private:
 class Program : public desktoptest::Program {
 public:
     explicit Program(const QByteArray& reply, const QString& base = {});
-    // Serves "Harbour notes" at /notes.html: a textarea above a heading and a paragraph.
+    // Serves "Harbour notes" at /notes.html: a textarea above a heading and a paragraph; and
+    // "Letter" at /letter.html: a rich editor of three paragraphs (the last empty) whose text,
+    // its paragraphs joined by "|", follows in the title ("Letter: Dear Anna,|…").
     void serveNotesPage();
     // Its ghost window by name.
     std::optional<QRect> ghost();

@@ -252,7 +252,12 @@ void PrimaryButton::paintEvent(QPaintEvent*)
     p.setPen(palette::ink());
     p.setFont(font());
     // The whole title when it fits, else wrapped or elided at its end: never cut at both sides.
-    p.drawText(face.adjusted(14, 0, -14, 0), Qt::AlignCenter, shownLines().join(QLatin1Char('\n')));
+    const QStringList lines = shownLines();
+    QString whole = text(), shown = lines.join(QString());
+    whole.remove(QLatin1Char(' '));
+    shown.remove(QLatin1Char(' '));
+    setTextCut(this, shown != whole);
+    p.drawText(face.adjusted(14, 0, -14, 0), Qt::AlignCenter, lines.join(QLatin1Char('\n')));
 
     if (hasFocus()) {
         QPen ring(palette::gold(), 2);

@@ -305,7 +305,11 @@ void ValueSlider::showValue(std::function<QString(int)> format, int width, doubl
         markDecorative(value_); // the slider says its value
         layout()->addWidget(value_);
     }
-    value_->setFixedWidth(width);
+    // The given width, or the widest value in this language when wider, so no value is ever cut.
+    qreal widest = width;
+    for (int v = slider_->minimum(); v <= slider_->maximum(); ++v)
+        widest = std::max(widest, QFontMetricsF(value_->font()).horizontalAdvance(format_(v)));
+    value_->setFixedWidth(int(std::ceil(widest)));
     refreshValue();
 }
 

@@ -97,6 +97,7 @@ void HandToggle::setLabelWidget(QWidget* label)
 {
     if (label_) {
         row_->removeWidget(label_);
+        label_->hide();
         label_->deleteLater();
     }
     label_ = label;

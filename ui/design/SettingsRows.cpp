@@ -330,7 +330,9 @@ void StatusLine::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF m(font());
-    const QStringList lines = wrapLines(status_.label, font(), width() - kIcon - kGap, 2);
+    bool cut = false;
+    const QStringList lines = wrapLines(status_.label, font(), width() - kIcon - kGap, 2, &cut);
+    setTextCut(this, cut);
     const double textHeight = std::max<qsizetype>(1, lines.size()) * m.lineSpacing();
     const double top = std::max(0.0, (height() - std::max(textHeight, kIcon)) / 2);
     const double iconTop = top + (std::min(textHeight, m.lineSpacing()) - kIcon) / 2;

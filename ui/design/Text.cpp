@@ -34,6 +34,14 @@ QLabel* makeLabel(const QString& text, const QFont& font, const QColor& colour, 
     return l;
 }
 
+void setTextCut(QWidget* widget, bool cut)
+{
+    if (widget->property("tqTextCut").toBool() != cut)
+        widget->setProperty("tqTextCut", cut);
+}
+
+bool textCut(const QWidget* widget) { return widget->property("tqTextCut").toBool(); }
+
 QStringList wrapLines(const QString& text, const QFont& font, double width, int maxLines, bool* cut)
 {
     QStringList out;

@@ -25,6 +25,11 @@ void setLabelColour(QWidget* label, const QColor& colour);
 // whether anything was elided.
 QStringList wrapLines(const QString& text, const QFont& font, double width, int maxLines, bool* cut = nullptr);
 
+// Whether a widget that draws its own text showed it cut (with "…") when it last painted, so
+// that a look over every window can find texts that do not fit.
+void setTextCut(QWidget* widget, bool cut);
+bool textCut(const QWidget* widget);
+
 // `words` with their middle left out: the first `head` and the last `tail`, joined by " … ".
 QString wordsAround(const QStringList& words, qsizetype head, qsizetype tail);
 

@@ -134,6 +134,7 @@ MenuContent::MenuContent(MenuServices services, MenuCallbacks callbacks, QWidget
     showCount_->setCompact(true);
     auto* showText = label(today, palette::paperDim(), caption());
     showText->setText(text("Show Count in Tray"));
+    showText->setWordWrap(true); // a longer language takes a second line beside the switch
     showCount_->setLabelWidget(showText);
     todayLayout->addWidget(showCount_);
     connect(showCount_, &QAbstractButton::toggled, this, [this](bool on) {

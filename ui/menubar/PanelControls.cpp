@@ -88,8 +88,9 @@ void PanelRow::paintEvent(QPaintEvent*)
     }
     p.setPen(palette::paper());
     const QRectF titleBox = visual(QRectF(8 + 18 + 10, 0, right - 36, height()));
-    p.drawText(titleBox, QStyle::visualAlignment(layoutDirection(), Qt::AlignVCenter | Qt::AlignLeft),
-               fontMetrics().elidedText(text(), Qt::ElideRight, int(titleBox.width())));
+    const QString title = fontMetrics().elidedText(text(), Qt::ElideRight, int(titleBox.width()));
+    setTextCut(this, title != text());
+    p.drawText(titleBox, QStyle::visualAlignment(layoutDirection(), Qt::AlignVCenter | Qt::AlignLeft), title);
 }
 
 PillButton::PillButton(const QString& symbol, const QString& title, bool lit, MotionContext& motion, QWidget* parent)
@@ -130,6 +131,7 @@ void PillButton::paintEvent(QPaintEvent*)
     const QColor fg = lit_ ? palette::ink() : palette::paper();
     const QFontMetrics fm = fontMetrics();
     const int textRoom = width() - 10 - 14 - 6 - 10;
+    // A long app name gives way in its middle, as the design has it for names: not counted as cut.
     const QString shown = fm.elidedText(text(), Qt::ElideMiddle, textRoom);
     const int contentWidth = 14 + 6 + fm.horizontalAdvance(shown);
     const double x0 = (width() - contentWidth) / 2.0;

@@ -152,6 +152,7 @@ bool showsReset(const AppRule& stored, bool paused)
 
 QString passagesText(int count)
 {
+    // Translators: shown on an app's page and on a website's alike: "here" is that app or that site.
     return text("%Ln passages from here", count);
 }
 

@@ -109,6 +109,10 @@ EngineChoiceRow::EngineChoiceRow(EngineKind kind, MotionContext& motion, QWidget
     setAccessibleName(title(kind));
     setAccessibleDescription(detail(kind));
     setFocusPolicy(Qt::StrongFocus);
+    // Narrower than its one-line texts where the pane is: the detail wraps.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(12);
@@ -390,9 +394,10 @@ EnginePane::EnginePane(SettingsContext& context, QWidget* parent)
     delay_->setAccessibleName(text("Wait before suggesting"));
     dRow->addWidget(delay_);
     delayValue_ = makeLabel(QString(), fonts::Role::callout, palette::paperDim(), false, delayControl);
+    delayValue_->setObjectName(QStringLiteral("waitValue"));
     delayValue_->setFont(fonts::tabularDigits(12));
-    // As wide as the widest value in this language, so that the row stays still while it slides.
-    qreal widest = 0;
+    // 58 px, or the widest value in this language when wider, so that the row stays still while it slides.
+    qreal widest = 58;
     for (int v = delay_->minimum(); v <= delay_->maximum(); ++v)
         widest = std::max(widest, QFontMetricsF(delayValue_->font()).horizontalAdvance(formatLatency(std::int64_t(v) * 20)));
     delayValue_->setFixedWidth(int(std::ceil(widest)));

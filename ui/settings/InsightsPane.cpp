@@ -218,7 +218,7 @@ void InsightsPane::rebuild()
         auto* value = new RollingFigure(fonts::rounded(24, QFont::DemiBold), palette::paper(), 0.6, motion_, tile);
         value->setText(m.value);
         column->addWidget(value);
-        column->addWidget(new ElidedLabel(m.unit, fonts::font(fonts::Role::caption), palette::paperDim(), Qt::ElideRight, 1, tile));
+        column->addWidget(new ElidedLabel(m.unit, fonts::font(fonts::Role::caption), palette::paperDim(), Qt::ElideRight, 2, tile)); // a wordier language takes two lines
         groupForAccessibility(tile, m.spoken);
         tile->setFocusPolicy(Qt::TabFocus);
         tiles_ << tile;

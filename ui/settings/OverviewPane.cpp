@@ -197,6 +197,8 @@ OverviewPane::OverviewPane(SettingsContext& context, QWidget* parent) : QWidget(
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
+    scroll->viewport()->installEventFilter(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -279,7 +281,6 @@ QWidget* OverviewPane::buildHero()
     state->addLayout(symbolColumn);
     state->addLayout(stateLine_, 1);
     texts->addLayout(state);
-    heroText_->installEventFilter(this);
 
     auto* countBox = new QVBoxLayout;
     countBox->setSpacing(2);
@@ -384,8 +385,8 @@ QWidget* OverviewPane::buildPlayground()
 
 bool OverviewPane::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == heroText_ && event->type() == QEvent::Resize)
-        fitStateLine();
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize)
+        arrange();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -397,7 +398,7 @@ void OverviewPane::fitStateLine()
     }
     const QString beside = QStringLiteral("·  ") + speed_;
     const QFontMetrics m(stateText_->font());
-    const int room = heroText_->width() - stateSymbol_->sizeHint().width() - 6;
+    const int room = heroTextRoom() - 14 - 6 - 1; // the symbol (14 px), its gap, a pixel of rounding
     const bool fits = m.horizontalAdvance(stateText_->text()) + 6 + m.horizontalAdvance(beside) <= room;
     stateLine_->setDirection(fits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     stateSpeed_->setText(fits ? beside : speed_);
@@ -406,12 +407,25 @@ void OverviewPane::fitStateLine()
     stateSpeed_->setWordWrap(!fits);
 }
 
+int OverviewPane::heroTextRoom() const
+{
+    const int inner = std::min(scroll_->viewport()->width() - 48, 820) - 48;
+    return heroRow_->direction() == QBoxLayout::LeftToRight ? inner - 28 - streakBox_->sizeHint().width() : inner;
+}
+
 void OverviewPane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    arrange();
+}
+
+// Every choice from the page's width (the viewport's: a scroll bar that comes takes its room).
+void OverviewPane::arrange()
+{
     // The streak beside the count when both fit, else under it.
-    const int inner = std::min(width() - 48, 820) - 48;
-    const bool wide = 300 + 28 + streakBox_->sizeHint().width() <= inner;
+    const int inner = std::min(scroll_->viewport()->width() - 48, 820) - 48;
+    const int countLine = countLabel_->sizeHint().width() + 8 + bestPill_->sizeHint().width();
+    const bool wide = std::max(300, countLine) + 28 + streakBox_->sizeHint().width() <= inner;
     const QBoxLayout::Direction dir = wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (heroRow_->direction() != dir) {
         heroRow_->setDirection(dir);
@@ -422,12 +436,13 @@ void OverviewPane::resizeEvent(QResizeEvent* event)
     for (int i = 0; i < legendLayout_->count(); ++i)
         if (QLayout* entry = legendLayout_->itemAt(i)->layout())
             legendWidth += entry->sizeHint().width() + (legendWidth > 0 ? 18 : 0);
-    const bool row = legendWidth <= std::min(width() - 48, 820) - 36;
+    const bool row = legendWidth <= inner + 48 - 36;
     const QBoxLayout::Direction legendDir = row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (legendLayout_->direction() != legendDir) {
         legendLayout_->setDirection(legendDir);
         legendLayout_->setSpacing(row ? 18 : 8);
     }
+    fitStateLine();
 }
 
 void OverviewPane::refresh()
@@ -443,7 +458,6 @@ void OverviewPane::refreshHero()
     stateText_->setText(s.text);
     speed_ = s.speed;
     stateSpeed_->setVisible(!s.speed.isEmpty());
-    fitStateLine();
 
     const QDateTime now = c_.clock.now();
     const qint64 today = c_.stats.day(now).words;
@@ -453,6 +467,7 @@ void OverviewPane::refreshHero()
         weekWords += d.second.words;
     count_->countTo(today, c_.motion.pick(Animation::springy(motion::spring())));
     countLabel_->setText(wordsSavedLabel(today));
+    arrange();
     const bool reduce = c_.motion.reduceMotion();
     bestPill_->setFromScale(reduce ? 1 : 0.6);
     bestPill_->setPresent(c_.stats.isBestDayYet(),
@@ -519,6 +534,7 @@ void OverviewPane::refreshSlot()
         auto* row = new SetupRowView(card);
         row->setIcon(new GrantSeal(22, true, [this] { c_.permissions.markCelebrated(QStringLiteral("overview")); }, c_.motion));
         row->setTexts(text("You're all set"),
+                      // Translators: %1 is an engine's name used as a noun ("Tessaquill model", "Ollama", "Local server").
                       text("Accessibility is on and %1 is ready. %app works in every app you type in.").arg(title(c_.prefs.engine())),
                       QString());
         l->addWidget(row);

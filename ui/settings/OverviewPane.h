@@ -11,6 +11,7 @@
 #include <optional>
 
 class QBoxLayout;
+class QScrollArea;
 class QLabel;
 class QVBoxLayout;
 
@@ -36,7 +37,10 @@ protected:
 private:
     // The state and the typical wait on one line when they fit the hero's text column, else
     // the wait under the state; each wraps when it alone does not fit.
+    // The hero's text column: from the pane's width, never from the texts it holds.
+    int heroTextRoom() const;
     void fitStateLine();
+    void arrange();
     void refreshHero();
     void refreshSlot();
     QWidget* buildHero();
@@ -46,6 +50,7 @@ private:
     std::optional<bool> startedUnfinished_;
     QVBoxLayout* column_ = nullptr;
     QBoxLayout* heroRow_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     SetupSlot* slot_ = nullptr;
     QWidget* streakBox_ = nullptr;
     QLabel* stateSymbolText_ = nullptr;

@@ -191,8 +191,9 @@ void SidebarRow::paintEvent(QPaintEvent*)
     p.setFont(fonts::font(fonts::Role::body, selected_ ? QFont::DemiBold : QFont::Normal));
     p.setPen(selected_ ? palette::paper() : palette::withOpacity(palette::paper(), 0.84));
     const QRectF textRect = visual(QRectF(10 + 20 + 9, 0, right - 10 - 20 - 9, r.height()));
-    p.drawText(textRect, QStyle::visualAlignment(layoutDirection(), Qt::AlignVCenter | Qt::AlignLeft),
-               QFontMetrics(p.font()).elidedText(text(), Qt::ElideRight, int(textRect.width())));
+    const QString shown = QFontMetrics(p.font()).elidedText(text(), Qt::ElideRight, int(textRect.width()));
+    setTextCut(this, shown != text());
+    p.drawText(textRect, QStyle::visualAlignment(layoutDirection(), Qt::AlignVCenter | Qt::AlignLeft), shown);
 }
 
 int SettingsSidebar::idealWidth() const

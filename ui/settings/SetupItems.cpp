@@ -98,6 +98,7 @@ SetupRowText setupRowText(SetupItem item, SetupProgress progress, const SetupInp
     case SetupItem::engine:
         r.symbol = QStringLiteral("cpu");
         if (done) {
+            // Translators: %1 is an engine's name used as a noun ("Tessaquill model", "Ollama", "Local server").
             r.title = text("%1 is ready").arg(title(in.engine));
             r.detail = in.engineStatus.label();
         } else if (progress == SetupProgress::checking) {
