@@ -22,6 +22,8 @@
 #include "ui/settings/SettingsPane.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <algorithm>
@@ -77,6 +79,7 @@ protected:
         settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         faults_ << testing::textFitFaults(window, name);
+        keepShot(window, name);
     }
     void lookAtSettings(const QString& state, const std::vector<SettingsPane>& panes)
     {
@@ -98,6 +101,22 @@ protected:
         look(tray->panel(), QStringLiteral("tray panel (%1)").arg(state));
         tray->toggle(QPoint(200, 10));
         settle();
+    }
+
+    // A few states kept as screenshots for looking at, one per language where the longest texts are.
+    void keepShot(QWidget* window, const QString& name)
+    {
+        static const QList<std::pair<QString, QString>> kept = {
+            {"hu", "settings Áttekintés (on)"}, {"uk", "tray panel (paused everywhere)"},
+            {"en", "settings Overview (paused everywhere)"}, {"el", "competing app prompt, no name"}};
+        const QString language = QLatin1String(GetParam());
+        if (!window || !kept.contains({language, name}))
+            return;
+        const QString dir = qEnvironmentVariable("TQ_ARTIFACTS", QDir::tempPath());
+        QDir().mkpath(dir);
+        QString file = QStringLiteral("text-fit-%1-%2.png").arg(language, name);
+        file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
+        EXPECT_TRUE(window->grab().save(QDir(dir).filePath(file)));
     }
 
     QTranslator translator_;

@@ -63,17 +63,17 @@ protected:
         }
     }
 
-    // Chromium on the page, its window active; the window's id.
-    QString startChromium()
+    // Chromium on the page titled `title`, its window active; the window's id.
+    QString startChromium(const QString& page = "/notes.html", const QString& title = "Harbour notes")
     {
         chromium.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         chromium.start("chromium", {"--no-sandbox", "--no-first-run", "--disable-gpu", "--disable-background-networking",
                                     "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile.path(),
-                                    "--window-size=1000,700", program.server.base() + "/notes.html"});
+                                    "--window-size=1000,700", program.server.base() + page});
         if (!chromium.waitForStarted(10000))
             return {};
         QString window;
-        waitFor([&] { return !(window = desktoptest::windowTitled("Harbour notes - Chromium")).isEmpty(); }, 60000);
+        waitFor([&] { return !(window = desktoptest::windowTitled(title + " - Chromium")).isEmpty(); }, 60000);
         return window;
     }
 
@@ -186,6 +186,32 @@ TEST_F(Chromium, StartedBeforeAccessibilityTheTrayPanelSaysHowToStartIt)
     QTest::qWait(500);
     screenshot("chromium-inspector.png");
     EXPECT_TRUE(said) << program.log().toStdString();
+}
+
+// The caret in the last paragraph of a rich editor: the ghost comes, and Tab and the key above
+// Tab insert into that paragraph, with plain spaces.
+TEST_F(Chromium, ARichEditorsParagraphIsTheField)
+{
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
+    const QString window = startChromium("/letter.html", "Letter");
+    ASSERT_FALSE(window.isEmpty()) << "Chromium showed no window";
+    const auto title = [&] { return QString::fromUtf8(run("xdotool", {"getwindowname", window})).trimmed().remove(" - Chromium"); };
+    focusTextarea(window);
+    ASSERT_TRUE(waitFor([&] {
+        run("xdotool", {"key", "ctrl+End"});
+        return readField(chromium.processId()).ok;
+    }, testwait::kPatience)) << program.log().toStdString();
+    run("xdotool", {"type", "--delay", "60", "Hello "});
+    ASSERT_TRUE(waitFor([&] { return title().endsWith("|Hello"); }, testwait::kPatience)) << title().toStdString();
+    const bool ghostShown = waitFor([&] { return bool(program.ghost()); }, testwait::kPatience);
+    screenshot(ghostShown ? "chromium-rich-ghost.png" : "chromium-rich-no-ghost.png");
+    ASSERT_TRUE(ghostShown) << program.log().toStdString();
+    run("xdotool", {"key", "Tab"});
+    run("xdotool", {"key", "grave"});
+    EXPECT_TRUE(waitFor([&] { return title() == "Letter: Dear Anna,|Thanks for the map.|Hello world is wide"; },
+                        testwait::kPatience))
+        << title().toStdString();
 }
 
 } // namespace tq
