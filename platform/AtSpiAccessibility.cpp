@@ -512,6 +512,7 @@ private:
     QRectF ownPixels(const QRectF& rect);
     // How far the application's rectangles inside its window stand from where it draws them.
     QPointF contentShift();
+    bool isQtLineEdit();
     // GTK 4 gives its components' extents relative to its window, also when asked for the
     // screen, and refuses screen coordinates for text: its rectangles are asked for in window
     // coordinates and placed by X's place of the window. (The same toolkit's panels never say
@@ -1164,7 +1165,19 @@ QVariant AtSpiNode::bounds(AXRange range)
         return {};
     if (range.length == 0)
         rect->setWidth(0);
+    if (isQtLineEdit())
+        if (const std::optional<QRectF> box = extents())
+            *rect = reportedwindow::inQtLineEdit(*rect, *box);
     return *rect;
+}
+
+// Qt's line edit (5 and 6) gives its characters' places from its own corner, without its frame,
+// its margin and the vertical centring of its text.
+bool AtSpiNode::isQtLineEdit()
+{
+    const int r = role();
+    return (r == ATSPI_ROLE_TEXT || r == ATSPI_ROLE_ENTRY) && !state(ATSPI_STATE_MULTI_LINE) &&
+           toolkitName().compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0;
 }
 
 QVariant AtSpiNode::attributed(AXRange range)

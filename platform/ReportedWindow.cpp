@@ -1,5 +1,6 @@
 #include "platform/ReportedWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -43,6 +44,12 @@ QPointF shift(const QRectF& reported, const QRectF& client, const QMarginsF& fra
     if (!horizontal || !vertical || (*horizontal != 0 && *vertical != 0))
         return {};
     return {*horizontal, *vertical};
+}
+
+QRectF inQtLineEdit(const QRectF& character, const QRectF& box)
+{
+    const double top = box.top() + std::max(0.0, (box.height() - character.height()) / 2);
+    return {character.x() + 4, std::round(top), character.width(), character.height()};
 }
 
 } // namespace tq::reportedwindow

@@ -26,4 +26,9 @@ inline constexpr double kLargestShift = 160.0;
 // _NET_FRAME_EXTENTS), both in the same pixels as `reported`.
 QPointF shift(const QRectF& reported, const QRectF& client, const QMarginsF& frame);
 
+// A character's rectangle as Qt's line edit reports it (from its own corner, as tall as a line)
+// moved to where it draws it in `box`, the line edit on screen: the line stands centred in it,
+// 4 pixels right of where it says (the frame of Qt's own styles, 2, and the line edit's margin, 2).
+QRectF inQtLineEdit(const QRectF& character, const QRectF& box);
+
 } // namespace tq::reportedwindow

@@ -21,6 +21,7 @@
 namespace tq {
 
 using namespace realprogram;
+using desktoptest::fieldOnScreen;
 
 namespace {
 
@@ -62,21 +63,6 @@ std::string editorName(Editor e)
         return "TextEditor";
     }
     return {};
-}
-
-// The focused field's frame on screen, top-left origin; else why there is none.
-std::optional<QRect> fieldOnScreen(qint64 pid, std::string* why = nullptr)
-{
-    SystemPlatform platform;
-    AXFieldSource source(nullptr, platform.accessibility(), platform.activeApp(), platform.screenGeometry(), platform.clock());
-    source.attach(pid);
-    QTest::qWait(200);
-    const auto snap = source.snapshot();
-    if (why)
-        *why = source.whyNoField().value_or(QStringLiteral("a field without a frame")).toStdString();
-    if (!snap || !snap->fieldFrame)
-        return std::nullopt;
-    return screen::toAccessibility(*snap->fieldFrame, platform.screenGeometry()).toAlignedRect();
 }
 
 // The typed text's ink and the ghost's on the ghost's row, for an editor whose thin caret is no

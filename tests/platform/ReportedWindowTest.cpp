@@ -32,3 +32,18 @@ TEST(ReportedWindow, ContentsMoveOnlyWhenTheWindowIsReportedShort)
     for (const auto& c : cases)
         EXPECT_EQ(reportedwindow::shift(c.reported, c.client, c.frame), c.shift) << c.what;
 }
+
+// A Qt 6 line edit's characters, reported from its corner, land in its text area.
+TEST(ReportedWindow, QtLineEditCharactersMoveIntoTheTextArea)
+{
+    const struct {
+        const char* what;
+        QRectF character, box, drawn;
+    } cases[] = {
+        {"a box of its size hint", {100, 200, 9, 19}, {96, 200, 400, 25}, {104, 203, 9, 19}},
+        {"a box stretched by its layout", {100, 200, 9, 19}, {96, 200, 400, 30}, {104, 206, 9, 19}},
+        {"a box no taller than the line", {100, 200, 9, 19}, {96, 200, 400, 15}, {104, 200, 9, 19}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reportedwindow::inQtLineEdit(c.character, c.box), c.drawn) << c.what;
+}

@@ -4,12 +4,15 @@
 
 #include "field/AXFieldSource.h"
 #include "platform/Platform.h"
+#include "platform/Screen.h"
 
 #include <QRegularExpression>
 #include <QString>
 #include <QtTest/QTest>
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <cstdlib>
 
 namespace tq::desktoptest {
@@ -39,6 +42,21 @@ inline FieldState readField(qint64 pid)
         out.caretX = int(std::lround(snap->caretRect->x()));
     out.lineStartX = int(std::lround(snap->lineStartX.value_or(snap->fieldFrame ? snap->fieldFrame->x() + 4 : out.caretX - 40)));
     return out;
+}
+
+// The focused field's frame on screen, top-left origin; else why there is none.
+inline std::optional<QRect> fieldOnScreen(qint64 pid, std::string* why = nullptr)
+{
+    SystemPlatform platform;
+    AXFieldSource source(nullptr, platform.accessibility(), platform.activeApp(), platform.screenGeometry(), platform.clock());
+    source.attach(pid);
+    QTest::qWait(200);
+    const auto snap = source.snapshot();
+    if (why)
+        *why = source.whyNoField().value_or(QStringLiteral("a field without a frame")).toStdString();
+    if (!snap || !snap->fieldFrame)
+        return std::nullopt;
+    return screen::toAccessibility(*snap->fieldFrame, platform.screenGeometry()).toAlignedRect();
 }
 
 // Whether the program's `log` says it last drew its ghost at the caret of the field of `pid`:
