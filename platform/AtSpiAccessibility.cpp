@@ -341,12 +341,34 @@ bool isContainer(AtspiAccessible* acc, quint64 states, double timeout)
     }
 }
 
+bool holdsText(AtspiAccessible* acc, double timeout)
+{
+    prepareCall(acc, timeout);
+    AtspiText* text = atspi_accessible_get_text_iface(acc);
+    if (text)
+        g_object_unref(text);
+    return text != nullptr;
+}
+
+// Whether `acc` is a shown editable element with a caret.
+bool hasCaret(AtspiAccessible* acc, double timeout)
+{
+    const std::optional<quint64> states = stateBits(acc, timeout);
+    if (!states || !(*states & bit(ATSPI_STATE_EDITABLE)) || !(*states & bit(ATSPI_STATE_SHOWING)))
+        return false;
+    AtspiText* text = atspi_accessible_get_text_iface(acc);
+    if (!text)
+        return false;
+    GErrorSink err;
+    prepareCall(text, timeout);
+    const int caret = atspi_text_get_caret_offset(text, &err);
+    g_object_unref(text);
+    return !err.failed() && caret >= 0;
+}
+
 // Whether `inner` is an editable element with the caret, a few levels inside `outer`.
 bool isEditableBelow(AtspiAccessible* inner, AtspiAccessible* outer, double timeout)
 {
-    const std::optional<quint64> states = stateBits(inner, timeout);
-    if (!states || !(*states & bit(ATSPI_STATE_EDITABLE)) || !(*states & bit(ATSPI_STATE_SHOWING)))
-        return false;
     bool below = false;
     AtspiAccessible* at = static_cast<AtspiAccessible*>(g_object_ref(inner));
     for (int level = 0; level < 8 && at && !below; ++level) {
@@ -359,16 +381,7 @@ bool isEditableBelow(AtspiAccessible* inner, AtspiAccessible* outer, double time
     }
     if (at)
         g_object_unref(at);
-    if (!below)
-        return false;
-    AtspiText* text = atspi_accessible_get_text_iface(inner);
-    if (!text)
-        return false;
-    GErrorSink err;
-    prepareCall(text, timeout);
-    const int caret = atspi_text_get_caret_offset(text, &err);
-    g_object_unref(text);
-    return !err.failed() && caret >= 0;
+    return below && hasCaret(inner, timeout);
 }
 
 bool isWindow(AtspiAccessible* acc, double timeout)
@@ -890,6 +903,16 @@ QVariant AtSpiNode::focusedElement()
         // program's compose body): the paragraph that holds the caret is the field.
         if (holder && isEditableBelow(holder, last, timeout_))
             return QVariant::fromValue(wrap(holder, state_, timeout_));
+        // The focus announced on an element that holds no text while the editor whose caret
+        // moved last still says it is focused and takes the keys (Kate announces its document
+        // list's cell at each activation and after each keyboard grab): the editor is the
+        // field. A click into a list or a button takes the focus from the editor, and with it
+        // the field.
+        if (holder && !holdsText(last, timeout_)) {
+            const std::optional<quint64> holderStates = stateBits(holder, timeout_);
+            if (holderStates && (*holderStates & bit(ATSPI_STATE_FOCUSED)) && hasCaret(holder, timeout_))
+                return QVariant::fromValue(wrap(holder, state_, timeout_));
+        }
         return QVariant::fromValue(wrap(last, state_, timeout_));
     }
     // A container of the application took the focus (LibreOffice's root pane after every
@@ -1008,12 +1031,16 @@ QVariant AtSpiNode::focusedElement()
     // A toolkit without that search: a walk over a bounded number of nodes.
     constexpr int maxNodes = 600;
     int visited = 0;
-    bool inside = false; // looking inside a focused element that holds no text
+    // A focused element that holds no text is taken only when none that holds text is found: a
+    // Qt widget whose focus proxy holds the focus shows as focused too (KWrite's view around its
+    // text), and Qt 5 says many of a window's elements are focused (Kate: its tabs, its status
+    // bar's buttons, the panels around its text view).
+    AtspiAccessible* textlessFocus = nullptr;
     const bool gtk4 = answersInWindowCoordinates();
     while (!stack.empty()) {
         AtspiAccessible* node = stack.back();
         stack.pop_back();
-        if ((result.isValid() && !inside) || ++visited > maxNodes) {
+        if (result.isValid() || ++visited > maxNodes) {
             g_object_unref(node);
             continue;
         }
@@ -1030,16 +1057,10 @@ QVariant AtSpiNode::focusedElement()
         // of its panels is showing: there, elements are looked into all the same.
         bool descend = (showing || gtk4) && !manages;
         if (focusedHere) {
-            result = found(node);
-            // A Qt widget whose focus proxy holds the focus shows as focused too (KWrite's
-            // view around its text): a focused child of it wins, so the walk goes on inside it
-            // alone.
-            inside = descend = !holdsText(node);
-            if (inside) {
-                for (AtspiAccessible* rest : stack)
-                    g_object_unref(rest);
-                stack.clear();
-            }
+            if (holdsText(node))
+                result = found(node);
+            else if (!textlessFocus)
+                textlessFocus = static_cast<AtspiAccessible*>(g_object_ref(node));
         }
         if (descend) {
             GErrorSink e;
@@ -1054,6 +1075,10 @@ QVariant AtSpiNode::focusedElement()
         }
         g_object_unref(node);
     }
+    if (!result.isValid() && textlessFocus)
+        result = found(textlessFocus);
+    if (textlessFocus)
+        g_object_unref(textlessFocus);
     if (!result.isValid())
         if (AtspiAccessible* keeper = caretKeeper())
             result = found(keeper);
@@ -1668,10 +1693,12 @@ void AtSpiAccessibility::Impl::onEvent(AtspiEvent* event)
         ++textGeneration;
     // The element stays remembered when it loses the focus: focusedElement() decides whether
     // it still counts.
-    if (type.startsWith(QLatin1String("object:state-changed:focused")) && event->detail1)
+    if (type.startsWith(QLatin1String("object:state-changed:focused")) && event->detail1) {
         remember(focused, pid, event->source);
-    if (type.startsWith(QLatin1String("object:text-caret-moved")) && event->detail1 >= 0)
+    }
+    if (type.startsWith(QLatin1String("object:text-caret-moved")) && event->detail1 >= 0) {
         remember(caretHolder, pid, event->source);
+    }
     if (type.startsWith(QLatin1String("window:activate")))
         remember(activeWindow, pid, event->source);
     if (notification.isEmpty())

@@ -1,5 +1,6 @@
 // The real program in the editors people type in, the caret at the end of a line with another
-// line below: KWrite (its character boxes have no height), a Java Swing text area (its line
+// line below: KWrite (its character boxes have no height), Kate (it says its document list's cell
+// is focused while its text view takes the keys), a Java Swing text area (its line
 // break's box covers the row and the next), gedit and GNOME Text Editor (GTK 4: its rectangles
 // are in its window's coordinates). "Hello " typed, the ghost drawn where
 // the editor draws its caret (found in the screenshot), Tab and the key above Tab insert it.
@@ -48,13 +49,15 @@ public class LineEndArea {
 
 const char* const kAtkWrapperJar = "/usr/share/java/java-atk-wrapper.jar";
 
-enum class Editor { kwrite, swing, gedit, textEditor };
+enum class Editor { kwrite, kate, swing, gedit, textEditor };
 
 std::string editorName(Editor e)
 {
     switch (e) {
     case Editor::kwrite:
         return "KWrite";
+    case Editor::kate:
+        return "Kate";
     case Editor::swing:
         return "Swing";
     case Editor::gedit:
@@ -133,6 +136,14 @@ protected:
             editor.setProcessEnvironment(env);
             editor.start("kwrite", {file.fileName()});
             return QStringLiteral("line-end.txt");
+        case Editor::kate:
+            if (QStandardPaths::findExecutable("kate").isEmpty())
+                return std::nullopt;
+            env.insert("QT_ACCESSIBILITY", "1");
+            env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+            editor.setProcessEnvironment(env);
+            editor.start("kate", {"--new", file.fileName()});
+            return QStringLiteral("line-end.txt");
         case Editor::gedit:
             if (QStandardPaths::findExecutable("gedit").isEmpty())
                 return std::nullopt;
@@ -181,6 +192,9 @@ protected:
 
 TEST_P(LineEnd, GhostAtTheDrawnCaretThenTabAndTheKeyAboveTabInsertIt)
 {
+    if (GetParam() == Editor::kate) // a code editor: suggestions there are asked for
+        program.writeSettings(desktoptest::firstRunDone(
+            {{"engine", "openAI"}, {"serverURL", program.server.base() + "/v1"}, {"codeEditorsEnabled", true}}));
     program.start();
     ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
     const std::optional<QString> title = startEditor();
@@ -255,7 +269,7 @@ TEST_P(LineEnd, GhostAtTheDrawnCaretThenTabAndTheKeyAboveTabInsertIt)
     screenshot(QString::fromStdString(shot("accepted")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, LineEnd, ::testing::Values(Editor::kwrite, Editor::swing, Editor::gedit, Editor::textEditor),
+INSTANTIATE_TEST_SUITE_P(Desktop, LineEnd, ::testing::Values(Editor::kwrite, Editor::kate, Editor::swing, Editor::gedit, Editor::textEditor),
                          [](const ::testing::TestParamInfo<Editor>& info) { return editorName(info.param); });
 
 } // namespace tq
