@@ -211,6 +211,25 @@ struct AtSpiAccessibility::Impl {
     std::map<qint64, AtspiAccessible*> focused;
     std::map<qint64, AtspiAccessible*> caretHolder;
     std::map<qint64, AtspiAccessible*> activeWindow;
+    // Per process: the last focused element and caret holder looked at, and whether the holder
+    // lies inside it (a rich editor's paragraph): asked once per pair.
+    struct Nesting {
+        AtspiAccessible* outer = nullptr;
+        AtspiAccessible* inner = nullptr;
+        bool below = false;
+    };
+    std::map<qint64, Nesting> nesting;
+    // Per process that did not answer in time and told of a change meanwhile: a change of focus
+    // told every 150 ms (each a read that asks whether it answers again) until it answers, so
+    // that its field is looked for and read once it does, though it tells of nothing more. For
+    // 9 s at most.
+    struct Unread {
+        AtspiAccessible* source = nullptr;
+        int tries = 0;
+    };
+    std::map<qint64, Unread> unread;
+    bool unreadArmed = false;
+    void deliverUnread();
     // The window each element read lies in, by element.
     std::map<QString, AtspiAccessible*> windows;
     // The last shift logged per process.
@@ -251,6 +270,7 @@ struct AtSpiAccessibility::Impl {
                 return;
             g_object_unref(it->second);
         }
+        nesting.erase(pid); // its elements may be gone
         map[pid] = acc ? static_cast<AtspiAccessible*>(g_object_ref(acc)) : nullptr;
         if (!acc)
             map.erase(pid);
@@ -366,8 +386,8 @@ bool hasCaret(AtspiAccessible* acc, double timeout)
     return !err.failed() && caret >= 0;
 }
 
-// Whether `inner` is an editable element with the caret, a few levels inside `outer`.
-bool isEditableBelow(AtspiAccessible* inner, AtspiAccessible* outer, double timeout)
+// Whether `inner` lies a few levels inside `outer`.
+bool isBelow(AtspiAccessible* inner, AtspiAccessible* outer, double timeout)
 {
     bool below = false;
     AtspiAccessible* at = static_cast<AtspiAccessible*>(g_object_ref(inner));
@@ -381,7 +401,7 @@ bool isEditableBelow(AtspiAccessible* inner, AtspiAccessible* outer, double time
     }
     if (at)
         g_object_unref(at);
-    return below && hasCaret(inner, timeout);
+    return below;
 }
 
 bool isWindow(AtspiAccessible* acc, double timeout)
@@ -901,8 +921,13 @@ QVariant AtSpiNode::focusedElement()
         // A rich editor keeps the focus while its caret moves through its paragraphs, each an
         // object of its own (a browser's contenteditable after the first Return, a mail
         // program's compose body): the paragraph that holds the caret is the field.
-        if (holder && isEditableBelow(holder, last, timeout_))
-            return QVariant::fromValue(wrap(holder, state_, timeout_));
+        if (holder) {
+            auto& n = state->nesting[pid_];
+            if (n.outer != last || n.inner != holder)
+                n = {last, holder, isBelow(holder, last, timeout_)};
+            if (n.below && hasCaret(holder, timeout_))
+                return QVariant::fromValue(wrap(holder, state_, timeout_));
+        }
         // The focus announced on an element that holds no text while the editor whose caret
         // moved last still says it is focused and takes the keys (Kate announces its document
         // list's cell at each activation and after each keyboard grab): the editor is the
@@ -1680,6 +1705,29 @@ void eventCallback(AtspiEvent* event, void* data)
 }
 } // namespace
 
+void AtSpiAccessibility::Impl::deliverUnread()
+{
+    unreadArmed = false;
+    std::vector<std::pair<qint64, Unread>> due(unread.begin(), unread.end());
+    for (auto& [pid, u] : due) {
+        const std::vector<AtSpiObserver*> targets = observers;
+        for (AtSpiObserver* o : targets)
+            if (std::find(observers.begin(), observers.end(), o) != observers.end())
+                o->deliver(pid, u.source, QString::fromLatin1(ax::kFocusedUIElementChanged));
+        const auto it = unread.find(pid);
+        if (it == unread.end() || it->second.source != u.source)
+            continue; // a newer one came meanwhile
+        if (!silentPrograms.count(busOf(u.source)) || ++it->second.tries >= 60) {
+            g_object_unref(it->second.source);
+            unread.erase(it);
+        }
+    }
+    if (!unread.empty() && context) {
+        unreadArmed = true;
+        QTimer::singleShot(150, context.get(), [this] { deliverUnread(); });
+    }
+}
+
 void AtSpiAccessibility::Impl::onEvent(AtspiEvent* event)
 {
     if (!event->source || !event->type)
@@ -1693,16 +1741,31 @@ void AtSpiAccessibility::Impl::onEvent(AtspiEvent* event)
         ++textGeneration;
     // The element stays remembered when it loses the focus: focusedElement() decides whether
     // it still counts.
-    if (type.startsWith(QLatin1String("object:state-changed:focused")) && event->detail1) {
+    if (type.startsWith(QLatin1String("object:state-changed:focused")) && event->detail1)
         remember(focused, pid, event->source);
-    }
     if (type.startsWith(QLatin1String("object:text-caret-moved")) && event->detail1 >= 0) {
-        remember(caretHolder, pid, event->source);
+        // A rich editor tells of its caret in its paragraph and in itself: the paragraph stays
+        // the holder (it says whether the caret is still in it).
+        const auto n = nesting.find(pid);
+        const bool editorOfHolder = n != nesting.end() && n->second.below && n->second.outer == event->source &&
+                                    caretHolder.count(pid) && caretHolder[pid] == n->second.inner;
+        if (!editorOfHolder)
+            remember(caretHolder, pid, event->source);
     }
     if (type.startsWith(QLatin1String("window:activate")))
         remember(activeWindow, pid, event->source);
     if (notification.isEmpty())
         return;
+    if (silentPrograms.count(busOf(event->source))) {
+        Unread& u = unread[pid];
+        if (u.source)
+            g_object_unref(u.source);
+        u = {static_cast<AtspiAccessible*>(g_object_ref(event->source)), 0};
+        if (!unreadArmed && context) {
+            unreadArmed = true;
+            QTimer::singleShot(150, context.get(), [this] { deliverUnread(); });
+        }
+    }
     const std::vector<AtSpiObserver*> targets = observers; // a handler may remove an observer
     for (AtSpiObserver* o : targets)
         if (std::find(observers.begin(), observers.end(), o) != observers.end())
@@ -1924,6 +1987,10 @@ void AtSpiAccessibility::Impl::forgetRecords()
             g_object_unref(acc);
         map->clear();
     }
+    nesting.clear();
+    for (const auto& [pid, u] : unread)
+        g_object_unref(u.source);
+    unread.clear();
     for (const auto& [key, acc] : windows)
         g_object_unref(acc);
     windows.clear();

@@ -218,7 +218,8 @@ void InsightsPane::rebuild()
         auto* value = new RollingFigure(fonts::rounded(24, QFont::DemiBold), palette::paper(), 0.6, motion_, tile);
         value->setText(m.value);
         column->addWidget(value);
-        column->addWidget(new ElidedLabel(m.unit, fonts::font(fonts::Role::caption), palette::paperDim(), Qt::ElideRight, 2, tile)); // a wordier language takes two lines
+        // A wordier language takes two lines.
+        column->addWidget(new ElidedLabel(m.unit, fonts::font(fonts::Role::caption), palette::paperDim(), Qt::ElideRight, 2, tile));
         groupForAccessibility(tile, m.spoken);
         tile->setFocusPolicy(Qt::TabFocus);
         tiles_ << tile;
