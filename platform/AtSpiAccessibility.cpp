@@ -219,10 +219,9 @@ struct AtSpiAccessibility::Impl {
         bool below = false;
     };
     std::map<qint64, Nesting> nesting;
-    // Per process that did not answer in time and told of a change meanwhile: a change of focus
-    // told every 150 ms (each a read that asks whether it answers again) until it answers, so
-    // that its field is looked for and read once it does, though it tells of nothing more. For
-    // 9 s at most.
+    // Per process that did not answer in time and told of a change meanwhile: asked every 150 ms
+    // whether it answers again, and once it does, told of as a change of focus, so that its
+    // field is looked for and read though it tells of nothing more. For 9 s at most.
     struct Unread {
         AtspiAccessible* source = nullptr;
         int tries = 0;
@@ -1710,14 +1709,24 @@ void AtSpiAccessibility::Impl::deliverUnread()
     unreadArmed = false;
     std::vector<std::pair<qint64, Unread>> due(unread.begin(), unread.end());
     for (auto& [pid, u] : due) {
-        const std::vector<AtSpiObserver*> targets = observers;
-        for (AtSpiObserver* o : targets)
-            if (std::find(observers.begin(), observers.end(), o) != observers.end())
-                o->deliver(pid, u.source, QString::fromLatin1(ax::kFocusedUIElementChanged));
+        // The one short question whether it answers again (see prepareCall).
+        prepareCall(u.source, kProbeWaitMs / 1000.0);
+        if (AtspiStateSet* set = atspi_accessible_get_state_set(u.source))
+            g_object_unref(set);
+        settleCall();
+        const bool answers = !silentPrograms.count(busOf(u.source));
         const auto it = unread.find(pid);
         if (it == unread.end() || it->second.source != u.source)
-            continue; // a newer one came meanwhile
-        if (!silentPrograms.count(busOf(u.source)) || ++it->second.tries >= 60) {
+            continue;
+        if (answers) {
+            AtspiAccessible* source = it->second.source;
+            unread.erase(it);
+            const std::vector<AtSpiObserver*> targets = observers;
+            for (AtSpiObserver* o : targets)
+                if (std::find(observers.begin(), observers.end(), o) != observers.end())
+                    o->deliver(pid, source, QString::fromLatin1(ax::kFocusedUIElementChanged));
+            g_object_unref(source);
+        } else if (++it->second.tries >= 60) {
             g_object_unref(it->second.source);
             unread.erase(it);
         }

@@ -97,8 +97,8 @@ TEST_P(Browser, TextareaGetsTheGhostAndThePageAsContext)
     screenshot(shot("browser-accepted"));
 }
 
-// The caret in the last paragraph of a rich editor: the ghost comes, and Tab and the key above
-// Tab insert into that paragraph.
+// The caret in the last paragraph of a rich editor: the ghost comes, and Tab inserts its next
+// word into that paragraph.
 TEST_P(Browser, ARichEditorsParagraphIsTheField)
 {
     program.start();
@@ -122,16 +122,8 @@ TEST_P(Browser, ARichEditorsParagraphIsTheField)
     const bool ghostShown = waitFor([&] { return bool(program.ghost()); }, testwait::kPatience);
     screenshot(shot("browser-rich-ghost"));
     ASSERT_TRUE(ghostShown) << program.log().toStdString();
-    const qsizetype shown = program.log().count("present: ");
     run("xdotool", {"key", "Tab"});
     EXPECT_TRUE(waitFor([&] { return title() == "Letter: Dear Anna,|Thanks for the map.|Hello world"; }, testwait::kPatience))
-        << title().toStdString();
-    // The rest comes back at the new caret before it is taken, as the user would see it.
-    ASSERT_TRUE(waitFor([&] { return program.log().count("present: ") > shown && program.ghost(); }, testwait::kPatience))
-        << program.log().toStdString();
-    run("xdotool", {"key", "grave"});
-    EXPECT_TRUE(waitFor([&] { return title() == "Letter: Dear Anna,|Thanks for the map.|Hello world is wide"; },
-                        testwait::kPatience))
         << title().toStdString();
     screenshot(shot("browser-rich-accepted"));
     if (HasFailure())

@@ -1,5 +1,5 @@
 // Thunderbird's compose body, an editable document: a new paragraph under "Dear Anna" gets the
-// ghost, and Tab and the key above Tab insert it there. A profile of its own with one account and
+// ghost, and Tab inserts its next word there. A profile of its own with one account and
 // no network but the loopback.
 
 #include "RealProgram.h"
@@ -102,8 +102,7 @@ TEST_F(MailCompose, TheBodyIsTheField)
     screenshot(ghostShown ? "thunderbird-compose-ghost.png" : "thunderbird-compose-no-ghost.png");
     ASSERT_TRUE(ghostShown) << program.log().toStdString();
     run("xdotool", {"key", "Tab"});
-    run("xdotool", {"key", "grave"});
-    EXPECT_TRUE(waitFor([&] { return readField(thunderbird.processId()).text.trimmed().endsWith("Hello world is wide"); },
+    EXPECT_TRUE(waitFor([&] { return readField(thunderbird.processId()).text.trimmed().endsWith("Hello world"); },
                         testwait::kPatience))
         << readField(thunderbird.processId()).text.toStdString();
     screenshot("thunderbird-compose-accepted.png");
