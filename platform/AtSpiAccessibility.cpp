@@ -369,10 +369,9 @@ bool holdsText(AtspiAccessible* acc, double timeout)
     return text != nullptr;
 }
 
-// Whether `acc` is a shown editable element with a caret.
-bool hasCaret(AtspiAccessible* acc, double timeout)
+// Whether `acc`, of `states`, is a shown editable element with a caret.
+bool hasCaret(AtspiAccessible* acc, const std::optional<quint64>& states, double timeout)
 {
-    const std::optional<quint64> states = stateBits(acc, timeout);
     if (!states || !(*states & bit(ATSPI_STATE_EDITABLE)) || !(*states & bit(ATSPI_STATE_SHOWING)))
         return false;
     AtspiText* text = atspi_accessible_get_text_iface(acc);
@@ -384,6 +383,8 @@ bool hasCaret(AtspiAccessible* acc, double timeout)
     g_object_unref(text);
     return !err.failed() && caret >= 0;
 }
+
+bool hasCaret(AtspiAccessible* acc, double timeout) { return hasCaret(acc, stateBits(acc, timeout), timeout); }
 
 // Whether `inner` lies a few levels inside `outer`.
 bool isBelow(AtspiAccessible* inner, AtspiAccessible* outer, double timeout)
@@ -934,7 +935,7 @@ QVariant AtSpiNode::focusedElement()
         // the field.
         if (holder && !holdsText(last, timeout_)) {
             const std::optional<quint64> holderStates = stateBits(holder, timeout_);
-            if (holderStates && (*holderStates & bit(ATSPI_STATE_FOCUSED)) && hasCaret(holder, timeout_))
+            if (holderStates && (*holderStates & bit(ATSPI_STATE_FOCUSED)) && hasCaret(holder, holderStates, timeout_))
                 return QVariant::fromValue(wrap(holder, state_, timeout_));
         }
         return QVariant::fromValue(wrap(last, state_, timeout_));
@@ -953,16 +954,7 @@ QVariant AtSpiNode::focusedElement()
     const auto caretKeeper = [&]() -> AtspiAccessible* {
         for (AtspiAccessible* acc : {holder, last}) {
             const std::optional<quint64> s = acc ? stateBits(acc, timeout_) : std::nullopt;
-            if (!s || !(*s & bit(ATSPI_STATE_SHOWING)) || !(*s & bit(ATSPI_STATE_EDITABLE)) || isContainer(acc, *s, timeout_))
-                continue;
-            AtspiText* text = atspi_accessible_get_text_iface(acc);
-            if (!text)
-                continue;
-            GErrorSink e;
-            prepareCall(text, timeout_);
-            const int caret = atspi_text_get_caret_offset(text, &e);
-            g_object_unref(text);
-            if (!e.failed() && caret >= 0)
+            if (s && !isContainer(acc, *s, timeout_) && hasCaret(acc, s, timeout_))
                 return acc;
         }
         return nullptr;
@@ -1002,13 +994,6 @@ QVariant AtSpiNode::focusedElement()
     bool searched = true;
     AtspiAccessible* container = nullptr;
     AtspiAccessible* textless = nullptr;
-    const auto holdsText = [&](AtspiAccessible* a) {
-        prepareCall(a, walkTimeout);
-        AtspiText* text = atspi_accessible_get_text_iface(a);
-        if (text)
-            g_object_unref(text);
-        return text != nullptr;
-    };
     for (auto w = stack.rbegin(); w != stack.rend() && searched && !result.isValid(); ++w) {
         if (!searchable(*w)) {
             searched = false;
@@ -1023,7 +1008,7 @@ QVariant AtSpiNode::focusedElement()
             if (!result.isValid()) {
                 const std::optional<quint64> ms = stateBits(m, walkTimeout);
                 if (ms && !isContainer(m, *ms, walkTimeout)) {
-                    if (holdsText(m))
+                    if (holdsText(m, walkTimeout))
                         result = found(m);
                     else if (!textless)
                         textless = static_cast<AtspiAccessible*>(g_object_ref(m));
@@ -1081,7 +1066,7 @@ QVariant AtSpiNode::focusedElement()
         // of its panels is showing: there, elements are looked into all the same.
         bool descend = (showing || gtk4) && !manages;
         if (focusedHere) {
-            if (holdsText(node))
+            if (holdsText(node, walkTimeout))
                 result = found(node);
             else if (!textlessFocus)
                 textlessFocus = static_cast<AtspiAccessible*>(g_object_ref(node));
@@ -1224,9 +1209,11 @@ QVariant AtSpiNode::bounds(AXRange range)
 // its margin and the vertical centring of its text.
 bool AtSpiNode::isQtLineEdit()
 {
+    // The toolkit's name is kept per process: other programs are asked nothing more.
+    if (toolkitName().compare(QLatin1String("Qt"), Qt::CaseInsensitive) != 0)
+        return false;
     const int r = role();
-    return (r == ATSPI_ROLE_TEXT || r == ATSPI_ROLE_ENTRY) && !state(ATSPI_STATE_MULTI_LINE) &&
-           toolkitName().compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0;
+    return (r == ATSPI_ROLE_TEXT || r == ATSPI_ROLE_ENTRY) && !state(ATSPI_STATE_MULTI_LINE);
 }
 
 QVariant AtSpiNode::attributed(AXRange range)
