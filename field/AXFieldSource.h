@@ -220,6 +220,7 @@ private:
         std::optional<QString> name;
     };
     std::optional<RememberedFont> rememberedFont_;
+    bool caretAfterSpace_ = false; // by the last read, or our last insertion
 };
 
 } // namespace tq

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QScopeGuard>
+#include <QTextBoundaryFinder>
 
 namespace tq {
 
@@ -299,19 +300,34 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
     s.domain = focusDomain_;
     s.windowTitle = focusWindowTitle_;
     s.isLocal = false;
+    caretAfterSpace_ = before.endsWith(QLatin1Char(' ')) || before.endsWith(QChar(0x00A0));
     return s;
 }
 
 void AXFieldSource::insert(const QString& text, InsertionMethod mode)
 {
+    const bool afterSpace = caretAfterSpace_;
+    caretAfterSpace_ = !text.isEmpty() && text.back().isSpace();
     switch (mode) {
     case InsertionMethod::typing:
         if (injector_)
             injector_->type(text);
         return;
     case InsertionMethod::paste:
-        if (injector_)
-            injector_->paste(text);
+        if (!injector_)
+            return;
+        // A browser's rich editor keeps the space before a pasted text as the no-break space
+        // it put in place of a typed one at the line's end; a typed first character turns it
+        // back into a plain one.
+        if (afterSpace && !text.isEmpty() && !text.front().isSpace()) {
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+            const qsizetype first = std::max<qsizetype>(1, graphemes.toNextBoundary());
+            injector_->type(text.left(first));
+            if (first < text.size())
+                injector_->paste(text.mid(first));
+            return;
+        }
+        injector_->paste(text);
         return;
     case InsertionMethod::accessibility: {
         const auto focusedField = [this] {
@@ -339,6 +355,7 @@ void AXFieldSource::insert(const QString& text, InsertionMethod mode)
 
 void AXFieldSource::deleteBackward(int count)
 {
+    caretAfterSpace_ = false;
     if (injector_ && count >= 1)
         injector_->deleteBackward(count);
 }

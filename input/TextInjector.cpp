@@ -174,6 +174,11 @@ void TextInjector::startRestoreTimers()
             restore();
     });
     fallbackTimer_.start(kRestoreFallback, [this] {
+        if (afterFetchTimer_.isActive()) {
+            afterFetchTimer_.cancel();
+            settled();
+            return;
+        }
         // The application may still ask for it (a busy browser): what it gets then is nothing,
         // never the user's own clipboard, which comes back once a late fetch is done or no
         // paste of ours is waited for any more.
@@ -187,10 +192,18 @@ void TextInjector::startRestoreTimers()
     });
 }
 
+// A browser reads the text several times for one paste, the one it inserts tens of
+// milliseconds after the first (Chromium: three reads in 50 ms). The paste counts as fetched once
+// its reads have gone quiet; replaced earlier, a later read would take the next paste's text.
 void TextInjector::onFetched()
 {
     if (!saved_ || fetched_)
         return;
+    afterFetchTimer_.start(kAfterFetch, [this] { settled(); });
+}
+
+void TextInjector::settled()
+{
     fetched_ = true;
     pasteInFlight_ = false;
     if (!waiting_.isEmpty()) {
@@ -198,7 +211,7 @@ void TextInjector::onFetched()
         return;
     }
     if (delayPassed_)
-        afterFetchTimer_.start(kAfterFetch, [this] { restore(); });
+        restore();
 }
 
 void TextInjector::restore()

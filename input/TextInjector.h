@@ -30,8 +30,8 @@ public:
 
     // The clipboard goes back this long after a paste, once the application has fetched it.
     static constexpr Millis kRestoreDelay{300};
-    // Shortly after a late fetch, the clipboard goes back.
-    static constexpr Millis kAfterFetch{50};
+    // A paste is fetched once the application's reads of it were quiet this long.
+    static constexpr Millis kAfterFetch{150};
     // Never fetched: the paste is withdrawn (the clipboard emptied of it)...
     static constexpr Millis kRestoreFallback{2000};
     // ...and the user's clipboard goes back this much later, or once a late fetch is done.
@@ -61,6 +61,7 @@ private:
     void typeNow(const QString& text);
     void eraseNow(int count);
     void onFetched();
+    void settled();
     void restore();
 
     KeySynth& keys_;

@@ -39,6 +39,7 @@
 #include <thread>
 #include <cmath>
 #include <functional>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -88,13 +89,47 @@ std::string busOf(gpointer target)
 
 void settleCall();
 
+void markSilent(const std::string& bus)
+{
+    static std::set<std::string> told; // each program's silence is logged once
+    if (told.insert(bus).second)
+        log::warning(QStringLiteral("accessibility: a program did not answer in time; it is asked nothing until it answers again"));
+    silentPrograms[bus] = Silence{SteadyClock::now() + kProbeEvery};
+}
+
+// Whether the process behind `target` is stopped (a debugger, SIGSTOP, a suspended job): it
+// answers nothing until it is continued, which the kernel tells without asking it.
+bool stoppedProcess(gpointer target)
+{
+    if (!target || !ATSPI_IS_ACCESSIBLE(target))
+        return false;
+    GError* error = nullptr;
+    const guint pid = atspi_accessible_get_process_id(static_cast<AtspiAccessible*>(target), &error); // cached
+    if (error) {
+        g_error_free(error);
+        return false;
+    }
+    char path[40];
+    std::snprintf(path, sizeof path, "/proc/%u/stat", pid);
+    std::FILE* f = pid ? std::fopen(path, "re") : nullptr;
+    if (!f)
+        return false;
+    char buffer[512];
+    const size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+    std::fclose(f);
+    buffer[n] = '\0';
+    // "pid (name) state ...": the name may hold spaces and parentheses, the state follows the last ')'.
+    const char* close = std::strrchr(buffer, ')');
+    return close && close[1] == ' ' && (close[2] == 'T' || close[2] == 't');
+}
+
 // Sets the time-out of the next message to `target` and counts it.
 void prepareCall(gpointer target, double seconds)
 {
     ++messages;
     lastCall = LastCall{busOf(target), false, true, SteadyClock::now(), {}};
     if (const auto it = silentPrograms.find(lastCall.bus); it != silentPrograms.end()) {
-        if (lastCall.sent < it->second.nextProbe) {
+        if (lastCall.sent < it->second.nextProbe || stoppedProcess(target)) {
             lastCall.open = false;
             atspi_set_timeout(1, 1);
             return;
@@ -114,6 +149,13 @@ void prepareCall(gpointer target, double seconds)
         lastCall = LastCall{busOf(target), false, true, SteadyClock::now(), {}};
     }
     const int ms = std::max(1, int(std::lround(seconds * 1000)));
+
+    if (ms >= kSilenceAfterMs && !lastCall.bus.empty() && stoppedProcess(target)) {
+        markSilent(lastCall.bus);
+        lastCall.open = false;
+        atspi_set_timeout(1, 1);
+        return;
+    }
     lastCall.wait = std::chrono::milliseconds(ms);
     atspi_set_timeout(ms, ms);
 }
@@ -128,11 +170,8 @@ void settleCall()
     const bool late = SteadyClock::now() - lastCall.sent >= lastCall.wait * 9 / 10
         && (lastCall.probe || lastCall.wait >= std::chrono::milliseconds(kSilenceAfterMs));
     const auto it = silentPrograms.find(lastCall.bus);
-    static std::set<std::string> told; // each program's silence is logged once
     if (late && it == silentPrograms.end()) {
-        if (told.insert(lastCall.bus).second)
-            log::warning(QStringLiteral("accessibility: a program did not answer in time; it is asked nothing until it answers again"));
-        silentPrograms[lastCall.bus] = Silence{SteadyClock::now() + kProbeEvery};
+        markSilent(lastCall.bus);
     } else if (!late && lastCall.probe && it != silentPrograms.end()) {
         silentPrograms.erase(it);
     }
@@ -385,6 +424,52 @@ bool hasCaret(AtspiAccessible* acc, const std::optional<quint64>& states, double
 }
 
 bool hasCaret(AtspiAccessible* acc, double timeout) { return hasCaret(acc, stateBits(acc, timeout), timeout); }
+
+// The element a rich editor's caret lies in: its own text holds one object character per
+// paragraph, and the object at its caret is followed a few levels down. Null when the caret
+// lies in `editor`'s own text. Only elements with links are asked (browsers, LibreOffice).
+AtspiAccessible* paragraphAtCaret(AtspiAccessible* editor, double timeout)
+{
+    AtspiAccessible* at = static_cast<AtspiAccessible*>(g_object_ref(editor));
+    for (int level = 0; level < 4; ++level) {
+        AtspiHypertext* hyper = atspi_accessible_get_hypertext_iface(at);
+        AtspiText* text = hyper ? atspi_accessible_get_text_iface(at) : nullptr;
+        AtspiAccessible* inner = nullptr;
+        if (text) {
+            GErrorSink err;
+            prepareCall(text, timeout);
+            const int caret = atspi_text_get_caret_offset(text, &err);
+            GErrorSink linkErr;
+            prepareCall(hyper, timeout);
+            const int index = err.failed() || caret < 0 ? -1 : atspi_hypertext_get_link_index(hyper, caret, &linkErr);
+            AtspiHyperlink* link = nullptr;
+            if (index >= 0 && !linkErr.failed()) {
+                GErrorSink e;
+                prepareCall(hyper, timeout);
+                link = atspi_hypertext_get_link(hyper, index, &e);
+            }
+            if (link) {
+                GErrorSink e;
+                prepareCall(link, timeout);
+                inner = atspi_hyperlink_get_object(link, 0, &e);
+                g_object_unref(link);
+            }
+        }
+        if (text)
+            g_object_unref(text);
+        if (hyper)
+            g_object_unref(hyper);
+        if (!inner)
+            break;
+        g_object_unref(at);
+        at = inner;
+    }
+    if (at == editor) {
+        g_object_unref(at);
+        return nullptr;
+    }
+    return at;
+}
 
 // Whether `inner` lies a few levels inside `outer`.
 bool isBelow(AtspiAccessible* inner, AtspiAccessible* outer, double timeout)
@@ -907,9 +992,24 @@ QVariant AtSpiNode::focusedElement()
             inBackground = !hasActiveWindow();
         return *inBackground;
     };
+    // A rich editor's field is the paragraph its caret lies in: followed down from the editor
+    // when no caret event from the paragraph was seen yet, or the editor made it anew as text
+    // went in (Firefox, Thunderbird).
+    const auto fieldIn = [&](AtspiAccessible* acc) {
+        AtspiAccessible* paragraph = paragraphAtCaret(acc, timeout_);
+        const bool takes = paragraph && hasCaret(paragraph, timeout_);
+        if (takes) {
+            state->remember(state->caretHolder, pid_, paragraph);
+            state->nesting[pid_] = {acc, paragraph, true};
+        }
+        const AccessibilityElement element = wrap(takes ? paragraph : acc, state_, timeout_);
+        if (paragraph)
+            g_object_unref(paragraph);
+        return QVariant::fromValue(element);
+    };
     const auto found = [&](AtspiAccessible* acc) {
         state->remember(state->focused, pid_, acc);
-        return QVariant::fromValue(wrap(acc, state_, timeout_));
+        return fieldIn(acc);
     };
     auto it = state->focused.find(pid_);
     AtspiAccessible* last = it != state->focused.end() ? it->second : nullptr;
@@ -938,7 +1038,7 @@ QVariant AtSpiNode::focusedElement()
             if (holderStates && (*holderStates & bit(ATSPI_STATE_FOCUSED)) && hasCaret(holder, holderStates, timeout_))
                 return QVariant::fromValue(wrap(holder, state_, timeout_));
         }
-        return QVariant::fromValue(wrap(last, state_, timeout_));
+        return fieldIn(last);
     }
     // A container of the application took the focus (LibreOffice's root pane after every
     // keyboard grab), or the element lost it: the element whose caret moved last keeps it

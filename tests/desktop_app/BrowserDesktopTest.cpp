@@ -97,8 +97,8 @@ TEST_P(Browser, TextareaGetsTheGhostAndThePageAsContext)
     screenshot(shot("browser-accepted"));
 }
 
-// The caret in the last paragraph of a rich editor: the ghost comes, and Tab inserts its next
-// word into that paragraph.
+// The caret in the last paragraph of a rich editor: the ghost comes, Tab inserts its next word
+// into that paragraph and the key above Tab the rest.
 TEST_P(Browser, ARichEditorsParagraphIsTheField)
 {
     program.start();
@@ -124,6 +124,9 @@ TEST_P(Browser, ARichEditorsParagraphIsTheField)
     ASSERT_TRUE(ghostShown) << program.log().toStdString();
     run("xdotool", {"key", "Tab"});
     EXPECT_TRUE(waitFor([&] { return title() == "Letter: Dear Anna,|Thanks for the map.|Hello world"; }, testwait::kPatience))
+        << title().toStdString();
+    run("xdotool", {"key", "grave"});
+    EXPECT_TRUE(waitFor([&] { return title() == "Letter: Dear Anna,|Thanks for the map.|Hello world is wide"; }, testwait::kPatience))
         << title().toStdString();
     screenshot(shot("browser-rich-accepted"));
     if (HasFailure())

@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -189,29 +190,39 @@ TEST_F(Chromium, StartedBeforeAccessibilityTheTrayPanelSaysHowToStartIt)
 }
 
 // The caret in the last paragraph of a rich editor: the ghost comes, and Tab and the key above
-// Tab insert into that paragraph, with plain spaces.
-TEST_F(Chromium, ARichEditorsParagraphIsTheField)
+// Tab, pressed at once, insert into that paragraph with plain spaces, typed or pasted; the user's
+// own clipboard never reaches the field.
+class ChromiumRich : public Chromium, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ChromiumRich, ItsParagraphIsTheField)
 {
+    QJsonObject settings = program.settings();
+    settings.insert("insertion", GetParam());
+    ASSERT_TRUE(program.writeSettings(settings));
+    QGuiApplication::clipboard()->setText("user clip 42");
     ASSERT_TRUE(program.start());
     ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
     const QString window = startChromium("/letter.html", "Letter");
     ASSERT_FALSE(window.isEmpty()) << "Chromium showed no window";
     const auto title = [&] { return QString::fromUtf8(run("xdotool", {"getwindowname", window})).trimmed().remove(" - Chromium"); };
-    focusTextarea(window);
     ASSERT_TRUE(waitFor([&] {
+        focusTextarea(window); // again while the page still loads
         run("xdotool", {"key", "ctrl+End"});
         return readField(chromium.processId()).ok;
     }, testwait::kPatience)) << program.log().toStdString();
     run("xdotool", {"type", "--delay", "60", "Hello "});
     ASSERT_TRUE(waitFor([&] { return title().endsWith("|Hello"); }, testwait::kPatience)) << title().toStdString();
     const bool ghostShown = waitFor([&] { return bool(program.ghost()); }, testwait::kPatience);
-    screenshot(ghostShown ? "chromium-rich-ghost.png" : "chromium-rich-no-ghost.png");
+    screenshot(QString("chromium-rich-%1-%2.png").arg(GetParam(), ghostShown ? "ghost" : "no-ghost"));
     ASSERT_TRUE(ghostShown) << program.log().toStdString();
     run("xdotool", {"key", "Tab"});
     run("xdotool", {"key", "grave"});
     EXPECT_TRUE(waitFor([&] { return title() == "Letter: Dear Anna,|Thanks for the map.|Hello world is wide"; },
                         testwait::kPatience))
-        << title().toStdString();
+        << title().toUtf8().toHex(' ').toStdString() << "\n" << program.log().toStdString();
+    EXPECT_TRUE(waitFor([] { return QGuiApplication::clipboard()->text() == "user clip 42"; }, testwait::kPatience));
 }
+
+INSTANTIATE_TEST_SUITE_P(Insertion, ChromiumRich, ::testing::Values("typing", "paste"));
 
 } // namespace tq

@@ -1,5 +1,5 @@
 // Thunderbird's compose body, an editable document: a new paragraph under "Dear Anna" gets the
-// ghost, and Tab inserts its next word there. A profile of its own with one account and
+// ghost, Tab inserts its next word there and the key above Tab the rest. A profile of its own with one account and
 // no network but the loopback.
 
 #include "RealProgram.h"
@@ -103,6 +103,10 @@ TEST_F(MailCompose, TheBodyIsTheField)
     ASSERT_TRUE(ghostShown) << program.log().toStdString();
     run("xdotool", {"key", "Tab"});
     EXPECT_TRUE(waitFor([&] { return readField(thunderbird.processId()).text.trimmed().endsWith("Hello world"); },
+                        testwait::kPatience))
+        << readField(thunderbird.processId()).text.toStdString();
+    run("xdotool", {"key", "grave"});
+    EXPECT_TRUE(waitFor([&] { return readField(thunderbird.processId()).text.trimmed().endsWith("Hello world is wide"); },
                         testwait::kPatience))
         << readField(thunderbird.processId()).text.toStdString();
     screenshot("thunderbird-compose-accepted.png");

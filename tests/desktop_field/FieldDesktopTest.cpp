@@ -131,15 +131,19 @@ TEST_F(DesktopField, GtkEntryReportsTypingAndCaret)
     EXPECT_EQ(s->after, QStringLiteral("ld"));
 }
 
-TEST_F(DesktopField, AStoppedProgramHoldsOnlyTheFirstReadAfterItStopped)
+TEST_F(DesktopField, AStoppedProgramNeverHoldsARead)
 {
-    // The first read waits for one message; every later one asks nothing that could wait and
-    // stays within the key tap's decision time.
+    // A stopped program is asked nothing that could wait: every read stays within the key
+    // tap's decision time, the first one too.
     App app(QStringLiteral("zenity"), {QStringLiteral("--entry"), QStringLiteral("--title=Stopped")});
     ASSERT_TRUE(waitActive(app));
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("dear frien")});
     ASSERT_TRUE(waitSnapshot([](const FieldSnapshot& s) { return s.before == QLatin1String("dear frien"); }));
     ::kill(pid_t(app.pid()), SIGSTOP);
+    ASSERT_TRUE(testwait::waitFor([&] { // the signal is taken a moment after it was sent
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(app.pid()));
+        return stat.open(QIODevice::ReadOnly) && stat.readAll().split(')').last().trimmed().startsWith('T');
+    }, 5000));
     QList<qint64> took;
     for (int read = 0; read < 12; ++read) {
         QElapsedTimer t;
@@ -152,8 +156,7 @@ TEST_F(DesktopField, AStoppedProgramHoldsOnlyTheFirstReadAfterItStopped)
     std::string times;
     for (qint64 ms : took)
         times += std::to_string(ms) + " ";
-    EXPECT_LT(took.first(), 600) << times;
-    EXPECT_LT(*std::max_element(took.begin() + 1, took.end()), XInputKeyTap::kDecisionTimeout.count()) << times;
+    EXPECT_LT(*std::max_element(took.begin(), took.end()), XInputKeyTap::kDecisionTimeout.count()) << times;
     // Read as before once it answers again.
     EXPECT_TRUE(waitSnapshot([](const FieldSnapshot& s) { return s.before == QLatin1String("dear frien"); }));
 }

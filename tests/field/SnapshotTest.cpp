@@ -273,6 +273,19 @@ TEST_F(Snapshot, InsertionUsesTheChosenMethod)
     source->deleteBackward(0);
     source->deleteBackward(3);
     EXPECT_EQ(injector.deleted, 3);
+
+    // After a space, read or inserted, a paste starts with its first character typed (a rich
+    // editor's no-break space before the caret becomes plain).
+    injector.typed.clear();
+    injector.pasted.clear();
+    field->text = QStringLiteral("Hello\u00a0");
+    field->selection = {6, 0};
+    ASSERT_TRUE(source->snapshot());
+    source->insert(QStringLiteral("\U0001F44Bworld "), InsertionMethod::paste);
+    source->insert(QStringLiteral("is wide"), InsertionMethod::paste);
+    source->insert(QStringLiteral(" ok"), InsertionMethod::paste);
+    EXPECT_EQ(injector.typed, (QStringList{QStringLiteral("\U0001F44B"), QStringLiteral("i")}));
+    EXPECT_EQ(injector.pasted, (QStringList{QStringLiteral("world "), QStringLiteral("s wide"), QStringLiteral(" ok")}));
 }
 
 TEST_F(Snapshot, WebAreaUsesTheMarkerPositionWhenThePlainRangeLags)

@@ -115,7 +115,7 @@ TEST_F(TextInjectorTest, TwoQuickPastesKeepTheUsersClipboard)
     EXPECT_TRUE(clipboard.holdsPaste());
     EXPECT_EQ(clipboard.pasteText, "second");
     clipboard.fetch();
-    clock.advance(50ms);
+    clock.advance(TextInjector::kRestoreDelay);
     EXPECT_EQ(clipboard.contents, userCopy);
     EXPECT_EQ(clipboard.restores, 1);
 }
@@ -135,10 +135,16 @@ TEST_F(TextInjectorTest, PastesInARowWaitForTheFetchBeforeThem)
         EXPECT_EQ(keys.log, QStringList{"key:9/4"});
         EXPECT_EQ(clipboard.pasteText, "world, ");
         EXPECT_EQ(clipboard.restores, restores);
-        if (fetched)
+        if (fetched) {
             clipboard.fetch();
-        else
+            clock.advance(TextInjector::kAfterFetch - 1ms);
+            clipboard.fetch(); // a browser reads it again before it inserts
+            clock.advance(TextInjector::kAfterFetch - 1ms);
+            EXPECT_EQ(clipboard.pasteText, "world, ");
+            clock.advance(1ms);
+        } else {
             clock.advance(TextInjector::kRestoreFallback);
+        }
         EXPECT_EQ(keys.log, (QStringList{"key:9/4", "key:9/4"}));
         EXPECT_EQ(clipboard.pasteText, "and ");
         EXPECT_TRUE(clipboard.holdsPaste());
@@ -194,6 +200,7 @@ TEST_F(TextInjectorTest, WhatWaitsForTheClipboardGoesInOrder)
             EXPECT_EQ(keys.log, (QStringList{"a ", "key:9/4"}));
             EXPECT_EQ(clipboard.pasteText, "next words");
             clipboard.fetch();
+            clock.advance(TextInjector::kAfterFetch);
             EXPECT_EQ(keys.log, (QStringList{"a ", "key:9/4", "key:51/0"}));
             clock.advance(TextInjector::kRestoreDelay);
             EXPECT_EQ(clipboard.restores, restores + 1);
