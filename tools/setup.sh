@@ -40,7 +40,7 @@ packages=(
 
 # The editors the desktop tests type in, for the tests only.
 test_packages=(
-  gedit gnome-text-editor libreoffice-writer libreoffice-calc libreoffice-gtk3 thunderbird kate kwrite default-jdk libatk-wrapper-java-jni xterm
+  gedit gnome-text-editor libreoffice-writer libreoffice-calc libreoffice-gtk3 thunderbird kate kwrite default-jdk libatk-wrapper-java-jni xterm python3-gi gir1.2-gtk-3.0
 )
 
 step_deps() {

@@ -205,8 +205,12 @@ TEST_P(ChromiumRich, ItsParagraphIsTheField)
     const QString window = startChromium("/letter.html", "Letter");
     ASSERT_FALSE(window.isEmpty()) << "Chromium showed no window";
     const auto title = [&] { return QString::fromUtf8(run("xdotool", {"getwindowname", window})).trimmed().remove(" - Chromium"); };
+    int tries = 0;
     ASSERT_TRUE(waitFor([&] {
-        focusTextarea(window); // again while the page still loads
+        // The editor takes the focus as the page loads; a click only when it did not.
+        run("xdotool", {"windowactivate", "--sync", window});
+        if (++tries % 4 == 0)
+            focusTextarea(window);
         run("xdotool", {"key", "ctrl+End"});
         return readField(chromium.processId()).ok;
     }, testwait::kPatience)) << program.log().toStdString();

@@ -1,8 +1,11 @@
-// While another program holds the keyboard (a password prompt that shows no password field),
-// the program asks for nothing and shows no ghost; once the keyboard is let go, suggestions
-// come again. A ghost under another program's window that fills the screen takes no key.
+// While another program holds the keyboard (a password prompt that shows no password field,
+// one that grabs while a fast typist's keys are still down), the program asks for nothing and
+// shows no ghost; once the keyboard is let go, suggestions come again. A ghost under another program's window that fills the screen takes no key.
 #include "RealProgram.h"
 #include "support/AtSpi.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <xcb/xcb.h>
 
@@ -96,7 +99,95 @@ private:
     xcb_connection_t* conn_;
 };
 
+// A GTK dialog with a visible entry that grabs the keyboard once shown, as unlock-code prompts
+// do; says "grabbed" when it holds it.
+constexpr char kGrabbingDialog[] = R"py(
+import gi, sys
+gi.require_version("Gtk", "3.0")
+gi.require_version("Gdk", "3.0")
+from gi.repository import Gtk, Gdk, GLib
+w = Gtk.Window(title="Unlock code")
+w.set_default_size(320, 60)
+entry = Gtk.Entry()
+w.add(entry)
+def grab():
+    seat = Gdk.Display.get_default().get_default_seat()
+    status = seat.grab(w.get_window(), Gdk.SeatCapabilities.KEYBOARD, False, None, None, None)
+    print("grabbed" if status == Gdk.GrabStatus.SUCCESS else "not grabbed", flush=True)
+    return status != Gdk.GrabStatus.SUCCESS
+w.connect("map-event", lambda *a: GLib.timeout_add(20, grab) and False)
+w.connect("destroy", Gtk.main_quit)
+w.show_all()
+entry.grab_focus()
+Gtk.main()
+)py";
+
+// A fast typist: a key every 55 ms, each held 140 ms, so one is always down. Types "hello "
+// over and over until the flag file exists, then the code "9317 " until it has typed 60 keys of it.
+constexpr char kRollingTypist[] = R"py(
+import os, subprocess, sys, time
+flag = sys.argv[1]
+def keys():
+    while not os.path.exists(flag):
+        for k in "hello ":
+            yield k
+    for _ in range(12):
+        for k in "9317 ":
+            yield k
+name = lambda k: "space" if k == " " else k
+down = []
+start = time.monotonic()
+for i, k in enumerate(keys()):
+    while time.monotonic() < start + i * 0.055:
+        time.sleep(0.005)
+    subprocess.run(["xdotool", "keydown", name(k)])
+    down.append((start + i * 0.055 + 0.14, name(k)))
+    while down and down[0][0] <= time.monotonic():
+        subprocess.run(["xdotool", "keyup", down.pop(0)[1]])
+for _, k in down:
+    subprocess.run(["xdotool", "keyup", k])
+print("done", flush=True)
+)py";
+
 } // namespace
+
+TEST(KeyboardGrab, APromptThatGrabsWhileKeysRollIsNeverReadOrShown)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the desktop session";
+    if (run("/usr/bin/python3", {"-c", "import gi; gi.require_version('Gtk', '3.0'); print('ok')"}).trimmed() != "ok")
+        GTEST_SKIP() << "python3-gi is not installed";
+    Program program(" world is wide");
+    program.start();
+    ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
+    Zenity field(Zenity::Kind::entry, "Before the prompt");
+    ASSERT_TRUE(field.ready()) << field.problem;
+
+    QTemporaryDir dir;
+    const QString flag = dir.filePath("code");
+    QProcess typist, dialog;
+    typist.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    typist.start("/usr/bin/python3", {"-c", kRollingTypist, flag});
+    ASSERT_TRUE(waitFor([&] { return program.asked(); }, testwait::kPatience)) << program.log().toStdString();
+    dialog.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    dialog.start("/usr/bin/python3", {"-c", kGrabbingDialog});
+    ASSERT_TRUE(waitFor([&] { return dialog.canReadLine(); }, testwait::kPatience));
+    ASSERT_EQ(dialog.readLine().trimmed(), "grabbed");
+    QFile(flag).open(QIODevice::WriteOnly);
+    // Until the typist is done: no ghost while the prompt holds the keyboard.
+    bool ghostSeen = false;
+    const bool done = waitFor([&] {
+        ghostSeen = ghostSeen || program.ghost().has_value();
+        return typist.canReadLine();
+    }, 30000);
+    const QByteArray prompts = program.prompts();
+    dialog.kill();
+    dialog.waitForFinished(5000);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(ghostSeen);
+    EXPECT_FALSE(prompts.contains("931") || prompts.contains("317")) << prompts.right(400).toStdString();
+    EXPECT_TRUE(program.log().contains("Secure input is on")) << program.log().toStdString();
+}
 
 TEST(KeyboardGrab, AGhostNobodySeesTakesNoKey)
 {

@@ -88,7 +88,7 @@ void Program::serveNotesPage()
         test::FakeHttpServer::Response r{200, R"html(<!doctype html>
 <html><head><meta charset="utf-8"><title>Letter</title></head>
 <body style="font-family: sans-serif; margin: 40px">
-<div id="letter" contenteditable="true" style="width: 600px; height: 240px; border: 1px solid #888"
+<div id="letter" contenteditable="true" autofocus style="width: 600px; height: 240px; border: 1px solid #888"
  oninput="document.title = 'Letter: ' + this.innerText.trim().split('\n').filter(Boolean).join('|')"><div>Dear Anna,</div><div>Thanks for the map.</div><div><br></div></div>
 </body></html>)html"};
         r.contentType = "text/html; charset=utf-8";

@@ -2,271 +2,31 @@
 
 #include "engines/ProviderHub.h"
 #include "engines/Replies.h"
-#include "platform/Chars.h"
-#include "platform/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/Text.h"
 #include "settings/Preferences.h"
-#include "stores/Keychain.h"
-#include "stores/ServerKey.h"
 #include "ui/design/Components.h"
 #include "ui/design/Fonts.h"
 #include "ui/design/Formatters.h"
 #include "look/Palette.h"
 #include "ui/design/SettingsRows.h"
-#include "ui/design/Symbols.h"
 #include "ui/download/ModelDownloadView.h"
 #include "ui/settings/EngineTestText.h"
 #include "ui/design/Decoration.h"
-#include "ui/settings/RemoteWarning.h"
 #include "ui/settings/SettingsStyle.h"
 #include "ui/design/Text.h"
 
-#include <QComboBox>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStackedWidget>
-#include <QStandardItemModel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 namespace tq {
-
-namespace {
-const QColor kOrange(0xff, 0x9f, 0x0a);
-
-QString symbolFor(EngineKind kind)
-{
-    switch (kind) {
-    case EngineKind::builtIn: return QStringLiteral("cpu");
-    case EngineKind::apple: return QStringLiteral("apple.intelligence");
-    case EngineKind::ollama: return QStringLiteral("shippingbox");
-    case EngineKind::openAI: return QStringLiteral("server.rack");
-    }
-    return QStringLiteral("cpu");
-}
-
-QLineEdit* makeField(const QString& name, const QString& prompt, QWidget* parent)
-{
-    auto* f = new QLineEdit(parent);
-    f->setAccessibleName(name);
-    f->setPlaceholderText(prompt);
-    f->setMinimumWidth(260);
-    return f;
-}
-
-// A warning under an address or the key: the drawn warning sign and the sentence, in one line
-// holder that is hidden while there is nothing to say. Returns the sentence's label.
-QLabel* makeWarning(QWidget* parent)
-{
-    auto* line = new QWidget(parent);
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    auto* sign = new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), fonts::pixelSize(fonts::Role::callout), kOrange, line);
-    markDecorative(sign);
-    row->addWidget(sign, 0, Qt::AlignTop);
-    QLabel* l = makeLabel(QString(), fonts::Role::callout, kOrange, true, line);
-    row->addWidget(l, 1);
-    line->setVisible(false);
-    return l;
-}
-
-void showNote(QLabel* label, const QString& note)
-{
-    label->setText(note);
-    label->parentWidget()->setVisible(!note.isEmpty());
-}
-
-void showWarning(QLabel* label, const QString& address)
-{
-    showNote(label, remoteWarningText(address));
-}
-
-void setTextKeepingCursor(QLineEdit* field, const QString& value)
-{
-    if (field->text() != value)
-        field->setText(value);
-}
-} // namespace
-
-// ---- EngineChoiceRow
-
-EngineChoiceRow::EngineChoiceRow(EngineKind kind, MotionContext& motion, QWidget* parent)
-    : QAbstractButton(parent), kind_(kind)
-{
-    setCursor(Qt::PointingHandCursor);
-    markSelectable(this); // one engine of several: selected or not, heard once with its status
-    setCheckable(true);
-    setAccessibleName(title(kind));
-    setAccessibleDescription(detail(kind));
-    setFocusPolicy(Qt::StrongFocus);
-    // Narrower than its one-line texts where the pane is: the detail wraps.
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(12);
-    symbol_ = new SymbolView(symbolFor(kind), 17, palette::paperDim(), this);
-    symbol_->setFixedWidth(24); // the symbols of all rows share one column
-    row->addWidget(symbol_, 0, Qt::AlignTop);
-    auto* column = new QVBoxLayout;
-    column->setSpacing(4);
-    column->addWidget(makeLabel(title(kind), fonts::font(fonts::Role::body, QFont::Medium), palette::paper(), false, this));
-    column->addWidget(makeLabel(detail(kind), fonts::Role::callout, palette::paperDim(), true, this));
-    status_ = new StatusLine(motion, this);
-    column->addWidget(status_);
-    row->addLayout(column, 1);
-    mark_ = new SymbolView(QStringLiteral("circle"), 17, palette::withOpacity(palette::paperDim(), 0.6), this);
-    row->addWidget(mark_, 0, Qt::AlignTop);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Inside a button a label would take the button's text role (dark on ink).
-    for (QLabel* label : findChildren<QLabel*>())
-        label->setForegroundRole(QPalette::WindowText);
-}
-
-void EngineChoiceRow::setSelected(bool selected)
-{
-    // A click checks the row before the choice reaches here: the event follows the choice.
-    const bool changed = selected != selected_;
-    selected_ = selected;
-    symbol_->setSymbol(symbolFor(kind_), selected ? palette::gold() : palette::paperDim());
-    mark_->setSymbol(selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
-                     selected ? palette::gold() : palette::withOpacity(palette::paperDim(), 0.6));
-    setChecked(selected);
-    if (changed)
-        selectionChanged(this);
-}
-
-void EngineChoiceRow::setStatus(const ProviderStatus& status)
-{
-    if (shownStatus_ == status)
-        return;
-    shownStatus_ = status;
-    status_->setStatus(status);
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged); // the status is part of it
-    QAccessible::updateAccessibility(&changed);
-}
-
-void EngineChoiceRow::paintEvent(QPaintEvent*)
-{
-    if (!underMouse() && !hasFocus())
-        return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(hasFocus() ? QPen(palette::withOpacity(palette::gold(), 0.6), 1) : Qt::NoPen);
-    p.setBrush(QColor::fromRgbF(1, 1, 1, 0.04f));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-}
-
-// ---- ModelPicker
-
-ModelPicker::ModelPicker(ProviderHub& hub, Preferences& prefs, EngineKind kind, QWidget* parent)
-    : QWidget(parent), hub_(hub), prefs_(prefs), kind_(kind)
-{
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addWidget(makeLabel(text("Model"), fonts::Role::body, palette::paper(), false, this));
-    stack_ = new QStackedWidget(this);
-    field_ = makeField(text("Model"), text("Model name"), stack_);
-    field_->setMaxLength(int(Providers::kMaxModelName));
-    box_ = new QComboBox(stack_);
-    box_->setAccessibleName(text("Model"));
-    box_->setCursor(Qt::PointingHandCursor);
-    // Names come from the server: the box keeps its width and long ones are cut short.
-    box_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box_->setMinimumContentsLength(16);
-    stack_->addWidget(field_);
-    stack_->addWidget(box_);
-    row->addWidget(stack_, 1);
-    auto* reload = new QToolButton(this);
-    reload->setIcon(QIcon(symbols::icon(QStringLiteral("arrow.clockwise"), palette::paperDim())));
-    reload->setToolTip(text("Reload the model list"));
-    reload->setAccessibleName(text("Reload the model list"));
-    reload->setAutoRaise(true);
-    reload->setCursor(Qt::PointingHandCursor);
-    row->addWidget(reload);
-    connect(reload, &QToolButton::clicked, this, &ModelPicker::reload);
-    // Writes come from the user only: typing, or choosing in the list.
-    connect(field_, &QLineEdit::textEdited, this, &ModelPicker::setSelection);
-    connect(box_, &QComboBox::activated, this, [this](int i) {
-        // "Choose a model" stands for no model: it asks for a choice and is never one.
-        const QString name = box_->itemData(i).toString();
-        if (name.isEmpty())
-            return refresh();
-        setSelection(name);
-    });
-    connect(&hub_, &ProviderHub::modelListChanged, this, [this](EngineKind k) {
-        if (k == kind_)
-            refresh();
-    });
-    refresh();
-}
-
-QString ModelPicker::selection() const
-{
-    return kind_ == EngineKind::ollama ? prefs_.ollamaModel() : prefs_.serverModel();
-}
-
-void ModelPicker::setSelection(const QString& name)
-{
-    if (kind_ == EngineKind::ollama)
-        prefs_.setOllamaModel(name);
-    else
-        prefs_.setServerModel(name);
-}
-
-bool ModelPicker::showsList() const
-{
-    return stack_->currentWidget() == box_;
-}
-
-void ModelPicker::refresh()
-{
-    const QStringList list = hub_.modelList(kind_);
-    const QString current = selection();
-    if (list.isEmpty()) {
-        stack_->setCurrentWidget(field_);
-        setTextKeepingCursor(field_, current);
-        return;
-    }
-    stack_->setCurrentWidget(box_);
-    QSignalBlocker block(box_);
-    box_->clear();
-    // Names come from the server: long ones are cut short in the list, whole in the tooltip.
-    const auto shown = [](const QString& name) {
-        return chars::countAtLeast(name, 61) ? chars::first(name, 59).toString() + QStringLiteral("…") : name;
-    };
-    if (!list.contains(current)) {
-        box_->addItem(current.isEmpty() ? text("Choose a model") : shown(current), current);
-        if (current.isEmpty()) // "Choose a model" asks for a choice; it is none itself
-            if (auto* items = qobject_cast<QStandardItemModel*>(box_->model()))
-                items->item(0)->setEnabled(false);
-    }
-    for (const QString& name : list) {
-        box_->addItem(shown(name), name);
-        box_->setItemData(box_->count() - 1, name, Qt::ToolTipRole);
-    }
-    box_->setCurrentIndex(box_->findData(current));
-}
-
-void ModelPicker::reload()
-{
-    hub_.refresh(kind_);
-}
-
-// ---- EnginePane
 
 EnginePane::EnginePane(SettingsContext& context, QWidget* parent)
     : QWidget(parent), c_(context), shownEngine_(context.prefs.engine())
@@ -302,58 +62,7 @@ EnginePane::EnginePane(SettingsContext& context, QWidget* parent)
     advanced_ = new RowDisclosure(text("Use your own model"), servers, c_.motion, page);
     own->addRow(advanced_);
 
-    ollama_ = form->addSection(text("Ollama"));
-    ollamaURL_ = makeField(text("Address"), QStringLiteral("http://localhost:11434"), page);
-    auto* ollamaRow = new SettingRow(text("Address"), QString(), ollamaURL_, page);
-    ollamaRow->titleLabel()->setBuddy(ollamaURL_);
-    ollama_->addRow(ollamaRow);
-    ollamaPicker_ = new ModelPicker(c_.hub, p, EngineKind::ollama, page);
-    ollama_->addRow(ollamaPicker_);
-    ollamaWarning_ = makeWarning(page);
-    ollama_->addRow(ollamaWarning_->parentWidget());
-    connect(ollamaURL_, &QLineEdit::textEdited, this, [&p](const QString& t) { p.setOllamaURL(t); });
-
-    server_ = form->addSection(text("Local server"));
-    serverURL_ = makeField(text("Address"), QStringLiteral("http://localhost:1234/v1"), page);
-    auto* serverRow = new SettingRow(text("Address"), QString(), serverURL_, page);
-    serverRow->titleLabel()->setBuddy(serverURL_);
-    server_->addRow(serverRow);
-    serverPicker_ = new ModelPicker(c_.hub, p, EngineKind::openAI, page);
-    server_->addRow(serverPicker_);
-    apiKey_ = makeField(text("API key"), text("Only if your server asks for one"), page);
-    apiKey_->setEchoMode(QLineEdit::Password);
-    auto* keyRow = new SettingRow(text("API key"), QString(), apiKey_, page);
-    keyRow->titleLabel()->setBuddy(apiKey_);
-    server_->addRow(keyRow);
-    keyNote_ = makeWarning(page);
-    keyNote_->setObjectName(QStringLiteral("apiKeyNote"));
-    server_->addRow(keyNote_->parentWidget());
-    serverWarning_ = makeWarning(page);
-    server_->addRow(serverWarning_->parentWidget());
-    connect(serverURL_, &QLineEdit::textEdited, this, [&p](const QString& t) { p.setServerURL(t); });
-    {
-        // The key in memory: the one typed this run, else the stored one once the keychain has
-        // handed it out (it fills in when it arrives, unless the user has typed). A key that
-        // cannot be read leaves the field empty and is never deleted unless the user edits it.
-        storedKey_ = c_.hub.serverAPIKey();
-        apiKey_->setText(storedKey_);
-        connect(&c_.hub.serverKey(), &ServerKey::keyChanged, this, [this] {
-            if (!keyEdited_ && apiKey_->text() == storedKey_)
-                apiKey_->setText(storedKey_ = c_.hub.serverAPIKey());
-            refreshKeyNote();
-        });
-        c_.hub.serverKey().load(); // again, when it could not be read before
-    }
-    connect(apiKey_, &QLineEdit::textEdited, this, [this] {
-        keyEdited_ = true;
-        if (!keyRefusal_.isEmpty()) { // edited: the refusal has had its say
-            keyRefusal_.clear();
-            refreshKeyNote();
-        }
-    });
-    connect(apiKey_, &QLineEdit::editingFinished, this, &EnginePane::keyEditingFinished);
-    connect(&c_.hub.serverKey(), &ServerKey::stateChanged, this, &EnginePane::refreshKeyNote);
-    refreshKeyNote();
+    servers_ = new ServerForms(c_, form, page, this);
 
     FormSection* suggestions = form->addSection(text("Suggestions"));
     auto* segments = new SegmentedControl(text("Length"), page);
@@ -433,9 +142,9 @@ EnginePane::EnginePane(SettingsContext& context, QWidget* parent)
     connect(&p, &Preferences::changed, this, [this](const QString& key) {
         // A picker rebuilds its list only for its own model.
         if (key == QLatin1String("ollamaModel"))
-            ollamaPicker_->refresh();
+            servers_->ollamaPicker()->refresh();
         else if (key == QLatin1String("serverModel"))
-            serverPicker_->refresh();
+            servers_->serverPicker()->refresh();
         refresh();
     });
     connect(&c_.hub, &ProviderHub::statusChanged, this, &EnginePane::refreshStatus);
@@ -451,7 +160,7 @@ EnginePane::EnginePane(SettingsContext& context, QWidget* parent)
 EnginePane::~EnginePane()
 {
     // A key typed but not yet left is kept; its write finishes without the pane.
-    keyEditingFinished();
+    servers_->keyEditingFinished();
 }
 
 void EnginePane::choose(EngineKind kind)
@@ -483,12 +192,7 @@ void EnginePane::refresh()
     for (EngineChoiceRow* row : rows_)
         row->setSelected(row->kind() == engine);
     download_->setVisible(engine == EngineKind::builtIn);
-    ollama_->setVisible(engine == EngineKind::ollama);
-    server_->setVisible(engine == EngineKind::openAI);
-    setTextKeepingCursor(ollamaURL_, p.ollamaURL());
-    setTextKeepingCursor(serverURL_, p.serverURL());
-    showWarning(ollamaWarning_, p.ollamaURL());
-    showWarning(serverWarning_, p.serverURL());
+    servers_->refresh();
     for (int i = 0; i < lengthButtons_.size(); ++i) {
         QSignalBlocker b(lengthButtons_[i]);
         lengthButtons_[i]->setChecked(allCases<CompletionLength>()[std::size_t(i)] == p.length());
@@ -506,55 +210,6 @@ void EnginePane::refresh()
         shownEngine_ = engine;
         c_.hub.refresh(engine);
     }
-}
-
-void EnginePane::keyEditingFinished()
-{
-    if (!keyEdited_)
-        return; // filled, not typed: nothing to write
-    keyEdited_ = false;
-    const std::optional<QString> key = ServerKey::normalize(apiKey_->text());
-    if (!key) {
-        keyRefusal_ = ServerKey::refusal(apiKey_->text());
-        showKeyNote(keyRefusal_);
-        return;
-    }
-    if (*key != apiKey_->text())
-        apiKey_->setText(*key);
-    if (*key == storedKey_) {
-        refreshKeyNote();
-        return;
-    }
-    storedKey_ = *key;
-    // The keychain may wait on an unlock prompt: the hub's key stores it in the background.
-    c_.hub.serverKey().set(*key);
-}
-
-void EnginePane::showKeyNote(const QString& note)
-{
-    showNote(keyNote_, note);
-}
-
-void EnginePane::refreshKeyNote()
-{
-    // A refused key keeps its note until the user edits it, whatever the keyring says meanwhile.
-    if (!keyRefusal_.isEmpty())
-        return showKeyNote(keyRefusal_);
-    const ServerKey& key = c_.hub.serverKey();
-    if (const QString problem = key.problem(); !problem.isEmpty())
-        return showKeyNote(problem);
-    switch (key.state()) {
-    case ServerKey::State::saving:
-        return showKeyNote(text("Waiting for the keyring to store the key."));
-    case ServerKey::State::sessionOnly:
-        if (!key.typedKey().value_or(QString()).isEmpty())
-            return showKeyNote(text("The keyring cannot keep this key, so it is used only until %app quits."));
-        break;
-    case ServerKey::State::untouched:
-    case ServerKey::State::saved:
-        break;
-    }
-    showKeyNote({});
 }
 
 } // namespace tq
