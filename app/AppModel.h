@@ -7,7 +7,7 @@
 #include "engines/ProviderHub.h"
 #include "input/TapEvent.h"
 #include "field/AXFieldSource.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QObject>
 #include <QPointer>

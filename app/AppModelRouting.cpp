@@ -1,6 +1,6 @@
 // What the model does when its services report something.
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "app/AppModel.h"
 
 #include "app/WindowManager.h"
@@ -8,8 +8,8 @@
 #include "completion/CompletionEngine.h"
 #include "field/ContextCollector.h"
 #include "input/RivalWatcher.h"
-#include "platform/ActiveApp.h"
-#include "platform/Log.h"
+#include "platform/x11/ActiveApp.h"
+#include "platform/system/Log.h"
 #include "platform/Platform.h"
 #include "completion/CompletionEngine.h"
 #include "settings/AppRules.h"

@@ -3,7 +3,7 @@
 #include "app/AppModel.h"
 #include "app/WindowManager.h"
 #include "completion/CompletionEngine.h"
-#include "platform/ReduceMotion.h"
+#include "platform/desktop/ReduceMotion.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Components.h"
 #include "ui/onboarding/IntroView.h"

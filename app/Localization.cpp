@@ -1,8 +1,8 @@
 #include "app/Localization.h"
 
-#include "platform/Defaults.h"
-#include "platform/DesktopEntry.h"
-#include "platform/Log.h"
+#include "platform/system/Defaults.h"
+#include "platform/desktop/DesktopEntry.h"
+#include "platform/system/Log.h"
 #include "services/AppLanguage.h"
 #include "ui/design/Formatters.h"
 

@@ -1,7 +1,7 @@
 #include "app/Relaunch.h"
 
 #include "app/AppModel.h"
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 #include <QCoreApplication>
 #include <QProcess>

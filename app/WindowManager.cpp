@@ -2,9 +2,9 @@
 
 #include "app/AppModel.h"
 #include "look/Palette.h"
-#include "platform/Defaults.h"
-#include "platform/Text.h"
-#include "platform/WindowDesktop.h"
+#include "platform/system/Defaults.h"
+#include "platform/language/Text.h"
+#include "platform/x11/WindowDesktop.h"
 #include "completion/CompletionEngine.h"
 #include "settings/Preferences.h"
 #include "ui/design/Components.h"

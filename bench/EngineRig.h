@@ -5,7 +5,7 @@
 #include "services/PowerMonitor.h"
 #include "services/TypoChecker.h"
 #include "completion/CompletionEngine.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/fakes/FakeCrypto.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeKeychain.h"

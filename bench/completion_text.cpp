@@ -6,7 +6,7 @@
 #include "completion/Prompts.h"
 #include "completion/ReplyCleanup.h"
 #include "completion/RequestBuilding.h"
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 #include <benchmark/benchmark.h>
 

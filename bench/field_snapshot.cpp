@@ -7,9 +7,9 @@
 // Needs the desktop session: tools/desktop-session.sh build/bench/tq_bench_field_snapshot
 #include "QtBenchMain.h"
 #include "field/AXFieldSource.h"
-#include "platform/ActiveApp.h"
-#include "platform/AtSpiAccessibility.h"
-#include "platform/KeySynth.h"
+#include "platform/x11/ActiveApp.h"
+#include "platform/accessibility/AtSpiAccessibility.h"
+#include "platform/x11/KeySynth.h"
 #include "platform/Platform.h"
 
 #include <QApplication>

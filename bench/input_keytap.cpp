@@ -6,9 +6,9 @@
 #include "QtBenchMain.h"
 #include "input/KeyTap.h"
 #include "overlay/GhostLayout.h"
-#include "platform/KeyNames.h"
-#include "platform/XInputKeyTap.h"
-#include "platform/XTestInjectedKeys.h"
+#include "platform/x11/KeyNames.h"
+#include "platform/x11/XInputKeyTap.h"
+#include "platform/x11/XTestInjectedKeys.h"
 
 #include <QGuiApplication>
 

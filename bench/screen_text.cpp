@@ -6,7 +6,7 @@
 // meanwhile (tools/desktop-session.sh build/bench/tq_bench_screen_text).
 #include "QtBenchMain.h"
 #include "field/ScreenText.h"
-#include "platform/ActiveApp.h"
+#include "platform/x11/ActiveApp.h"
 #include "platform/Platform.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "completion/ReplyCleanup.h"
 #include "overlay/AlternativesPanel.h"
-#include "platform/Chars.h"
-#include "platform/Text.h"
+#include "platform/language/Chars.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 
 namespace tq {

@@ -3,7 +3,7 @@
 // the active provider for it, shows it as ghost text and handles the keys that act on it.
 // One instance for the whole run, confined to the main thread.
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "engines/CompletionProvider.h"
 #include "field/FieldSnapshot.h"
 #include "field/FieldSource.h"
@@ -20,7 +20,7 @@
 #include "completion/HoldRules.h"
 #include "completion/Observed.h"
 #include "completion/RequestBuilding.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "settings/AppRules.h"
 #include "settings/Enums.h"
 #include "settings/KeyCombo.h"

@@ -1,6 +1,6 @@
 #include "completion/EmojiIndex.h"
 
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 #include <unicode/uchar.h>
 

@@ -2,9 +2,9 @@
 
 #include "completion/EmojiIndex.h"
 #include "overlay/EmojiPickerPanel.h"
-#include "platform/Chars.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
+#include "platform/language/Chars.h"
+#include "platform/system/Log.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 
 namespace tq {

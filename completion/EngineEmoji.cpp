@@ -2,8 +2,8 @@
 
 #include "completion/CompletionEngine.h"
 
-#include "platform/Chars.h"
-#include "platform/Log.h"
+#include "platform/language/Chars.h"
+#include "platform/system/Log.h"
 
 namespace tq {
 

@@ -4,7 +4,7 @@
 #include "completion/CompletionEngine.h"
 
 #include "completion/Following.h"
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 namespace tq {
 

@@ -7,7 +7,7 @@
 #include "services/TypoChecker.h"
 #include "completion/Following.h"
 #include "completion/ReplyCleanup.h"
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"
 #include "stores/WritingMemory.h"

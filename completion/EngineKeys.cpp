@@ -2,8 +2,8 @@
 
 #include "completion/CompletionEngine.h"
 
-#include "platform/Chars.h"
-#include "platform/Log.h"
+#include "platform/language/Chars.h"
+#include "platform/system/Log.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"
 

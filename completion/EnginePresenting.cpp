@@ -2,8 +2,8 @@
 
 #include "completion/CompletionEngine.h"
 
-#include "platform/Chars.h"
-#include "platform/Text.h"
+#include "platform/language/Chars.h"
+#include "platform/language/Text.h"
 
 #include <QPointer>
 

@@ -6,8 +6,8 @@
 
 #include "services/TypoChecker.h"
 #include "overlay/AlternativesPanel.h"
-#include "platform/Chars.h"
-#include "platform/Log.h"
+#include "platform/language/Chars.h"
+#include "platform/system/Log.h"
 #include "settings/Preferences.h"
 #include "stores/WritingMemory.h"
 

@@ -1,6 +1,6 @@
 #include "completion/EngineStatus.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 namespace tq {
 

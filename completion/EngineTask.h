@@ -1,7 +1,7 @@
 #pragma once
 // A cancellable job of the completion engine on the main thread.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "services/TypoChecker.h"
 #include "overlay/GhostLayout.h"
-#include "platform/Chars.h"
-#include "platform/Log.h"
+#include "platform/language/Chars.h"
+#include "platform/system/Log.h"
 #include "settings/Preferences.h"
 
 namespace tq {

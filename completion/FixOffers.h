@@ -5,7 +5,7 @@
 #include "field/FieldSnapshot.h"
 #include "field/FieldSource.h"
 #include "overlay/GhostContent.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "completion/Following.h"
 
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 namespace tq {
 

@@ -1,6 +1,6 @@
 #include "completion/GenerationRunner.h"
 
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 #include <QPointer>
 

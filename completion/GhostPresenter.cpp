@@ -2,8 +2,8 @@
 
 #include "overlay/GhostLayout.h"
 #include "overlay/GhostPanel.h"
-#include "platform/Chars.h"
-#include "platform/Log.h"
+#include "platform/language/Chars.h"
+#include "platform/system/Log.h"
 #include "settings/KeyCombo.h"
 #include "settings/Preferences.h"
 

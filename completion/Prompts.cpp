@@ -1,8 +1,8 @@
 #include "completion/Prompts.h"
 
 #include "field/WindowTitle.h"
-#include "platform/Chars.h"
-#include "platform/Text.h"
+#include "platform/language/Chars.h"
+#include "platform/language/Text.h"
 
 #include <QStringList>
 

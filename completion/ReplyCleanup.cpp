@@ -1,6 +1,6 @@
 #include "completion/ReplyCleanup.h"
 
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "engines/AppleIntelligenceProvider.h"
 
-#include "platform/OnDeviceModel.h"
-#include "platform/Text.h"
+#include "platform/desktop/OnDeviceModel.h"
+#include "platform/language/Text.h"
 
 namespace tq {
 

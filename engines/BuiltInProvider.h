@@ -10,7 +10,7 @@
 #include "engines/CompletionProvider.h"
 #include "engines/LlamaRuntime.h"
 #include "engines/ModelStore.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "engines/CompletionProvider.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 namespace tq {
 

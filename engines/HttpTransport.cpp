@@ -1,9 +1,9 @@
 #include "engines/HttpTransport.h"
 
 #include "engines/PlainHttp.h"
-#include "platform/Chars.h"
-#include "platform/Clock.h"
-#include "platform/Text.h"
+#include "platform/language/Chars.h"
+#include "platform/system/Clock.h"
+#include "platform/language/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,8 +4,8 @@
 #include "engines/LlamaRuntime.h"
 #include "engines/LlamaRuntimeShared.h"
 
-#include "platform/Chars.h"
-#include "platform/Text.h"
+#include "platform/language/Chars.h"
+#include "platform/language/Text.h"
 
 #include <ggml-cpu.h>
 #include <llama.h>

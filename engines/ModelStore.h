@@ -9,8 +9,8 @@
 #include "engines/CompletionProvider.h"
 #include "engines/MappedFile.h"
 #include "engines/ModelSpec.h"
-#include "platform/Clock.h"
-#include "platform/LatestJobWorker.h"
+#include "platform/system/Clock.h"
+#include "platform/system/LatestJobWorker.h"
 
 #include <QByteArray>
 #include <QFileSystemWatcher>

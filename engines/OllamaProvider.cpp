@@ -1,6 +1,6 @@
 #include "engines/OllamaProvider.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

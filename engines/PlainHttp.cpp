@@ -1,6 +1,6 @@
 #include "engines/PlainHttp.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 #include <QNetworkReply>
 #include <QObject>

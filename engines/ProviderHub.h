@@ -7,7 +7,7 @@
 #include "engines/ModelStore.h"
 #include "engines/OllamaProvider.h"
 #include "engines/OpenAICompatibleProvider.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "settings/Enums.h"
 
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 #include "field/AXElement.h"
 
-#include "platform/Screen.h"
+#include "platform/x11/Screen.h"
 
 #include <QPointF>
 #include <QSizeF>

@@ -3,7 +3,7 @@
 // its rectangles from the accessibility space (top-left origin) to the screen space
 // (bottom-left origin of the primary screen, y upward).
 
-#include "platform/Accessibility.h"
+#include "platform/accessibility/Accessibility.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,8 +1,8 @@
 // Reading the focused field into a snapshot, and inserting into it.
 #include "field/AXFieldSource.h"
 
-#include "platform/Chars.h"
-#include "platform/Log.h"
+#include "platform/language/Chars.h"
+#include "platform/system/Log.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

@@ -3,8 +3,8 @@
 // field diagnostic log.
 #include "field/AXFieldSource.h"
 
-#include "platform/Chars.h"
-#include "platform/Log.h"
+#include "platform/language/Chars.h"
+#include "platform/system/Log.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include "field/FieldSnapshot.h"
 #include "field/PromptContext.h"
 #include "field/ScreenText.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QDateTime>
 #include <QObject>

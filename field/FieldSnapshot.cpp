@@ -1,7 +1,7 @@
 #include "field/FieldSnapshot.h"
 
-#include "platform/Accessibility.h"
-#include "platform/Chars.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/language/Chars.h"
 
 #include <QStringView>
 

@@ -1,6 +1,6 @@
 #include "field/LaidOutText.h"
 
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

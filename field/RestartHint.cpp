@@ -1,6 +1,6 @@
 #include "field/RestartHint.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 namespace tq {
 

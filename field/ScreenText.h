@@ -3,8 +3,8 @@
 // worth putting into a prompt. Frames are in top-left screen coordinates (y grows downward).
 
 #include "field/AXElement.h"
-#include "platform/TextRecognition.h"
-#include "platform/WindowList.h"
+#include "platform/language/TextRecognition.h"
+#include "platform/x11/WindowList.h"
 
 #include <QRectF>
 #include <QSet>

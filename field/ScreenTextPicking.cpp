@@ -1,6 +1,6 @@
 #include "field/ScreenText.h"
 
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 #include <QRegularExpression>
 

@@ -1,12 +1,12 @@
 #include "field/ScreenText.h"
 
-#include "platform/Accessibility.h"
-#include "platform/ActiveApp.h"
-#include "platform/Chars.h"
-#include "platform/Clock.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/x11/ActiveApp.h"
+#include "platform/language/Chars.h"
+#include "platform/system/Clock.h"
 #include "platform/Platform.h"
-#include "platform/Screen.h"
-#include "platform/ScreenCaptureAccess.h"
+#include "platform/x11/Screen.h"
+#include "platform/x11/ScreenCaptureAccess.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

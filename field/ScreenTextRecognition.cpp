@@ -1,9 +1,9 @@
 #include "field/ScreenText.h"
 
-#include "platform/ActiveApp.h"
-#include "platform/Log.h"
+#include "platform/x11/ActiveApp.h"
+#include "platform/system/Log.h"
 #include "platform/Platform.h"
-#include "platform/WindowCapture.h"
+#include "platform/x11/WindowCapture.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -4,7 +4,7 @@
 #include "field/AXFieldSource.h"
 #include "field/LaidOutText.h"
 
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 #include <QFontDatabase>
 #include <QTextBoundaryFinder>

@@ -1,7 +1,7 @@
 #include "input/RivalWatcher.h"
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
-#include "platform/Workspace.h"
+#include "platform/x11/Workspace.h"
 
 #include <QLocale>
 

@@ -3,7 +3,7 @@
 // reports when one starts or the list changes, names them for messages and quits them on
 // request, watching whether they really went away.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QIcon>
 #include <QList>

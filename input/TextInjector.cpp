@@ -1,7 +1,7 @@
 #include "input/TextInjector.h"
 
-#include "platform/KeySynth.h"
-#include "platform/Log.h"
+#include "platform/x11/KeySynth.h"
+#include "platform/system/Log.h"
 #include "settings/KeyCombo.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "overlay/AlternativesPanel.h"
 
 #include "overlay/ListPanel.h"
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 namespace tq {
 

@@ -1,7 +1,7 @@
 #include "overlay/EmojiPickerPanel.h"
 
 #include "overlay/ListPanel.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 #include <algorithm>
 

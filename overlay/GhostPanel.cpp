@@ -1,9 +1,9 @@
 #include "overlay/GhostPanel.h"
 
 #include "overlay/GhostView.h"
-#include "platform/ColourScheme.h"
-#include "platform/Log.h"
-#include "platform/OverlayWindow.h"
+#include "platform/desktop/ColourScheme.h"
+#include "platform/system/Log.h"
+#include "platform/x11/OverlayWindow.h"
 
 #include <cmath>
 

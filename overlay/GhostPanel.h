@@ -4,7 +4,7 @@
 
 #include "overlay/GhostContent.h"
 #include "overlay/GhostLayout.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 #include "overlay/ListPanel.h"
 
 #include "overlay/GhostLayout.h"
-#include "platform/ColourScheme.h"
-#include "platform/OverlayWindow.h"
+#include "platform/desktop/ColourScheme.h"
+#include "platform/x11/OverlayWindow.h"
 #include "look/Palette.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 #include "services/AppLanguage.h"
 
-#include "platform/Defaults.h"
-#include "platform/Text.h"
+#include "platform/system/Defaults.h"
+#include "platform/language/Text.h"
 
 #include <QCollator>
 #include <QLocale>

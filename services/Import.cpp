@@ -1,6 +1,6 @@
 #include "services/Import.h"
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "stores/KeychainQueue.h"
 
 #include <QDir>

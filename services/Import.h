@@ -3,7 +3,7 @@
 // and its keychain items are taken over on the first start, without overwriting anything of
 // this program's, and never looked at again.
 
-#include "platform/Defaults.h"
+#include "platform/system/Defaults.h"
 #include "stores/Keychain.h"
 
 #include <QString>

@@ -1,11 +1,11 @@
 #include "services/Permissions.h"
 
-#include "platform/AccessibilityAccess.h"
-#include "platform/DesktopSettings.h"
-#include "platform/Log.h"
-#include "platform/LoginItem.h"
-#include "platform/ScreenCaptureAccess.h"
-#include "platform/Text.h"
+#include "platform/accessibility/AccessibilityAccess.h"
+#include "platform/desktop/DesktopSettings.h"
+#include "platform/system/Log.h"
+#include "platform/desktop/LoginItem.h"
+#include "platform/x11/ScreenCaptureAccess.h"
+#include "platform/language/Text.h"
 
 #include <QGuiApplication>
 #include <QPointer>

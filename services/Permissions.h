@@ -3,7 +3,7 @@
 // and whether the system's own inline predictions are on. Asks for accessibility access,
 // notices the grant, opens the matching settings pages and switches start at login.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "services/PowerMonitor.h"
 
-#include "platform/PowerSource.h"
+#include "platform/system/PowerSource.h"
 
 #include <QPointer>
 

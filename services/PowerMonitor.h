@@ -1,7 +1,7 @@
 #pragma once
 // Whether the computer runs on battery, polled every 30 seconds.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 #include "services/TypoChecker.h"
 
-#include "platform/Chars.h"
-#include "platform/SpellChecker.h"
-#include "platform/Text.h"
+#include "platform/language/Chars.h"
+#include "platform/language/SpellChecker.h"
+#include "platform/language/Text.h"
 
 namespace tq {
 

@@ -3,7 +3,7 @@
 // names remembered for them, kept in "rules.json". Keys are "app:" + application identifier
 // and "web:" + host, compared exactly. Main thread only.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "settings/Enums.h"
 
 #include <QDateTime>

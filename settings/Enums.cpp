@@ -1,6 +1,6 @@
 #include "settings/Enums.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 namespace tq {
 

@@ -1,7 +1,7 @@
 #include "settings/KeyCombo.h"
 
-#include "platform/KeyNames.h"
-#include "platform/Text.h"
+#include "platform/x11/KeyNames.h"
+#include "platform/language/Text.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

@@ -1,7 +1,7 @@
 #include "settings/Preferences.h"
 
-#include "platform/Defaults.h"
-#include "platform/Log.h"
+#include "platform/system/Defaults.h"
+#include "platform/system/Log.h"
 
 #include <QHash>
 #include <QSet>

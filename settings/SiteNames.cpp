@@ -1,6 +1,6 @@
 #include "settings/SiteNames.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 #include <QRegularExpression>
 #include <QStringList>

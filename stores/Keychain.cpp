@@ -1,6 +1,6 @@
 #include "stores/Keychain.h"
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's secrets: items of its own keychain service, one per account.
 
-#include "platform/Keychain.h"
+#include "platform/system/Keychain.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "stores/ServerKey.h"
 
-#include "platform/Log.h"
-#include "platform/Text.h"
+#include "platform/system/Log.h"
+#include "platform/language/Text.h"
 
 #include <QStringDecoder>
 #include <QThread>

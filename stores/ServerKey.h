@@ -6,7 +6,7 @@
 // run, at most kWait from its first read, see ProviderHub), a write still running when this
 // object ends finishes (or not) on its own, and what was queued behind it is dropped.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "stores/Keychain.h"
 #include "stores/KeychainQueue.h"
 

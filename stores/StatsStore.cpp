@@ -1,8 +1,8 @@
 #include "stores/StatsStore.h"
 
-#include "platform/AppFolder.h"
-#include "platform/Chars.h"
-#include "platform/Log.h"
+#include "platform/system/AppFolder.h"
+#include "platform/language/Chars.h"
+#include "platform/system/Log.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,7 +3,7 @@
 // acceptances and suggestions shown, words per application; the latest suggestion latencies;
 // word totals per application. Kept in "stats.json".
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QDateTime>
 #include <QList>

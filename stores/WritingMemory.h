@@ -4,8 +4,8 @@
 // that lives only in the keychain. The keychain is only ever asked from a thread of its own: it
 // may sit behind an unlock prompt nobody answers, and nothing waits for it but a bounded quit.
 
-#include "platform/Clock.h"
-#include "platform/Crypto.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Crypto.h"
 #include "stores/Keychain.h"
 #include "stores/KeychainQueue.h"
 

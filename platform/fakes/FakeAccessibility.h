@@ -3,7 +3,7 @@
 // in a fixed grid (every character charWidth wide, rows lineHeight high, "\n" breaks rows),
 // applications by process id, observers that tests fire notifications through.
 
-#include "platform/Accessibility.h"
+#include "platform/accessibility/Accessibility.h"
 
 #include <QSet>
 #include <QStringList>

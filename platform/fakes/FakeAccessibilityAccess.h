@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AccessibilityAccess.h"
+#include "platform/accessibility/AccessibilityAccess.h"
 
 namespace tq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Running applications and the frontmost one, set by the test.
 
-#include "platform/ActiveApp.h"
+#include "platform/x11/ActiveApp.h"
 
 #include <map>
 

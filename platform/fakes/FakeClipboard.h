@@ -2,7 +2,7 @@
 // An in-memory clipboard: tests copy into it, fetch the paste and see what was restored. Saves
 // are answered at once, or held until answerSaves() when `holdSaves` is set.
 
-#include "platform/Clipboard.h"
+#include "platform/x11/Clipboard.h"
 
 #include <utility>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ColourScheme.h"
+#include "platform/desktop/ColourScheme.h"
 
 namespace tq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Crypto for tests: real AES-GCM, but repeatable "random" bytes and switches for failures.
 
-#include "platform/Crypto.h"
+#include "platform/system/Crypto.h"
 
 namespace tq {
 

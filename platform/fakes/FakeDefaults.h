@@ -2,7 +2,7 @@
 // In-memory user defaults for tests: the same domain lookup as the real store, no files.
 // Counts writes per domain so tests can see write-through.
 
-#include "platform/Defaults.h"
+#include "platform/system/Defaults.h"
 
 #include <QHash>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/DiskSpace.h"
+#include "platform/system/DiskSpace.h"
 
 namespace tq {
 

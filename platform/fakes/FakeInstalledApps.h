@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/InstalledApps.h"
+#include "platform/desktop/InstalledApps.h"
 
 namespace tq {
 

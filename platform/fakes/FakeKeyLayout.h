@@ -2,7 +2,7 @@
 // A keyboard layout for tests: the characters it produces are set by hand; every other key
 // produces nothing.
 
-#include "platform/KeyNames.h"
+#include "platform/x11/KeyNames.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Records what would have been typed.
 
-#include "platform/KeySynth.h"
+#include "platform/x11/KeySynth.h"
 
 #include <QList>
 #include <QStringList>

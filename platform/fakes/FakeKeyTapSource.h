@@ -1,7 +1,7 @@
 #pragma once
 // A key tap for tests: events are fed by hand and the handler's answers are returned.
 
-#include "platform/KeyTapSource.h"
+#include "platform/x11/KeyTapSource.h"
 
 namespace tq {
 

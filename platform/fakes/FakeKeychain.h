@@ -1,7 +1,7 @@
 #pragma once
 // In-memory keychain for tests, with switches for the failures a real secret store has.
 
-#include "platform/Keychain.h"
+#include "platform/system/Keychain.h"
 
 #include <QMap>
 #include <QPair>

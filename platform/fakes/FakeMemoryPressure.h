@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MemoryPressure.h"
+#include "platform/system/MemoryPressure.h"
 
 namespace tq {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/OnDeviceModel.h"
+#include "platform/desktop/OnDeviceModel.h"
 
 #include <QStringList>
 

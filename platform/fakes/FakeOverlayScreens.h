@@ -1,7 +1,7 @@
 #pragma once
 // Screens for overlay tests, set by hand in bottom-left screen space.
 
-#include "platform/OverlayWindow.h"
+#include "platform/x11/OverlayWindow.h"
 
 namespace tq {
 

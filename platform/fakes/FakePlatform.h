@@ -2,7 +2,7 @@
 // Every platform service as an in-memory fake, in virtual time. A test makes one, steers the
 // fakes through the typed accessors and hands it (or single services) to the code under test.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/Platform.h"
 #include "platform/fakes/FakeAccessibility.h"
 #include "platform/fakes/FakeAccessibilityAccess.h"

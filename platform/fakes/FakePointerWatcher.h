@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PointerWatcher.h"
+#include "platform/x11/PointerWatcher.h"
 
 namespace tq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PowerSource.h"
+#include "platform/system/PowerSource.h"
 
 namespace tq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ReduceMotion.h"
+#include "platform/desktop/ReduceMotion.h"
 
 namespace tq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A primary screen of a chosen size.
 
-#include "platform/Screen.h"
+#include "platform/x11/Screen.h"
 
 namespace tq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScreenCaptureAccess.h"
+#include "platform/x11/ScreenCaptureAccess.h"
 
 namespace tq {
 

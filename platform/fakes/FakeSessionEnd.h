@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SessionEnd.h"
+#include "platform/desktop/SessionEnd.h"
 
 namespace tq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TrayHost.h"
+#include "platform/x11/TrayHost.h"
 #include "platform/fakes/FakeStatusNotifierItem.h"
 
 namespace tq {

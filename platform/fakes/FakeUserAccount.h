@@ -1,7 +1,7 @@
 #pragma once
 // An account with a settable full name.
 
-#include "platform/UserAccount.h"
+#include "platform/system/UserAccount.h"
 
 namespace tq {
 

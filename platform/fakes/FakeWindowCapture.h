@@ -1,8 +1,8 @@
 #pragma once
 // Window capture and text recognition set by the test.
 
-#include "platform/TextRecognition.h"
-#include "platform/WindowCapture.h"
+#include "platform/language/TextRecognition.h"
+#include "platform/x11/WindowCapture.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A window list set by the test, front to back.
 
-#include "platform/WindowList.h"
+#include "platform/x11/WindowList.h"
 
 namespace tq {
 

@@ -2,7 +2,7 @@
 // Running applications set by hand; terminate requests are recorded and, when the app is
 // willing, end it.
 
-#include "platform/Workspace.h"
+#include "platform/x11/Workspace.h"
 
 #include <QSet>
 

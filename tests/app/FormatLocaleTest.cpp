@@ -2,7 +2,7 @@
 // pair is a known locale; and the words chart's short dates in each locale's own order.
 
 #include "app/Localization.h"
-#include "platform/NumberFormat.h"
+#include "platform/language/NumberFormat.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,9 +1,9 @@
 #include "AppFixture.h"
 
 #include "completion/CompletionEngine.h"
-#include "platform/MemoryPressure.h"
-#include "platform/SessionEnd.h"
-#include "platform/SingleInstance.h"
+#include "platform/system/MemoryPressure.h"
+#include "platform/desktop/SessionEnd.h"
+#include "platform/system/SingleInstance.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"

@@ -2,8 +2,8 @@
 
 #include "input/RivalWatcher.h"
 #include "platform/fakes/FakeTrayHost.h"
-#include "platform/SessionEnd.h"
-#include "platform/SingleInstance.h"
+#include "platform/desktop/SessionEnd.h"
+#include "platform/system/SingleInstance.h"
 #include "settings/Preferences.h"
 #include "support/LookCheck.h"
 #include "ui/menubar/MenuPanel.h"

@@ -6,8 +6,8 @@
 #include "AppFixture.h"
 
 #include "input/RivalWatcher.h"
-#include "platform/SessionEnd.h"
-#include "platform/SingleInstance.h"
+#include "platform/desktop/SessionEnd.h"
+#include "platform/system/SingleInstance.h"
 #include "platform/fakes/FakeTrayHost.h"
 #include "services/AppLanguage.h"
 #include "settings/AppRules.h"

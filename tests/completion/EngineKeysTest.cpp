@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
 
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 namespace tq::testing {
 namespace {

@@ -1,5 +1,5 @@
 #include "completion/Prompts.h"
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "RealProgram.h"
 
-#include "platform/Accessibility.h"
+#include "platform/accessibility/Accessibility.h"
 #include "support/A11yBus.h"
 #include "support/SessionTest.h"
 

@@ -8,7 +8,7 @@
 #include "CaretPixels.h"
 #include "RealProgram.h"
 
-#include "platform/Screen.h"
+#include "platform/x11/Screen.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "RealProgram.h"
 
-#include "platform/OverlayWindow.h"
+#include "platform/x11/OverlayWindow.h"
 
 #include <QDir>
 #include <QFile>

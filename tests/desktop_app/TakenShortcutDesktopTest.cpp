@@ -2,7 +2,7 @@
 // shown suggestion alone, and the Keys pane says the shortcut is taken.
 
 #include "RealProgram.h"
-#include "platform/KeyNames.h"
+#include "platform/x11/KeyNames.h"
 #include "settings/KeyCombo.h"
 #include "support/AtSpi.h"
 #include "support/OtherGrab.h"

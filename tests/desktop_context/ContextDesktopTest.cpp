@@ -2,9 +2,9 @@
 // desktop session: zenity's GTK dialogs and a window of this test process.
 #include "field/ContextCollector.h"
 #include "field/ScreenText.h"
-#include "platform/ActiveApp.h"
-#include "platform/Chars.h"
-#include "platform/Clipboard.h"
+#include "platform/x11/ActiveApp.h"
+#include "platform/language/Chars.h"
+#include "platform/x11/Clipboard.h"
 #include "platform/Platform.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "settings/Preferences.h"

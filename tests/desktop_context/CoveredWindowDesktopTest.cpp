@@ -4,7 +4,7 @@
 #include "field/AXElement.h"
 #include "field/AXFieldSource.h"
 #include "platform/Platform.h"
-#include "platform/WindowCapture.h"
+#include "platform/x11/WindowCapture.h"
 
 #include <QDir>
 #include <QLabel>

@@ -3,11 +3,11 @@
 #include "support/DesktopApp.h"
 #include "support/SessionTest.h"
 #include "field/AXFieldSource.h"
-#include "platform/ActiveApp.h"
-#include "platform/AtSpiAccessibility.h"
+#include "platform/x11/ActiveApp.h"
+#include "platform/accessibility/AtSpiAccessibility.h"
 #include "platform/Platform.h"
-#include "platform/X11ActiveApp.h"
-#include "platform/XInputKeyTap.h"
+#include "platform/x11/X11ActiveApp.h"
+#include "platform/x11/XInputKeyTap.h"
 #include "support/Wait.h"
 
 #include <QElapsedTimer>

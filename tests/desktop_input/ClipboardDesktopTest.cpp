@@ -3,8 +3,8 @@
 // data included; what its owner refuses is not saved, and an owner that refuses everything
 // leaves nothing to save.
 
-#include "platform/Clipboard.h"
-#include "platform/ClipboardReader.h"
+#include "platform/x11/Clipboard.h"
+#include "platform/x11/ClipboardReader.h"
 #include "support/SelectionOwner.h"
 #include "support/Wait.h"
 

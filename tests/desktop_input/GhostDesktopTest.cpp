@@ -4,10 +4,10 @@
 #include "overlay/EmojiPickerPanel.h"
 #include "overlay/GhostPanel.h"
 #include "overlay/ListPanel.h"
-#include "platform/ColourScheme.h"
-#include "platform/OverlayWindow.h"
+#include "platform/desktop/ColourScheme.h"
+#include "platform/x11/OverlayWindow.h"
 #include "platform/Platform.h"
-#include "platform/Screen.h"
+#include "platform/x11/Screen.h"
 #include "support/Wait.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "support/FieldReading.h"
 
 #include "input/TextInjector.h"
-#include "platform/KeySynth.h"
+#include "platform/x11/KeySynth.h"
 #include "platform/Platform.h"
 #include "support/Wait.h"
 

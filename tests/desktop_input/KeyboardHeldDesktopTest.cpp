@@ -3,8 +3,8 @@
 // focus events the holder's own grab makes.
 #include "DesktopSupport.h"
 
-#include "platform/KeyNames.h"
-#include "platform/KeyboardGrab.h"
+#include "platform/x11/KeyNames.h"
+#include "platform/x11/KeyboardGrab.h"
 #include "settings/KeyCombo.h"
 #include "support/Wait.h"
 

@@ -1,7 +1,7 @@
 #include "DesktopSupport.h"
 
 #include "input/RivalWatcher.h"
-#include "platform/Workspace.h"
+#include "platform/x11/Workspace.h"
 #include "platform/Platform.h"
 
 #include "support/RivalLock.h"

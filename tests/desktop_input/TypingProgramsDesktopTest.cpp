@@ -5,7 +5,7 @@
 #include "DesktopSupport.h"
 
 #include "input/TextInjector.h"
-#include "platform/KeySynth.h"
+#include "platform/x11/KeySynth.h"
 #include "platform/Platform.h"
 #include "support/Wait.h"
 

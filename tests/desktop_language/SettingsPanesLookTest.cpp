@@ -2,7 +2,7 @@
 // hover, press and a let-go outside on a language row, the insights' columns, growing bars and
 // rolling figures; each state kept as a screenshot for looking at.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeInstalledApps.h"
 #include "platform/fakes/FakeReduceMotion.h"

@@ -4,8 +4,8 @@
 // panel, and its controls are read over AT-SPI. Without a tray host the hidden-icon prompt
 // opens. With a StatusNotifier host the item carries today's count as its label.
 
-#include "platform/Accessibility.h"
-#include "platform/OverlayWindow.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/x11/OverlayWindow.h"
 #include "ui/design/Fonts.h"
 #include "support/Desktop.h"
 #include "support/FieldReading.h"

@@ -4,7 +4,7 @@
 
 #include "services/Permissions.h"
 #include "input/RivalWatcher.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "platform/fakes/FakeAccessibilityAccess.h"
 #include "platform/fakes/FakeDesktopSettings.h"
 #include "platform/fakes/FakeLoginItem.h"
@@ -20,7 +20,7 @@
 #include "ui/design/Animation.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Theme.h"
-#include "platform/OverlayWindow.h"
+#include "platform/x11/OverlayWindow.h"
 #include "support/Wait.h"
 #include "ui/menubar/MenuContent.h"
 #include "ui/menubar/MenuPanel.h"

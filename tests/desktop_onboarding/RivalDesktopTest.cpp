@@ -1,7 +1,7 @@
 // The real program started while a process named like a competing application runs: the
 // prompt opens and names it, "Quit" ends that process, and the prompt resolves and closes.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeReduceMotion.h"
 #include "platform/fakes/FakeWorkspace.h"

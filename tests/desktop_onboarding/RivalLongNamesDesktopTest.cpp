@@ -1,8 +1,8 @@
 // The competing-application prompt in German with three long names: the primary button wraps
 // its title inside the window, keeping the verb and as many names as fit.
 
-#include "platform/Clock.h"
-#include "platform/Text.h"
+#include "platform/system/Clock.h"
+#include "platform/language/Text.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeReduceMotion.h"
 #include "platform/fakes/FakeWorkspace.h"

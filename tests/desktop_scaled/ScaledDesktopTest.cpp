@@ -4,7 +4,7 @@
 // the typed text's size on screen, and the settings window follows the desktop's scale.
 
 #include "desktop_app/RealProgram.h"
-#include "platform/WindowList.h"
+#include "platform/x11/WindowList.h"
 
 #include <QDir>
 #include <QtTest/QTest>

@@ -5,7 +5,7 @@
 
 #include "engines/ModelDownload.h"
 #include "engines/ModelStore.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDiskSpace.h"
 
 #include <QCryptographicHash>

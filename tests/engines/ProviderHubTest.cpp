@@ -4,7 +4,7 @@
 
 #include "engines/AppleIntelligenceProvider.h"
 #include "engines/ProviderHub.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeDiskSpace.h"
 #include "platform/fakes/FakeKeychain.h"

@@ -6,7 +6,7 @@
 #include "engines/HttpTransport.h"
 #include "engines/OllamaProvider.h"
 #include "engines/OpenAICompatibleProvider.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "engines/HttpTransport.h"
 #include "engines/OpenAICompatibleProvider.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QFileInfo>
 #include <QNetworkAccessManager>

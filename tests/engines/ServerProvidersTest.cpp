@@ -7,7 +7,7 @@
 #include "engines/OpenAICompatibleProvider.h"
 #include "engines/PlainHttp.h"
 #include "engines/Replies.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

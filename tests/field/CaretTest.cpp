@@ -1,6 +1,6 @@
 #include "FieldFixture.h"
 
-#include "platform/FieldFont.h"
+#include "platform/accessibility/FieldFont.h"
 
 #include <QFontMetricsF>
 

@@ -1,6 +1,6 @@
 #include "FieldFixture.h"
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tq::testing {
 

@@ -1,7 +1,7 @@
 // Fuzzes the prompt builder: any typed text and context must render both prompts without a
 // crash, and the tail of the text is never longer than its limit.
 #include "completion/Prompts.h"
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 #include <QString>
 

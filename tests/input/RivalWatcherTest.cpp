@@ -2,7 +2,7 @@
 #include "platform/fakes/FakeActiveApp.h"
 #include "platform/fakes/FakeWorkspace.h"
 
-#include "platform/Workspace.h"
+#include "platform/x11/Workspace.h"
 #include "support/RivalLock.h"
 
 #include <QFile>

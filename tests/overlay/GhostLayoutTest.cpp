@@ -1,8 +1,8 @@
 #include "overlay/GhostLayout.h"
 #include "overlay/GhostPanel.h"
 #include "overlay/GhostView.h"
-#include "platform/Chars.h"
-#include "platform/OverlayWindow.h"
+#include "platform/language/Chars.h"
+#include "platform/x11/OverlayWindow.h"
 #include "platform/fakes/FakeOverlayScreens.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "overlay/AlternativesPanel.h"
 #include "overlay/EmojiPickerPanel.h"
 #include "overlay/ListPanel.h"
-#include "platform/OverlayWindow.h"
+#include "platform/x11/OverlayWindow.h"
 #include "platform/fakes/FakeColourScheme.h"
 #include "platform/fakes/FakeOverlayScreens.h"
 

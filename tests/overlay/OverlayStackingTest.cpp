@@ -1,4 +1,4 @@
-#include "platform/OverlayWindow.h"
+#include "platform/x11/OverlayWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/ActiveApp.h"
-#include "platform/AtSpiAccessibility.h"
+#include "platform/x11/ActiveApp.h"
+#include "platform/accessibility/AtSpiAccessibility.h"
 #include "platform/fakes/FakeAccessibilityAccess.h"
 
 #include <QCoreApplication>

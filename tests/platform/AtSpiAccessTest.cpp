@@ -1,7 +1,7 @@
 // The real accessibility switch on the session bus. Runs fully inside the private desktop
 // session (tools/desktop-session.sh); on another session bus it only reads.
-#include "platform/AccessibilityAccess.h"
-#include "platform/ScreenCaptureAccess.h"
+#include "platform/accessibility/AccessibilityAccess.h"
+#include "platform/x11/ScreenCaptureAccess.h"
 #include "support/A11yBus.h"
 
 #include <QGuiApplication>

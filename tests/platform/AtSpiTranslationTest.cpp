@@ -1,4 +1,4 @@
-#include "platform/AtSpiAccessibility.h"
+#include "platform/accessibility/AtSpiAccessibility.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ColourScheme.h"
+#include "platform/desktop/ColourScheme.h"
 
 #include <QFile>
 #include <QSignalSpy>

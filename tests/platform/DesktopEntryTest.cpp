@@ -1,6 +1,6 @@
 // The name an application's desktop entry gives in the interface language.
 
-#include "platform/DesktopEntry.h"
+#include "platform/desktop/DesktopEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The start-up checks of the desktop session against a private D-Bus daemon: what is missing
 // is named in one sentence.
-#include "platform/DesktopSession.h"
+#include "platform/desktop/DesktopSession.h"
 
 #include "platform/FakeA11yLauncher.h"
 #include "support/PrivateBus.h"

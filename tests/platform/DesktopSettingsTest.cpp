@@ -1,5 +1,5 @@
-#include "platform/DesktopSettings.h"
-#include "platform/TrayHost.h"
+#include "platform/desktop/DesktopSettings.h"
+#include "platform/x11/TrayHost.h"
 
 #include <gtest/gtest.h>
 

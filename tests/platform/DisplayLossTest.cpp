@@ -1,4 +1,4 @@
-#include "platform/DisplayLoss.h"
+#include "platform/x11/DisplayLoss.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/EventLag.h"
+#include "platform/x11/EventLag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/FieldFont.h"
+#include "platform/accessibility/FieldFont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

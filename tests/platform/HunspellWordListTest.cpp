@@ -1,4 +1,4 @@
-#include "platform/HunspellWordList.h"
+#include "platform/language/HunspellWordList.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "platform/XTestInjectedKeys.h"
+#include "platform/x11/XTestInjectedKeys.h"
 
 #include <gtest/gtest.h>
 

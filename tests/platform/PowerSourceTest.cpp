@@ -1,4 +1,4 @@
-#include "platform/PowerSource.h"
+#include "platform/system/PowerSource.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/ReduceMotion.h"
+#include "platform/desktop/ReduceMotion.h"
 
 #include <QDir>
 #include <QFile>

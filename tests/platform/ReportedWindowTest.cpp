@@ -1,4 +1,4 @@
-#include "platform/ReportedWindow.h"
+#include "platform/accessibility/ReportedWindow.h"
 
 #include <gtest/gtest.h>
 

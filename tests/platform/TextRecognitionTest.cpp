@@ -1,5 +1,5 @@
-#include "platform/LatestJobWorker.h"
-#include "platform/TextRecognition.h"
+#include "platform/system/LatestJobWorker.h"
+#include "platform/language/TextRecognition.h"
 
 #include <QCoreApplication>
 #include <QDir>

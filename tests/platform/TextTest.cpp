@@ -1,5 +1,5 @@
-#include "platform/Chars.h"
-#include "platform/Text.h"
+#include "platform/language/Chars.h"
+#include "platform/language/Text.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "platform/WebRuntime.h"
+#include "platform/accessibility/WebRuntime.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "services/Import.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeKeychain.h"

@@ -4,7 +4,7 @@
 #include "platform/fakes/FakeDesktopSettings.h"
 #include "platform/fakes/FakeLoginItem.h"
 #include "platform/fakes/FakeScreenCaptureAccess.h"
-#include "platform/AccessibilityAccess.h"
+#include "platform/accessibility/AccessibilityAccess.h"
 #include "support/A11yBus.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 #include "services/TypoChecker.h"
-#include "platform/SpellChecker.h"
+#include "platform/language/SpellChecker.h"
 #include "platform/fakes/FakeSpellChecker.h"
 
 #include <QFile>

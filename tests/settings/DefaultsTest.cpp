@@ -1,6 +1,6 @@
-#include "platform/AppFolder.h"
-#include "platform/Clock.h"
-#include "platform/Defaults.h"
+#include "platform/system/AppFolder.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Defaults.h"
 #include "settings/Preferences.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "platform/Clock.h"
-#include "platform/KeyNames.h"
+#include "platform/system/Clock.h"
+#include "platform/x11/KeyNames.h"
 #include "platform/fakes/FakeKeyLayout.h"
 #include "settings/Enums.h"
 #include "settings/KeyCombo.h"

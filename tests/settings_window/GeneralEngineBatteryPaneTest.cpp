@@ -4,7 +4,7 @@
 #include "SettingsFileFixture.h"
 
 #include "services/PowerMonitor.h"
-#include "platform/TrayHost.h"
+#include "platform/x11/TrayHost.h"
 #include "settings/Preferences.h"
 #include "stores/Keychain.h"
 #include "stores/ServerKey.h"

@@ -4,7 +4,7 @@
 
 #include "app/AppFixture.h"
 #include "app/SettingsWindow.h"
-#include "platform/Defaults.h"
+#include "platform/system/Defaults.h"
 #include "platform/fakes/FakeReduceMotion.h"
 #include "platform/fakes/ForwardingPlatform.h"
 #include "ui/design/Animation.h"

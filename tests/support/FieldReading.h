@@ -4,7 +4,7 @@
 
 #include "field/AXFieldSource.h"
 #include "platform/Platform.h"
-#include "platform/Screen.h"
+#include "platform/x11/Screen.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -2,7 +2,7 @@
 // A desktop test suite with the desktop's real services, one set for the suite as in the
 // program, run only inside the private desktop session (tools/desktop-session.sh).
 
-#include "platform/ActiveApp.h"
+#include "platform/x11/ActiveApp.h"
 #include "platform/Platform.h"
 #include "support/Wait.h"
 

@@ -1,7 +1,7 @@
 // The intro off screen in virtual time: its cues, its two ways out, the sound toggle, and the
 // stage as a pure function of time.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeReduceMotion.h"
 #include "settings/Preferences.h"

@@ -1,6 +1,6 @@
 // The first-run window's order apart from its widgets: intro once, steps, buttons, ending.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "settings/Preferences.h"
 #include "ui/onboarding/OnboardingFlow.h"

@@ -4,8 +4,8 @@
 #include "completion/EngineFixture.h"
 #include "overlay/GhostLayout.h"
 
-#include "platform/Chars.h"
-#include "platform/Screen.h"
+#include "platform/language/Chars.h"
+#include "platform/x11/Screen.h"
 #include "ui/design/Theme.h"
 #include "ui/onboarding/PlaygroundField.h"
 #include "ui/onboarding/PlaygroundText.h"

@@ -1,6 +1,6 @@
 // The competing-application prompt over a fake workspace in virtual time.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeReduceMotion.h"
 #include "platform/fakes/FakeWorkspace.h"

@@ -2,7 +2,7 @@
 
 #include "ui/settings/AddWebsiteDialog.h"
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/fakes/FakeReduceMotion.h"
 #include "ui/design/Animation.h"
 

@@ -1,7 +1,7 @@
 // The installed applications offered by "Add App…", read from desktop entries.
 
-#include "platform/DesktopEntry.h"
-#include "platform/InstalledApps.h"
+#include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/InstalledApps.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "ui/onboarding/OnboardingSteps.h"
 #include "ui/settings/EnginePane.h"
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/fakes/FakeReduceMotion.h"
 #include "ui/design/Animation.h"
 

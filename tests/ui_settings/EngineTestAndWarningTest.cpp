@@ -3,7 +3,7 @@
 
 #include "completion/EngineTest.h"
 #include "engines/ProviderHub.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeDiskSpace.h"
 #include "platform/fakes/FakeKeychain.h"

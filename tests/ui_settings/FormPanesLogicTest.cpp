@@ -3,7 +3,7 @@
 // notices file the build installs.
 
 #include "completion/EmojiIndex.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"

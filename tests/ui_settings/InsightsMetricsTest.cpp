@@ -1,6 +1,6 @@
 #include "ui/settings/InsightsMetrics.h"
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "stores/StatsStore.h"
 
 #include <QLocale>

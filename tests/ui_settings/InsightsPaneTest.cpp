@@ -1,6 +1,6 @@
 #include "ui/settings/InsightsPane.h"
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeInstalledApps.h"
 #include "platform/fakes/FakeReduceMotion.h"
@@ -10,7 +10,7 @@
 #include "ui/design/Confirmation.h"
 #include "ui/settings/WordsChart.h"
 #include "look/Palette.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

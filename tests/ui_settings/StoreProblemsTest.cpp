@@ -2,8 +2,8 @@
 
 #include "ui/settings/StoreProblems.h"
 
-#include "platform/Clock.h"
-#include "platform/Defaults.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Defaults.h"
 #include "platform/fakes/FakeCrypto.h"
 #include "platform/fakes/FakeKeychain.h"
 #include "settings/AppRules.h"

@@ -1,7 +1,7 @@
 // Scrolling panes keep the wheel from unfocused pickers and sliders; the rule list's rows and the
 // ink backdrop's glow mirror right to left; the tray note says why the icon is missing.
 
-#include "platform/TrayHost.h"
+#include "platform/x11/TrayHost.h"
 #include "ui/design/Backdrop.h"
 #include "ui/design/WheelGuard.h"
 #include "ui/settings/GeneralPane.h"

@@ -3,9 +3,9 @@
 //
 //   tq-gallery [--time SECONDS] [--reduce-motion] [--shot FILE.png] [--icons FOLDER]
 
-#include "platform/KeyNames.h"
+#include "platform/x11/KeyNames.h"
 #include "platform/fakes/FakeReduceMotion.h"
-#include "platform/ReduceMotion.h"
+#include "platform/desktop/ReduceMotion.h"
 #include "tools/gallery/Gallery.h"
 #include "ui/design/BrandMark.h"
 #include "look/Palette.h"

@@ -1,6 +1,6 @@
 #include "ui/design/Backdrop.h"
 
-#include "platform/NumberFormat.h"
+#include "platform/language/NumberFormat.h"
 #include "ui/design/Decoration.h"
 #include "look/Palette.h"
 #include "ui/design/Shapes.h"

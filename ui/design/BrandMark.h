@@ -3,7 +3,7 @@
 // typed text and two fading ghost bars. Each layer has its own progress so callers can build
 // it up piece by piece; LiveBrandMark assembles itself when shown and swells under the pointer.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "ui/design/Animation.h"
 
 #include <QIcon>

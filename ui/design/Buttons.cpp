@@ -2,7 +2,7 @@
 
 #include "ui/design/Fonts.h"
 #include "look/Palette.h"
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/Text.h"
 

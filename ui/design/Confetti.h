@@ -2,7 +2,7 @@
 // Plays a burst of gold confetti over a widget each time the trigger changes; each burst is
 // removed 2.7 s after it began. Draws nothing under Reduce Motion. Clicks pass through.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Effects.h"
 

@@ -1,6 +1,6 @@
 #include "ui/design/Confirmation.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "look/Palette.h"

@@ -1,6 +1,6 @@
 #include "ui/design/Formatters.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 #include <QLocale>
 

@@ -3,7 +3,7 @@
 // some view that is on screen is moving, so an idle or hidden window costs no CPU. Drawing
 // reads `seconds()` and is a pure function of it, so a virtual clock can render any moment.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QObject>
 #include <QPointer>

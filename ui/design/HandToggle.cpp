@@ -1,6 +1,6 @@
 #include "ui/design/HandToggle.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "look/Palette.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Shapes.h"

@@ -1,6 +1,6 @@
 #include "ui/design/Keycap.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "ui/design/Components.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"

@@ -1,8 +1,8 @@
 #include "ui/design/ShortcutRecorder.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
-#include "platform/KeyNames.h"
+#include "platform/x11/KeyNames.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "ui/design/Fonts.h"

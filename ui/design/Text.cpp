@@ -1,7 +1,7 @@
 #include "ui/design/Text.h"
 
 #include "look/Palette.h"
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>

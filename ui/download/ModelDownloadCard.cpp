@@ -1,6 +1,6 @@
 #include "ui/download/ModelDownloadCard.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 #include <QLocale>
 

@@ -4,7 +4,7 @@
 
 #include "engines/BuiltInProvider.h"
 #include "engines/ProviderHub.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "ui/design/Confirmation.h"

@@ -1,8 +1,8 @@
 #include "ui/menubar/HiddenIconPrompt.h"
 
-#include "platform/DesktopSettings.h"
-#include "platform/Text.h"
-#include "platform/TrayHost.h"
+#include "platform/desktop/DesktopSettings.h"
+#include "platform/language/Text.h"
+#include "platform/x11/TrayHost.h"
 #include "settings/Preferences.h"
 #include "ui/design/BrandMark.h"
 #include "ui/design/Buttons.h"

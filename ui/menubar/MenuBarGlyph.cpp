@@ -1,6 +1,6 @@
 #include "ui/menubar/MenuBarGlyph.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "look/Palette.h"
 
 #include <QHash>

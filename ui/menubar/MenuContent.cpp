@@ -1,9 +1,9 @@
 #include "ui/menubar/MenuContent.h"
 
 #include "services/Permissions.h"
-#include "platform/TrayHost.h"
+#include "platform/x11/TrayHost.h"
 #include "input/RivalWatcher.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"

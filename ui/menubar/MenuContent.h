@@ -5,7 +5,7 @@
 // services' change signals, so every line updates while the panel is open, and re-reads
 // itself when a timed pause ends or the day turns.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "ui/design/Text.h"
 #include "ui/menubar/MenuServices.h"
 #include "ui/menubar/MenuState.h"

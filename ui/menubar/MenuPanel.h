@@ -4,7 +4,7 @@
 // over 0.12 s. Keeps its top edge when its content grows. A top-level window of its own, not
 // a popup, so that its controls are found and read over AT-SPI like any other window's.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QPoint>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "ui/menubar/MenuState.h"
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/AppRules.h"
 #include "ui/design/Formatters.h"
 

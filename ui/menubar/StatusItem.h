@@ -7,7 +7,7 @@
 // when what it shows changes, when a tray starts or ends, when a timed pause ends and at local
 // midnight. Main thread only.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "ui/menubar/MenuServices.h"
 #include "ui/menubar/MenuState.h"
 

@@ -1,6 +1,6 @@
 #include "ui/onboarding/GhostDemo.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Blur.h"
 #include "ui/design/Buttons.h"

@@ -1,6 +1,6 @@
 #include "ui/onboarding/GhostDemoScript.h"
 
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 #include "look/Palette.h"
 
 #include <QEasingCurve>

@@ -3,7 +3,7 @@
 // audio sink, its volume faded on the shared clock. With no sound device the intro simply
 // plays in silence.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QAudioFormat>
 #include <QBuffer>

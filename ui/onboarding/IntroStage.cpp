@@ -1,6 +1,6 @@
 #include "ui/onboarding/IntroStage.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "ui/design/Backdrop.h"
 #include "ui/design/Blur.h"
 #include "ui/design/Decoration.h"

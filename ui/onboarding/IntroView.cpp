@@ -1,6 +1,6 @@
 #include "ui/onboarding/IntroView.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Fonts.h"

@@ -1,6 +1,6 @@
 #include "ui/onboarding/OnboardingFlow.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 
 #include <QLocale>

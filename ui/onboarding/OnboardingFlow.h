@@ -3,7 +3,7 @@
 // steps with their progress, titles and buttons, and the ending that waits for the burst
 // before it finishes. Main thread only.
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "ui/onboarding/OnboardingParts.h"
 
-#include "platform/Text.h"
-#include "platform/TrayHost.h"
+#include "platform/language/Text.h"
+#include "platform/x11/TrayHost.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "ui/design/Decoration.h"

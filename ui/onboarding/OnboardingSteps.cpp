@@ -2,8 +2,8 @@
 
 #include "services/Permissions.h"
 #include "engines/ProviderHub.h"
-#include "platform/Text.h"
-#include "platform/TrayHost.h"
+#include "platform/language/Text.h"
+#include "platform/x11/TrayHost.h"
 #include "settings/Preferences.h"
 #include "ui/design/Animation.h"
 #include "ui/design/BrandMark.h"

@@ -1,7 +1,7 @@
 #include "ui/onboarding/OnboardingView.h"
 
 #include "services/Permissions.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Backdrop.h"
 #include "ui/design/Components.h"

@@ -1,8 +1,8 @@
 #include "ui/onboarding/PlaygroundField.h"
 
 #include "completion/CompletionEngine.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
+#include "platform/x11/Screen.h"
+#include "platform/language/Text.h"
 #include "ui/design/Fonts.h"
 #include "look/Palette.h"
 #include "ui/design/Theme.h"

@@ -1,6 +1,6 @@
 #include "ui/onboarding/PlaygroundKeys.h"
 
-#include "platform/KeyNames.h"
+#include "platform/x11/KeyNames.h"
 
 #include <utility>
 

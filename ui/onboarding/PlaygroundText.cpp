@@ -1,7 +1,7 @@
 #include "ui/onboarding/PlaygroundText.h"
 
 #include "field/FieldSnapshot.h"
-#include "platform/Chars.h"
+#include "platform/language/Chars.h"
 
 #include <algorithm>
 #include <cmath>

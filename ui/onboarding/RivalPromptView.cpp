@@ -1,6 +1,6 @@
 #include "ui/onboarding/RivalPromptView.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "ui/design/Backdrop.h"
 #include "ui/design/Buttons.h"

@@ -1,7 +1,7 @@
 #include "ui/settings/AboutPane.h"
 
 #include "engines/ProviderHub.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "ui/design/BrandMark.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"

@@ -1,6 +1,6 @@
 #include "ui/settings/AboutPaneLogic.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 

@@ -1,6 +1,6 @@
 #include "ui/settings/AddAppDialog.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "look/Palette.h"
 #include "ui/design/Symbols.h"
 #include "ui/design/Theme.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/InstalledApps.h"
+#include "platform/desktop/InstalledApps.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "ui/settings/AddWebsiteDialog.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/SiteNames.h"
 #include "look/Palette.h"
 #include "ui/design/Theme.h"

@@ -1,7 +1,7 @@
 #include "ui/settings/AppRuleDetail.h"
 
-#include "platform/Chars.h"
-#include "platform/Text.h"
+#include "platform/language/Chars.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"
 #include "stores/WritingMemory.h"

@@ -1,8 +1,8 @@
 #include "ui/settings/AppsLogic.h"
 
-#include "platform/Chars.h"
-#include "platform/NumberFormat.h"
-#include "platform/Text.h"
+#include "platform/language/Chars.h"
+#include "platform/language/NumberFormat.h"
+#include "platform/language/Text.h"
 #include "settings/SiteNames.h"
 #include "ui/design/Formatters.h"
 

@@ -1,6 +1,6 @@
 #include "ui/settings/AppsPane.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"
 #include "ui/design/Components.h"

@@ -2,7 +2,7 @@
 
 #include "services/PowerMonitor.h"
 #include "engines/ProviderHub.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "look/Palette.h"
 #include "ui/design/SettingsRows.h"

@@ -2,7 +2,7 @@
 
 #include "services/Permissions.h"
 #include "engines/ProviderHub.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "ui/design/SettingsRows.h"
 #include "ui/settings/SettingsStyle.h"

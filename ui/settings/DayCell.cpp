@@ -1,6 +1,6 @@
 #include "ui/settings/DayCell.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "look/Palette.h"
 #include "ui/design/Fonts.h"
 #include "ui/design/Formatters.h"

@@ -3,7 +3,7 @@
 #include "completion/CompletionEngine.h"
 #include "completion/EmojiIndex.h"
 #include "services/AppLanguage.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "ui/design/Fonts.h"
 #include "look/Palette.h"

@@ -1,7 +1,7 @@
 #include "ui/settings/EmojiPaneLogic.h"
 
 #include "completion/EmojiIndex.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "ui/settings/EngineChoiceRow.h"
 
 #include "look/Palette.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "ui/design/Components.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"

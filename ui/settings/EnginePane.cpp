@@ -2,8 +2,8 @@
 
 #include "engines/ProviderHub.h"
 #include "engines/Replies.h"
-#include "platform/NumberFormat.h"
-#include "platform/Text.h"
+#include "platform/language/NumberFormat.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "ui/design/Components.h"
 #include "ui/design/Fonts.h"

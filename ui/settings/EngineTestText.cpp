@@ -1,6 +1,6 @@
 #include "ui/settings/EngineTestText.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "ui/design/Formatters.h"
 
 namespace tq::enginetest {

@@ -1,7 +1,7 @@
 #include "ui/settings/FieldInspector.h"
 
-#include "platform/Chars.h"
-#include "platform/Text.h"
+#include "platform/language/Chars.h"
+#include "platform/language/Text.h"
 #include "ui/design/Formatters.h"
 
 #include <QLocale>

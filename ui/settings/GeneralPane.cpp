@@ -1,9 +1,9 @@
 #include "ui/settings/GeneralPane.h"
 
 #include "services/Permissions.h"
-#include "platform/NumberFormat.h"
-#include "platform/Text.h"
-#include "platform/TrayHost.h"
+#include "platform/language/NumberFormat.h"
+#include "platform/language/Text.h"
+#include "platform/x11/TrayHost.h"
 #include "settings/Preferences.h"
 #include "ui/design/Components.h"
 #include "ui/design/Fonts.h"

@@ -1,7 +1,7 @@
 #include "ui/settings/InsightsMetrics.h"
 
-#include "platform/NumberFormat.h"
-#include "platform/Text.h"
+#include "platform/language/NumberFormat.h"
+#include "platform/language/Text.h"
 #include "stores/StatsStore.h"
 #include "ui/design/Formatters.h"
 

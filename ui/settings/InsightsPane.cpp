@@ -1,6 +1,6 @@
 #include "ui/settings/InsightsPane.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/AppRules.h"
 #include "stores/StatsStore.h"
 #include "ui/design/Components.h"

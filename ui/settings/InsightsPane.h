@@ -2,7 +2,7 @@
 // The statistics pane: six headline figures, the words chart over 14, 30 or 90 days, the
 // applications with the most words, and "Reset Statistics…".
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "ui/settings/KeysPane.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "look/Palette.h"
 #include "ui/design/SettingsRows.h"

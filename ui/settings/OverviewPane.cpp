@@ -4,7 +4,7 @@
 #include "completion/CompletionEngine.h"
 #include "engines/ProviderHub.h"
 #include "input/RivalWatcher.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"

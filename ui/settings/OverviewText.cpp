@@ -1,6 +1,6 @@
 #include "ui/settings/OverviewText.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "ui/design/Formatters.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "ui/settings/PersonalPane.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "stores/WritingMemory.h"
 #include "ui/design/Buttons.h"

@@ -1,7 +1,7 @@
 #include "ui/settings/PersonalPaneLogic.h"
 
-#include "platform/Chars.h"
-#include "platform/Text.h"
+#include "platform/language/Chars.h"
+#include "platform/language/Text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "ui/settings/RemoteWarning.h"
 
 #include "engines/HttpTransport.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 namespace tq {
 

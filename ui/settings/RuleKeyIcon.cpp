@@ -1,6 +1,6 @@
 #include "ui/settings/RuleKeyIcon.h"
 
-#include "platform/InstalledApps.h"
+#include "platform/desktop/InstalledApps.h"
 #include "look/Palette.h"
 #include "ui/design/Symbols.h"
 #include "ui/settings/AppsLogic.h"

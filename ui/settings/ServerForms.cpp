@@ -2,8 +2,8 @@
 
 #include "engines/ProviderHub.h"
 #include "look/Palette.h"
-#include "platform/Chars.h"
-#include "platform/Text.h"
+#include "platform/language/Chars.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "stores/ServerKey.h"
 #include "ui/design/Components.h"

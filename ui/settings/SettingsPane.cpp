@@ -1,6 +1,6 @@
 #include "ui/settings/SettingsPane.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 
 namespace tq {

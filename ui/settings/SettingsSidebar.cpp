@@ -1,6 +1,6 @@
 #include "ui/settings/SettingsSidebar.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "look/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/settings/SettingsRouter.h"

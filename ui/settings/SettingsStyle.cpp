@@ -1,6 +1,6 @@
 #include "ui/settings/SettingsStyle.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "ui/design/Fonts.h"

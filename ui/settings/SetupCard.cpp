@@ -4,7 +4,7 @@
 
 #include "services/Permissions.h"
 #include "input/RivalWatcher.h"
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 #include "ui/design/Backdrop.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"

@@ -1,6 +1,6 @@
 #include "ui/settings/SetupItems.h"
 
-#include "platform/Text.h"
+#include "platform/language/Text.h"
 
 #include <QSet>
 

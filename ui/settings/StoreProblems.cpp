@@ -1,7 +1,7 @@
 #include "ui/settings/StoreProblems.h"
 
-#include "platform/Defaults.h"
-#include "platform/Text.h"
+#include "platform/system/Defaults.h"
+#include "platform/language/Text.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"

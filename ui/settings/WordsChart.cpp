@@ -1,5 +1,5 @@
 #include "ui/settings/WordsChart.h"
-#include "platform/NumberFormat.h"
+#include "platform/language/NumberFormat.h"
 #include "ui/design/Formatters.h"
 
 #include "ui/design/Fonts.h"

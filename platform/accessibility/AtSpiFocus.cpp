@@ -1,0 +1,454 @@
+// Where the focus is in a program: the element a focus event named, the paragraph of a rich
+// editor, the element whose caret moved, or a bounded search of its windows, as each toolkit needs.
+
+#include "platform/accessibility/AtSpiInternals.h"
+
+namespace tq {
+
+namespace {
+
+// What holds other elements and takes the focus only on their behalf: a window, a pane, a
+// panel, a document that manages its paragraphs.
+bool isContainer(AtspiAccessible* acc, quint64 states, double timeout)
+{
+    if (states & bit(ATSPI_STATE_MANAGES_DESCENDANTS))
+        return true;
+    GErrorSink err;
+    prepareCall(acc, timeout);
+    switch (atspi_accessible_get_role(acc, &err)) {
+    case ATSPI_ROLE_ROOT_PANE:
+    case ATSPI_ROLE_FRAME:
+    case ATSPI_ROLE_WINDOW:
+    case ATSPI_ROLE_PANEL:
+    case ATSPI_ROLE_FILLER:
+    case ATSPI_ROLE_SCROLL_PANE:
+    case ATSPI_ROLE_VIEWPORT:
+    case ATSPI_ROLE_LAYERED_PANE:
+    case ATSPI_ROLE_INTERNAL_FRAME:
+    case ATSPI_ROLE_DOCUMENT_FRAME:
+        return !err.failed();
+    default:
+        return false;
+    }
+}
+
+bool holdsText(AtspiAccessible* acc, double timeout)
+{
+    prepareCall(acc, timeout);
+    AtspiText* text = atspi_accessible_get_text_iface(acc);
+    if (text)
+        g_object_unref(text);
+    return text != nullptr;
+}
+
+// Whether `acc`, of `states`, is a shown editable element with a caret.
+bool hasCaret(AtspiAccessible* acc, const std::optional<quint64>& states, double timeout)
+{
+    if (!states || !(*states & bit(ATSPI_STATE_EDITABLE)) || !(*states & bit(ATSPI_STATE_SHOWING)))
+        return false;
+    AtspiText* text = atspi_accessible_get_text_iface(acc);
+    if (!text)
+        return false;
+    GErrorSink err;
+    prepareCall(text, timeout);
+    const int caret = atspi_text_get_caret_offset(text, &err);
+    g_object_unref(text);
+    return !err.failed() && caret >= 0;
+}
+
+bool hasCaret(AtspiAccessible* acc, double timeout) { return hasCaret(acc, stateBits(acc, timeout), timeout); }
+
+// The element a rich editor's caret lies in: its own text holds one object character per
+// paragraph, and the object at its caret is followed a few levels down. Null when the caret
+// lies in `editor`'s own text. Only elements with links are asked (browsers, LibreOffice).
+AtspiAccessible* paragraphAtCaret(AtspiAccessible* editor, double timeout)
+{
+    AtspiAccessible* at = static_cast<AtspiAccessible*>(g_object_ref(editor));
+    for (int level = 0; level < 4; ++level) {
+        AtspiHypertext* hyper = atspi_accessible_get_hypertext_iface(at);
+        AtspiText* text = hyper ? atspi_accessible_get_text_iface(at) : nullptr;
+        AtspiAccessible* inner = nullptr;
+        if (text) {
+            GErrorSink err;
+            prepareCall(text, timeout);
+            const int caret = atspi_text_get_caret_offset(text, &err);
+            GErrorSink linkErr;
+            prepareCall(hyper, timeout);
+            const int index = err.failed() || caret < 0 ? -1 : atspi_hypertext_get_link_index(hyper, caret, &linkErr);
+            AtspiHyperlink* link = nullptr;
+            if (index >= 0 && !linkErr.failed()) {
+                GErrorSink e;
+                prepareCall(hyper, timeout);
+                link = atspi_hypertext_get_link(hyper, index, &e);
+            }
+            if (link) {
+                GErrorSink e;
+                prepareCall(link, timeout);
+                inner = atspi_hyperlink_get_object(link, 0, &e);
+                g_object_unref(link);
+            }
+        }
+        if (text)
+            g_object_unref(text);
+        if (hyper)
+            g_object_unref(hyper);
+        if (!inner)
+            break;
+        g_object_unref(at);
+        at = inner;
+    }
+    if (at == editor) {
+        g_object_unref(at);
+        return nullptr;
+    }
+    return at;
+}
+
+// Whether `inner` lies a few levels inside `outer`.
+bool isBelow(AtspiAccessible* inner, AtspiAccessible* outer, double timeout)
+{
+    bool below = false;
+    AtspiAccessible* at = static_cast<AtspiAccessible*>(g_object_ref(inner));
+    for (int level = 0; level < 8 && at && !below; ++level) {
+        GErrorSink err;
+        prepareCall(at, timeout);
+        AtspiAccessible* parent = atspi_accessible_get_parent(at, &err);
+        g_object_unref(at);
+        at = err.failed() ? nullptr : parent;
+        below = at == outer;
+    }
+    if (at)
+        g_object_unref(at);
+    return below;
+}
+
+
+// Whether the application's own search may run below `window`. It walks every element there,
+// and LibreOffice makes one for each cell of a sheet it is asked about (a million rows: Calc
+// never finishes, seen in Calc, Impress and Draw tables), so of LibreOffice's windows only
+// Writer's are searched.
+bool searchable(AtspiAccessible* window)
+{
+    auto* object = static_cast<AtspiObject*>(static_cast<gpointer>(window));
+    if (!object || !object->app)
+        return true;
+    GErrorSink err;
+    prepareCall(window, 0.08);
+    AtspiAccessible* app = atspi_accessible_get_application(window, &err);
+    if (!app)
+        return false;
+    GErrorSink nameErr;
+    prepareCall(app, 0.08);
+    const QString program = takeString(atspi_accessible_get_name(app, &nameErr));
+    g_object_unref(app);
+    if (program != QLatin1String("soffice"))
+        return !nameErr.failed();
+    GErrorSink titleErr;
+    prepareCall(window, 0.08);
+    const QString title = takeString(atspi_accessible_get_name(window, &titleErr));
+    return !titleErr.failed() && title.endsWith(QLatin1String("LibreOffice Writer"));
+}
+
+// Up to `count` elements below `scope` that say they are focused, in the application's own
+// search (one message, however large its tree); nothing when it offers no such search.
+std::optional<std::vector<AtspiAccessible*>> focusedBelow(AtspiAccessible* scope, int count, double timeout)
+{
+    AtspiCollection* collection = atspi_accessible_get_collection_iface(scope);
+    if (!collection)
+        return std::nullopt;
+    GArray* wanted = g_array_new(FALSE, FALSE, sizeof(AtspiStateType));
+    const AtspiStateType focusedState = ATSPI_STATE_FOCUSED;
+    g_array_append_val(wanted, focusedState);
+    AtspiStateSet* states = atspi_state_set_new(wanted);
+    g_array_free(wanted, TRUE);
+    GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal); // none, but one the message can carry
+    AtspiMatchRule* rule = atspi_match_rule_new(states, ATSPI_Collection_MATCH_ALL, attributes, ATSPI_Collection_MATCH_NONE,
+                                                nullptr, ATSPI_Collection_MATCH_NONE, nullptr, ATSPI_Collection_MATCH_NONE, FALSE);
+    g_hash_table_unref(attributes);
+    g_object_unref(states);
+    GErrorSink err;
+    prepareCall(collection, timeout);
+    GArray* matches = atspi_collection_get_matches(collection, rule, ATSPI_Collection_SORT_ORDER_CANONICAL, count, TRUE, &err);
+    g_object_unref(rule);
+    g_object_unref(collection);
+    if (err.failed() || !matches) {
+        if (matches)
+            g_array_free(matches, TRUE);
+        return std::nullopt;
+    }
+    std::vector<AtspiAccessible*> out;
+    for (guint i = 0; i < matches->len; ++i)
+        if (AtspiAccessible* a = g_array_index(matches, AtspiAccessible*, i))
+            out.push_back(a); // the array's reference passes to the caller
+    g_array_free(matches, TRUE);
+    return out;
+}
+
+} // namespace
+
+QVariant AtSpiNode::focusedElement()
+{
+    const auto state = state_.lock();
+    if (!state)
+        return {};
+    // A keyboard grab (the key tap's own among them) takes the X input focus from the
+    // application for a moment, and GTK and Gecko then drop the focused state. Like an
+    // application in the background, it keeps its focused element while none of its windows
+    // is active.
+    std::optional<bool> inBackground;
+    const auto holdsFocus = [&](quint64 states) {
+        if (states & bit(ATSPI_STATE_FOCUSED))
+            return true;
+        if (!(states & bit(ATSPI_STATE_SHOWING)))
+            return false;
+        if (!inBackground)
+            inBackground = !hasActiveWindow();
+        return *inBackground;
+    };
+    // A rich editor's field is the paragraph its caret lies in: followed down from the editor
+    // when no caret event from the paragraph was seen yet, or the editor made it anew as text
+    // went in (Firefox, Thunderbird).
+    const auto fieldIn = [&](AtspiAccessible* acc) {
+        AtspiAccessible* paragraph = paragraphAtCaret(acc, timeout_);
+        const bool takes = paragraph && hasCaret(paragraph, timeout_);
+        if (takes) {
+            state->remember(state->caretHolder, pid_, paragraph);
+            state->nesting[pid_] = {acc, paragraph, true};
+        }
+        const AccessibilityElement element = wrap(takes ? paragraph : acc, state_, timeout_);
+        if (paragraph)
+            g_object_unref(paragraph);
+        return QVariant::fromValue(element);
+    };
+    const auto found = [&](AtspiAccessible* acc) {
+        state->remember(state->focused, pid_, acc);
+        return fieldIn(acc);
+    };
+    auto it = state->focused.find(pid_);
+    AtspiAccessible* last = it != state->focused.end() ? it->second : nullptr;
+    std::optional<quint64> lastStates = last ? stateBits(last, timeout_) : std::nullopt;
+    const bool lastHolds = lastStates && holdsFocus(*lastStates);
+    const auto holderIt = state->caretHolder.find(pid_);
+    AtspiAccessible* holder = holderIt != state->caretHolder.end() && holderIt->second != last ? holderIt->second : nullptr;
+    if (lastHolds && !isContainer(last, *lastStates, timeout_)) {
+        // A rich editor keeps the focus while its caret moves through its paragraphs, each an
+        // object of its own (a browser's contenteditable after the first Return, a mail
+        // program's compose body): the paragraph that holds the caret is the field.
+        if (holder) {
+            auto& n = state->nesting[pid_];
+            if (n.outer != last || n.inner != holder)
+                n = {last, holder, isBelow(holder, last, timeout_)};
+            if (n.below && hasCaret(holder, timeout_))
+                return QVariant::fromValue(wrap(holder, state_, timeout_));
+        }
+        // The focus announced on an element that holds no text while the editor whose caret
+        // moved last still says it is focused and takes the keys (Kate announces its document
+        // list's cell at each activation and after each keyboard grab): the editor is the
+        // field. A click into a list or a button takes the focus from the editor, and with it
+        // the field.
+        if (holder && !holdsText(last, timeout_)) {
+            const std::optional<quint64> holderStates = stateBits(holder, timeout_);
+            if (holderStates && (*holderStates & bit(ATSPI_STATE_FOCUSED)) && hasCaret(holder, holderStates, timeout_))
+                return QVariant::fromValue(wrap(holder, state_, timeout_));
+        }
+        return fieldIn(last);
+    }
+    // A container of the application took the focus (LibreOffice's root pane after every
+    // keyboard grab), or the element lost it: the element whose caret moved last keeps it
+    // while it says it is focused.
+    if (holder) {
+        const std::optional<quint64> holderStates = stateBits(holder, timeout_);
+        if (holderStates && holdsFocus(*holderStates))
+            return found(holder);
+    }
+    // While a container holds the focus, or nothing does, the text element that showed the
+    // caret last keeps it as long as it still has its caret (a LibreOffice paragraph gives it
+    // up when the caret leaves): the moments between focus events are no loss of the field.
+    const auto caretKeeper = [&]() -> AtspiAccessible* {
+        for (AtspiAccessible* acc : {holder, last}) {
+            const std::optional<quint64> s = acc ? stateBits(acc, timeout_) : std::nullopt;
+            if (s && !isContainer(acc, *s, timeout_) && hasCaret(acc, s, timeout_))
+                return acc;
+        }
+        return nullptr;
+    };
+    if (lastHolds) {
+        if (AtspiAccessible* keeper = caretKeeper())
+            return found(keeper);
+        return QVariant::fromValue(wrap(last, state_, timeout_));
+    }
+    // No focus event seen for this process yet, or its element lost the focus: the focused
+    // element is looked for in its windows, active ones first, with short time-outs.
+    constexpr double walkTimeout = 0.08;
+    GErrorSink err;
+    prepareCall(acc_, walkTimeout);
+    const int windows = atspi_accessible_get_child_count(acc_, &err);
+    if (err.failed())
+        return {};
+    std::vector<AtspiAccessible*> active, other;
+    for (int i = 0; i < windows; ++i) {
+        GErrorSink e;
+        prepareCall(acc_, walkTimeout);
+        AtspiAccessible* w = atspi_accessible_get_child_at_index(acc_, i, &e);
+        if (!w)
+            continue;
+        (hasState(w, ATSPI_STATE_ACTIVE, walkTimeout) ? active : other).push_back(w);
+    }
+    std::vector<AtspiAccessible*> stack;
+    for (auto itw = other.rbegin(); itw != other.rend(); ++itw)
+        stack.push_back(*itw);
+    for (auto itw = active.rbegin(); itw != active.rend(); ++itw)
+        stack.push_back(*itw);
+    QVariant result;
+    // The application's own search first: one message per window however large its tree
+    // (LibreOffice's paragraph lies past its thousandth element). An element of its own is
+    // taken before a container that says it is focused too, and one that holds text before
+    // one that does not (a Qt widget whose focus proxy holds the focus shows as focused too).
+    bool searched = true;
+    AtspiAccessible* container = nullptr;
+    AtspiAccessible* textless = nullptr;
+    for (auto w = stack.rbegin(); w != stack.rend() && searched && !result.isValid(); ++w) {
+        if (!searchable(*w)) {
+            searched = false;
+            break;
+        }
+        const auto matches = focusedBelow(*w, 4, timeout_);
+        if (!matches) {
+            searched = false;
+            break;
+        }
+        for (AtspiAccessible* m : *matches) {
+            if (!result.isValid()) {
+                const std::optional<quint64> ms = stateBits(m, walkTimeout);
+                if (ms && !isContainer(m, *ms, walkTimeout)) {
+                    if (holdsText(m, walkTimeout))
+                        result = found(m);
+                    else if (!textless)
+                        textless = static_cast<AtspiAccessible*>(g_object_ref(m));
+                } else if (!container) {
+                    container = static_cast<AtspiAccessible*>(g_object_ref(m));
+                }
+            }
+            g_object_unref(m);
+        }
+    }
+    if (searched && !result.isValid() && textless)
+        result = found(textless);
+    if (textless)
+        g_object_unref(textless);
+    // Only a container says it is focused, or nothing (in the moment of a keyboard grab):
+    // the text element keeps the focus while it has its caret.
+    if (searched && !result.isValid()) {
+        AtspiAccessible* keeper = caretKeeper();
+        if (keeper || container)
+            result = found(keeper ? keeper : container);
+    }
+    if (container)
+        g_object_unref(container);
+    if (searched) {
+        for (AtspiAccessible* w : stack)
+            g_object_unref(w);
+        return result;
+    }
+    // A toolkit without that search: a walk over a bounded number of nodes.
+    constexpr int maxNodes = 600;
+    int visited = 0;
+    // A focused element that holds no text is taken only when none that holds text is found: a
+    // Qt widget whose focus proxy holds the focus shows as focused too (KWrite's view around its
+    // text), and Qt 5 says many of a window's elements are focused (Kate: its tabs, its status
+    // bar's buttons, the panels around its text view).
+    AtspiAccessible* textlessFocus = nullptr;
+    const bool gtk4 = answersInWindowCoordinates();
+    while (!stack.empty()) {
+        AtspiAccessible* node = stack.back();
+        stack.pop_back();
+        if (result.isValid() || ++visited > maxNodes) {
+            g_object_unref(node);
+            continue;
+        }
+        prepareCall(node, walkTimeout);
+        AtspiStateSet* set = atspi_accessible_get_state_set(node);
+        settleCall();
+        const bool focusedHere = set && atspi_state_set_contains(set, ATSPI_STATE_FOCUSED);
+        const bool showing = !set || atspi_state_set_contains(set, ATSPI_STATE_SHOWING);
+        const bool manages = set && atspi_state_set_contains(set, ATSPI_STATE_MANAGES_DESCENDANTS);
+        if (set)
+            g_object_unref(set);
+        // Never below an element that manages its descendants: a sheet's million rows of cells
+        // are made one by one for whoever walks them. GTK 4 (4.8, GNOME Text Editor) says none
+        // of its panels is showing: there, elements are looked into all the same.
+        bool descend = (showing || gtk4) && !manages;
+        if (focusedHere) {
+            if (holdsText(node, walkTimeout))
+                result = found(node);
+            else if (!textlessFocus)
+                textlessFocus = static_cast<AtspiAccessible*>(g_object_ref(node));
+        }
+        if (descend) {
+            GErrorSink e;
+            prepareCall(node, walkTimeout);
+            const int n = atspi_accessible_get_child_count(node, &e);
+            for (int i = std::min(n, 200) - 1; i >= 0; --i) {
+                GErrorSink ce;
+                prepareCall(node, walkTimeout);
+                if (AtspiAccessible* c = atspi_accessible_get_child_at_index(node, i, &ce))
+                    stack.push_back(c);
+            }
+        }
+        g_object_unref(node);
+    }
+    if (!result.isValid() && textlessFocus)
+        result = found(textlessFocus);
+    if (textlessFocus)
+        g_object_unref(textlessFocus);
+    if (!result.isValid())
+        if (AtspiAccessible* keeper = caretKeeper())
+            result = found(keeper);
+    return result;
+}
+
+bool AtSpiNode::hasActiveWindow()
+{
+    GErrorSink err;
+    prepareCall(acc_, timeout_);
+    const int windows = atspi_accessible_get_child_count(acc_, &err);
+    bool active = false;
+    for (int i = 0; i < windows && !err.failed() && !active; ++i) {
+        GErrorSink e;
+        prepareCall(acc_, timeout_);
+        if (AtspiAccessible* w = atspi_accessible_get_child_at_index(acc_, i, &e)) {
+            active = hasState(w, ATSPI_STATE_ACTIVE, timeout_);
+            g_object_unref(w);
+        }
+    }
+    return active;
+}
+
+QVariant AtSpiNode::focusedWindow()
+{
+    const auto state = state_.lock();
+    if (!state)
+        return {};
+    auto it = state->activeWindow.find(pid_);
+    if (it != state->activeWindow.end() && hasState(it->second, ATSPI_STATE_ACTIVE, timeout_))
+        return QVariant::fromValue(wrap(it->second, state_, timeout_));
+    GErrorSink err;
+    prepareCall(acc_, timeout_);
+    const int windows = atspi_accessible_get_child_count(acc_, &err);
+    QVariant found;
+    for (int i = 0; i < windows && !err.failed() && !found.isValid(); ++i) {
+        GErrorSink e;
+        prepareCall(acc_, timeout_);
+        AtspiAccessible* w = atspi_accessible_get_child_at_index(acc_, i, &e);
+        if (!w)
+            continue;
+        if (hasState(w, ATSPI_STATE_ACTIVE, timeout_)) {
+            state->remember(state->activeWindow, pid_, w);
+            found = QVariant::fromValue(wrap(w, state_, timeout_));
+        }
+        g_object_unref(w);
+    }
+    return found;
+}
+
+} // namespace tq

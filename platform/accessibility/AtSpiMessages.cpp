@@ -1,0 +1,212 @@
+// The messages to other programs: each one's time-out, and a program that stopped answering.
+
+#include "platform/accessibility/AtSpiInternals.h"
+
+namespace tq {
+
+namespace atspi {
+
+quint64 messages = 0;
+
+
+// A program that let a message time out (stopped, or busy for long) is asked nothing that could
+// wait until it answers again: its messages time out at once, so only the first read after it
+// stopped waits for it. One short question at most every 100 ms (one a read) asks whether it
+// answers again, so a program that was only busy is read again at once. Only a message given
+// the full time counts: the walks that give each message a short time and move on when one is
+// late (a busy browser building its tree) tell nothing of a program that does not answer.
+constexpr int kSilenceAfterMs = 200;
+constexpr auto kProbeEvery = std::chrono::milliseconds(100);
+
+struct Silence {
+    SteadyClock::time_point nextProbe;
+};
+std::map<std::string, Silence> silentPrograms; // by bus name
+struct LastCall {
+    std::string bus;
+    bool probe = false;
+    bool open = false; // sent, its answer not judged yet
+    SteadyClock::time_point sent;
+    SteadyClock::duration wait{};
+} lastCall;
+
+std::string busOf(gpointer target)
+{
+    auto* object = target ? static_cast<AtspiObject*>(target) : nullptr;
+    return object && object->app && object->app->bus_name ? std::string(object->app->bus_name) : std::string();
+}
+
+void settleCall();
+
+void markSilent(const std::string& bus)
+{
+    static std::set<std::string> told; // each program's silence is logged once
+    if (told.insert(bus).second)
+        log::warning(QStringLiteral("accessibility: a program did not answer in time; it is asked nothing until it answers again"));
+    silentPrograms[bus] = Silence{SteadyClock::now() + kProbeEvery};
+}
+
+// Whether the process behind `target` is stopped (a debugger, SIGSTOP, a suspended job): it
+// answers nothing until it is continued, which the kernel tells without asking it.
+bool stoppedProcess(gpointer target)
+{
+    if (!target || !ATSPI_IS_ACCESSIBLE(target))
+        return false;
+    GError* error = nullptr;
+    const guint pid = atspi_accessible_get_process_id(static_cast<AtspiAccessible*>(target), &error); // cached
+    if (error) {
+        g_error_free(error);
+        return false;
+    }
+    char path[40];
+    std::snprintf(path, sizeof path, "/proc/%u/stat", pid);
+    std::FILE* f = pid ? std::fopen(path, "re") : nullptr;
+    if (!f)
+        return false;
+    char buffer[512];
+    const size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+    std::fclose(f);
+    buffer[n] = '\0';
+    // "pid (name) state ...": the name may hold spaces and parentheses, the state follows the last ')'.
+    const char* close = std::strrchr(buffer, ')');
+    return close && close[1] == ' ' && (close[2] == 'T' || close[2] == 't');
+}
+
+// Sets the time-out of the next message to `target` and counts it.
+void prepareCall(gpointer target, double seconds)
+{
+    ++messages;
+    lastCall = LastCall{busOf(target), false, true, SteadyClock::now(), {}};
+    if (const auto it = silentPrograms.find(lastCall.bus); it != silentPrograms.end()) {
+        if (lastCall.sent < it->second.nextProbe || stoppedProcess(target)) {
+            lastCall.open = false;
+            atspi_set_timeout(1, 1);
+            return;
+        }
+        // Asked first with a message it answers at once when it answers at all.
+        it->second.nextProbe = lastCall.sent + kProbeEvery;
+        lastCall.probe = true;
+        lastCall.wait = std::chrono::milliseconds(kProbeWaitMs);
+        atspi_set_timeout(kProbeWaitMs, kProbeWaitMs);
+        if (AtspiStateSet* set = atspi_accessible_get_state_set(static_cast<AtspiAccessible*>(target)))
+            g_object_unref(set);
+        settleCall();
+        if (silentPrograms.count(busOf(target))) {
+            atspi_set_timeout(1, 1);
+            return;
+        }
+        lastCall = LastCall{busOf(target), false, true, SteadyClock::now(), {}};
+    }
+    const int ms = std::max(1, int(std::lround(seconds * 1000)));
+
+    if (ms >= kSilenceAfterMs && !lastCall.bus.empty() && stoppedProcess(target)) {
+        markSilent(lastCall.bus);
+        lastCall.open = false;
+        atspi_set_timeout(1, 1);
+        return;
+    }
+    lastCall.wait = std::chrono::milliseconds(ms);
+    atspi_set_timeout(ms, ms);
+}
+
+// The last message prepared has come back (answered, failed, or timed out): judged by the time
+// it took, as not every call reports a time-out.
+void settleCall()
+{
+    if (!lastCall.open || lastCall.bus.empty())
+        return;
+    lastCall.open = false;
+    const bool late = SteadyClock::now() - lastCall.sent >= lastCall.wait * 9 / 10
+        && (lastCall.probe || lastCall.wait >= std::chrono::milliseconds(kSilenceAfterMs));
+    const auto it = silentPrograms.find(lastCall.bus);
+    if (late && it == silentPrograms.end()) {
+        markSilent(lastCall.bus);
+    } else if (!late && lastCall.probe && it != silentPrograms.end()) {
+        silentPrograms.erase(it);
+    }
+}
+
+
+
+QString takeString(gchar* s)
+{
+    if (!s)
+        return {};
+    QString out = QString::fromUtf8(s);
+    g_free(s);
+    return out;
+}
+
+QString objectKey(AtspiAccessible* acc)
+{
+    auto* obj = reinterpret_cast<AtspiObject*>(acc);
+    const char* bus = obj->app && obj->app->bus_name ? obj->app->bus_name : "";
+    return QString::fromLatin1(bus) + QLatin1Char('|') + QString::fromLatin1(obj->path ? obj->path : "");
+}
+
+qint64 ownPid()
+{
+    return QCoreApplication::applicationPid();
+}
+
+bool sessionBusAvailable()
+{
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
+}
+
+bool isSilent(const std::string& bus) { return silentPrograms.count(bus) > 0; }
+
+qint64 pidOf(AtspiAccessible* acc)
+{
+    if (!acc)
+        return 0;
+    GErrorSink err;
+    // Answered by the bus daemon (and cached), never by the application.
+    const guint pid = atspi_accessible_get_process_id(acc, &err);
+    return err.failed() ? 0 : qint64(pid);
+}
+
+bool hasState(AtspiAccessible* acc, AtspiStateType state, double timeout)
+{
+    prepareCall(acc, timeout);
+    AtspiStateSet* set = atspi_accessible_get_state_set(acc);
+    settleCall();
+    if (!set)
+        return false;
+    const bool on = atspi_state_set_contains(set, state);
+    g_object_unref(set);
+    return on;
+}
+
+// The element's states as bits, in one message; nothing when it does not answer.
+std::optional<quint64> stateBits(AtspiAccessible* acc, double timeout)
+{
+    prepareCall(acc, timeout);
+    AtspiStateSet* set = atspi_accessible_get_state_set(acc);
+    settleCall();
+    if (!set)
+        return std::nullopt;
+    quint64 bits = 0;
+    GArray* list = atspi_state_set_get_states(set);
+    for (guint i = 0; list && i < list->len; ++i) {
+        const int s = g_array_index(list, AtspiStateType, i);
+        if (s < 64)
+            bits |= quint64(1) << s;
+    }
+    if (list)
+        g_array_free(list, TRUE);
+    g_object_unref(set);
+    return bits;
+}
+
+bool isWindow(AtspiAccessible* acc, double timeout)
+{
+    GErrorSink err;
+    prepareCall(acc, timeout);
+    const AtspiRole r = atspi_accessible_get_role(acc, &err);
+    return !err.failed() && (r == ATSPI_ROLE_FRAME || r == ATSPI_ROLE_WINDOW || r == ATSPI_ROLE_DIALOG);
+}
+
+} // namespace atspi
+
+} // namespace tq

@@ -1,0 +1,610 @@
+#include "platform/x11/XTestKeySynth.h"
+#include "platform/system/WakeFd.h"
+
+#include "platform/x11/DisplayLoss.h"
+#include "platform/x11/KeyNames.h"
+#include "platform/system/Log.h"
+#include "platform/x11/XTestInjectedKeys.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <variant>
+
+namespace tq {
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+constexpr long kPingMark = 0x54514b53; // tells our pings' answers from those to the window manager's
+
+KeySym keysymFor(char32_t cp)
+{
+    switch (cp) {
+    case '\n':
+    case '\r':
+        return XK_Return;
+    case '\t':
+        return XK_Tab;
+    case '\b':
+        return XK_BackSpace;
+    default:
+        break;
+    }
+    if ((cp >= 0x20 && cp <= 0x7E) || (cp >= 0xA0 && cp <= 0xFF))
+        return KeySym(cp);
+    return KeySym(0x01000000u | cp);
+}
+
+struct TypeJob {
+    QString text;
+};
+struct PressJob {
+    KeyCode code;
+    std::uint8_t modifiers;
+    int count;
+};
+struct SentJob {
+    std::function<void()> done;
+};
+using Job = std::variant<TypeJob, PressJob, SentJob>;
+
+struct Stroke {
+    KeyCode code;
+    bool shifted;
+};
+
+} // namespace
+
+struct XTestKeySynth::Impl {
+    InjectedKeys& injected;
+    QObject context; // answers go to the main thread through it, while it lives
+    std::once_flag opening;
+    Display* display = nullptr;
+    bool hasXTest = false;
+    Atom wmProtocols = 0, netWmPing = 0;
+
+    std::mutex lock;
+    std::deque<Job> jobs;
+    bool stopping = false;
+    WakeFd wake;
+    std::thread thread;
+
+    // The thread's own.
+    QHash<KeyCode, KeySym> borrowed; // spare key codes mapped to a character now
+    QSet<KeyCode> unread;            // borrowed key codes typed with, not known to be read yet
+    long pingSerial = 0;
+    long pendingPing = 0;            // the last ping sent, still unanswered
+    QSet<KeyCode> pendingCovers;     // what its answer shows read
+    bool watchingRoot = false;
+
+    explicit Impl(InjectedKeys& i) : injected(i) {}
+
+    ~Impl()
+    {
+        if (thread.joinable()) {
+            {
+                std::lock_guard guard(lock);
+                stopping = true;
+            }
+            wakeUp();
+            thread.join();
+        }
+        if (display)
+            XCloseDisplay(display);
+    }
+
+    bool open()
+    {
+        std::call_once(opening, [this] {
+            display = openXDisplay(nullptr);
+            int ev = 0, err = 0, major = 0, minor = 0;
+            hasXTest = display && XTestQueryExtension(display, &ev, &err, &major, &minor);
+            if (display && !hasXTest)
+                log::warning(QStringLiteral("typing: the X server lacks XTest"));
+            if (!hasXTest || !wake.open()) {
+                hasXTest = false;
+                return;
+            }
+            wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
+            netWmPing = XInternAtom(display, "_NET_WM_PING", False);
+            thread = std::thread([this] { run(); });
+        });
+        return display && hasXTest;
+    }
+
+    void post(Job job)
+    {
+        {
+            std::lock_guard guard(lock);
+            jobs.push_back(std::move(job));
+        }
+        wakeUp();
+    }
+
+    void wakeUp() { wake.wake(); }
+    void drainWake() { wake.drain(); }
+
+    bool jobWaiting()
+    {
+        std::lock_guard guard(lock);
+        return stopping || !jobs.empty();
+    }
+
+    // The next job, with the typing queued right behind it joined to it.
+    std::optional<Job> take()
+    {
+        std::lock_guard guard(lock);
+        if (stopping || jobs.empty())
+            return std::nullopt;
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        if (auto* typing = std::get_if<TypeJob>(&job))
+            while (!jobs.empty() && std::holds_alternative<TypeJob>(jobs.front())) {
+                typing->text += std::get<TypeJob>(jobs.front()).text;
+                jobs.pop_front();
+            }
+        return job;
+    }
+
+    void run()
+    {
+        for (;;) {
+            {
+                std::lock_guard guard(lock);
+                if (stopping)
+                    break;
+            }
+            if (std::optional<Job> job = take()) {
+                if (auto* typing = std::get_if<TypeJob>(&*job))
+                    type(typing->text);
+                else if (auto* pressing = std::get_if<PressJob>(&*job))
+                    press(*pressing);
+                else
+                    QMetaObject::invokeMethod(&context, std::move(std::get<SentJob>(*job).done), Qt::QueuedConnection);
+                continue;
+            }
+            if (pendingPing) {
+                // Keys typed with borrowed key codes are still unread: their mapping stays
+                // until the program answers, or the next job needs the thread.
+                if (awaitPong(pendingPing, std::nullopt, true) && !jobWaiting())
+                    handBack();
+                continue;
+            }
+            pollfd p{wake.fd(), POLLIN, 0};
+            ::poll(&p, 1, -1);
+            drainWake();
+        }
+        // Ending: what is still borrowed goes back as it is.
+        unread.clear();
+        handBack();
+    }
+
+    void send(KeyCode code, bool press)
+    {
+        if (press)
+            injected.note(code);
+        XTestFakeKeyEvent(display, code, press ? True : False, CurrentTime);
+    }
+
+    KeyCode modifierKey(KeySym sym) { return XKeysymToKeycode(display, sym); }
+
+    // Held modifiers (but Caps Lock and Num Lock) would turn our keys into shortcuts, and a
+    // key still held (the shortcut that led to this insertion) would make our press of the
+    // same key a repeat that passes by the key tap: both are released first.
+    void releaseHeldKeys()
+    {
+        char keys[32] = {};
+        XQueryKeymap(display, keys);
+        XModifierKeymap* map = XGetModifierMapping(display);
+        const unsigned numLock = XkbKeysymToModifiers(display, XK_Num_Lock);
+        auto isLockKey = [&](int kc) {
+            if (!map)
+                return false;
+            for (int mod = 0; mod < 8; ++mod)
+                if (mod == LockMapIndex || (numLock & (1u << mod)))
+                    for (int i = 0; i < map->max_keypermod; ++i)
+                        if (map->modifiermap[mod * map->max_keypermod + i] == kc)
+                            return true;
+            return false;
+        };
+        for (int kc = 8; kc < 256; ++kc)
+            if ((keys[kc / 8] & (1 << (kc % 8))) && !isLockKey(kc))
+                XTestFakeKeyEvent(display, unsigned(kc), False, CurrentTime);
+        if (map)
+            XFreeModifiermap(map);
+    }
+
+    // Maps each key code to its character (NoSymbol: empty). Every change makes each program
+    // read the keymap again, and spare key codes lie scattered among the layout's keys: all of
+    // them change in one XKB request over the range they span, the keys between written back
+    // as the server has them.
+    void remap(const QHash<KeyCode, KeySym>& changes)
+    {
+        if (changes.isEmpty())
+            return;
+        const auto [first, last] = std::minmax_element(changes.keyBegin(), changes.keyEnd());
+        XkbDescPtr xkb = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+        if (!xkb) {
+            remapCore(changes);
+            return;
+        }
+        XkbMapChangesRec record{};
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+            int types[XkbNumKbdGroups] = {XkbOneLevelIndex};
+            const bool empty = it.value() == NoSymbol;
+            XkbChangeTypesOfKey(xkb, it.key(), empty ? 0 : 1, XkbGroup1Mask, types, &record);
+            if (!empty)
+                XkbKeySymsPtr(xkb, it.key())[0] = it.value();
+        }
+        record.changed = XkbKeySymsMask;
+        record.first_key_sym = *first;
+        record.num_key_syms = *last - *first + 1;
+        XkbChangeMap(display, xkb, &record);
+        XkbFreeKeyboard(xkb, 0, True);
+        XSync(display, False); // programs see the new mapping before the keys
+    }
+
+    // Without XKB: one core request per run of neighbouring key codes.
+    void remapCore(const QHash<KeyCode, KeySym>& changes)
+    {
+        QList<KeyCode> codes = changes.keys();
+        std::sort(codes.begin(), codes.end());
+        for (qsizetype start = 0; start < codes.size();) {
+            qsizetype end = start + 1;
+            while (end < codes.size() && codes.at(end) == codes.at(end - 1) + 1)
+                ++end;
+            QList<KeySym> syms((end - start) * 2, NoSymbol);
+            for (qsizetype i = start; i < end; ++i)
+                syms[(i - start) * 2] = syms[(i - start) * 2 + 1] = changes.value(codes.at(i));
+            XChangeKeyboardMapping(display, codes.at(start), 2, syms.data(), int(end - start));
+            start = end;
+        }
+        XSync(display, False);
+    }
+
+    // Every borrowed key code goes back empty; only when none is unread.
+    void handBack()
+    {
+        if (borrowed.isEmpty() || !unread.isEmpty())
+            return;
+        QHash<KeyCode, KeySym> empty;
+        for (auto it = borrowed.cbegin(); it != borrowed.cend(); ++it)
+            empty.insert(it.key(), NoSymbol);
+        remap(empty);
+        borrowed.clear();
+    }
+
+    Window focusWindow()
+    {
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        return focus;
+    }
+
+    // The top-level window of the program with the focus, when it answers pings.
+    Window pingTarget()
+    {
+        Window w = focusWindow();
+        for (int depth = 0; w != None && w != PointerRoot && depth < 32; ++depth) {
+            Atom* protocols = nullptr;
+            int count = 0;
+            if (XGetWMProtocols(display, w, &protocols, &count)) {
+                const bool pings = std::find(protocols, protocols + count, netWmPing) != protocols + count;
+                XFree(protocols);
+                return pings ? w : None;
+            }
+            Window root = None, parent = None, *children = nullptr;
+            unsigned n = 0;
+            if (!XQueryTree(display, w, &root, &parent, &children, &n))
+                return None;
+            if (children)
+                XFree(children);
+            if (parent == root)
+                return None;
+            w = parent;
+        }
+        return None;
+    }
+
+    void watchRoot(bool on)
+    {
+        if (on == watchingRoot)
+            return;
+        watchingRoot = on;
+        // Toolkits answer to either mask.
+        XSelectInput(display, DefaultRootWindow(display), on ? SubstructureNotifyMask | StructureNotifyMask : NoEventMask);
+        if (!on) {
+            XSync(display, False);
+            while (XPending(display)) {
+                XEvent ev;
+                XNextEvent(display, &ev);
+            }
+        }
+    }
+
+    // Pings the program with the focus after the keys sent so far: its answer shows it has
+    // read them. False when it cannot be asked.
+    bool ping()
+    {
+        const Window target = pingTarget();
+        if (target == None)
+            return false;
+        watchRoot(true); // before the ping: its answer goes to the root window
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = target;
+        ev.xclient.message_type = wmProtocols;
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = long(netWmPing);
+        ev.xclient.data.l[1] = CurrentTime;
+        ev.xclient.data.l[2] = long(target);
+        ev.xclient.data.l[3] = kPingMark;
+        ev.xclient.data.l[4] = ++pingSerial;
+        XSendEvent(display, target, False, NoEventMask, &ev);
+        XFlush(display);
+        pendingPing = pingSerial;
+        pendingCovers = unread;
+        return true;
+    }
+
+    // Waits for the answer to ping `serial`, until `deadline` (none: for as long as it takes)
+    // or, when `yieldToJobs`, a job comes. True when it came.
+    bool awaitPong(long serial, std::optional<Steady::time_point> deadline, bool yieldToJobs)
+    {
+        for (;;) {
+            while (XPending(display)) {
+                XEvent ev;
+                XNextEvent(display, &ev);
+                if (ev.type == ClientMessage && ev.xclient.message_type == wmProtocols
+                    && ev.xclient.data.l[0] == long(netWmPing) && ev.xclient.data.l[3] == kPingMark
+                    && ev.xclient.data.l[4] == serial) {
+                    for (KeyCode code : std::as_const(pendingCovers))
+                        unread.remove(code);
+                    pendingCovers.clear();
+                    pendingPing = 0;
+                    watchRoot(false);
+                    return true;
+                }
+            }
+            if (yieldToJobs ? jobWaiting() : stoppingNow())
+                return false;
+            int timeout = -1;
+            if (deadline) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Steady::now());
+                if (left.count() <= 0)
+                    return false;
+                timeout = int(left.count()) + 1;
+            }
+            pollfd p[2] = {{ConnectionNumber(display), POLLIN, 0}, {wake.fd(), POLLIN, 0}};
+            ::poll(p, 2, timeout);
+            if (p[1].revents & POLLIN)
+                drainWake();
+        }
+    }
+
+    bool stoppingNow()
+    {
+        std::lock_guard guard(lock);
+        return stopping;
+    }
+
+    // Waits until the program has read every key sent so far. False when it has not within
+    // the limit.
+    bool awaitRead()
+    {
+        if (ping())
+            return awaitPong(pendingPing, Steady::now() + kReadLimit, false);
+        // A program that cannot be asked gets a moment to read them.
+        XSync(display, False);
+        std::this_thread::sleep_for(kUnconfirmedRead);
+        unread.clear();
+        return true;
+    }
+
+    void sendStrokes(QList<Stroke>& strokes, KeyCode shift)
+    {
+        for (const Stroke& s : std::as_const(strokes)) {
+            if (s.shifted && shift)
+                XTestFakeKeyEvent(display, shift, True, CurrentTime);
+            send(s.code, true);
+            send(s.code, false);
+            if (s.shifted && shift)
+                XTestFakeKeyEvent(display, shift, False, CurrentTime);
+        }
+        XSync(display, False);
+        strokes.clear();
+    }
+
+    void type(const QString& text)
+    {
+        if (text.isEmpty())
+            return;
+        releaseHeldKeys();
+        const Window target = focusWindow();
+
+        int minCode = 0, maxCode = 0, per = 0;
+        XDisplayKeycodes(display, &minCode, &maxCode);
+        const int count = maxCode - minCode + 1;
+        KeySym* map = XGetKeyboardMapping(display, KeyCode(minCode), count, &per);
+        if (!map) {
+            log::warning(QStringLiteral("typing: the keymap could not be read; nothing typed"));
+            return;
+        }
+        XkbStateRec state{};
+        XkbGetState(display, XkbUseCoreKbd, &state);
+        const int column = (state.group > 0 && per >= 4) ? 2 : 0;
+        const bool capsLocked = state.locked_mods & LockMask;
+        const KeyCode shift = modifierKey(XK_Shift_L);
+
+        // The layout's own key codes, and the empty ones to borrow.
+        QHash<KeySym, std::pair<KeyCode, bool>> layout;
+        QList<KeyCode> spare;
+        for (int i = count - 1; i >= 0; --i) {
+            const auto code = KeyCode(minCode + i);
+            if (borrowed.contains(code))
+                continue;
+            bool empty = true;
+            for (int c = 0; c < per && empty; ++c)
+                empty = map[i * per + c] == NoSymbol;
+            if (empty)
+                spare.append(code);
+        }
+        for (int level = 1; level >= 0; --level)
+            for (int i = count - 1; i >= 0; --i)
+                if (column + level < per && !borrowed.contains(KeyCode(minCode + i)))
+                    if (const KeySym sym = map[i * per + column + level]; sym != NoSymbol)
+                        layout.insert(sym, {KeyCode(minCode + i), level == 1}); // lowest code, first level wins
+        XFree(map);
+
+        QHash<KeyCode, KeySym> changes; // made before this round's keys go
+        QList<Stroke> strokes;
+        const auto flush = [&] {
+            remap(changes);
+            changes.clear();
+            sendStrokes(strokes, shift);
+        };
+        // A key code for a character the layout lacks; none while every one is unread.
+        const auto borrow = [&](KeySym sym) -> std::optional<KeyCode> {
+            for (auto it = borrowed.cbegin(); it != borrowed.cend(); ++it)
+                if (it.value() == sym)
+                    return it.key();
+            if (!spare.isEmpty()) {
+                const KeyCode code = spare.takeFirst();
+                borrowed.insert(code, sym);
+                changes.insert(code, sym);
+                return code;
+            }
+            for (auto it = borrowed.begin(); it != borrowed.end(); ++it)
+                if (!unread.contains(it.key())) {
+                    it.value() = sym;
+                    changes.insert(it.key(), sym);
+                    return it.key();
+                }
+            return std::nullopt;
+        };
+
+        const QList<uint> units = text.toUcs4();
+        for (qsizetype i = 0; i < units.size(); ++i) {
+            const KeySym sym = keysymFor(char32_t(units.at(i)));
+            if (auto it = layout.constFind(sym); it != layout.constEnd()) {
+                bool shifted = it->second;
+                KeySym lower = 0, upper = 0;
+                XConvertCase(sym, &lower, &upper);
+                if (capsLocked && lower != upper)
+                    shifted = !shifted;
+                strokes.append(Stroke{it->first, shifted});
+                continue;
+            }
+            std::optional<KeyCode> code = borrow(sym);
+            if (!code) {
+                // Every borrowed key code is taken by keys not yet read: send them, and go on
+                // once the program has read them.
+                flush();
+                if (!awaitRead()) {
+                    log::warning(QStringLiteral("typing: the window did not read its keys within %1 s; %2 of %3 characters were not typed")
+                                     .arg(std::chrono::duration_cast<std::chrono::seconds>(kReadLimit).count())
+                                     .arg(units.size() - i)
+                                     .arg(units.size()));
+                    return;
+                }
+                // The next round goes only where the first went.
+                if (focusWindow() != target) {
+                    log::warning(QStringLiteral("typing: the focus moved to another window; %1 of %2 characters were not typed")
+                                     .arg(units.size() - i)
+                                     .arg(units.size()));
+                    return;
+                }
+                code = borrow(sym);
+            }
+            if (!code) {
+                log::warning(QStringLiteral("typing: the keymap has no spare key code; %1 of %2 characters were not typed")
+                                 .arg(units.size() - i)
+                                 .arg(units.size()));
+                flush();
+                return;
+            }
+            unread.insert(*code);
+            strokes.append(Stroke{*code, false});
+        }
+        flush();
+        // Borrowed key codes go back once the program has read their keys (in the idle
+        // loop), unless more typing follows at once.
+        if (!unread.isEmpty() && !ping()) {
+            XSync(display, False);
+            std::this_thread::sleep_for(kUnconfirmedRead);
+            unread.clear();
+        }
+        if (unread.isEmpty() && !jobWaiting())
+            handBack();
+    }
+
+    void press(const PressJob& job)
+    {
+        releaseHeldKeys();
+        QList<KeyCode> mods;
+        const std::pair<std::uint8_t, KeySym> table[] = {
+            {4, XK_Control_L}, {2, XK_Alt_L}, {8, XK_Shift_L}, {1, XK_Super_L}};
+        for (const auto& [bit, sym] : table)
+            if ((job.modifiers & bit) && modifierKey(sym))
+                mods.append(modifierKey(sym));
+        for (KeyCode m : mods)
+            XTestFakeKeyEvent(display, m, True, CurrentTime);
+        for (int i = 0; i < job.count; ++i) {
+            send(job.code, true);
+            send(job.code, false);
+        }
+        for (auto it = mods.rbegin(); it != mods.rend(); ++it)
+            XTestFakeKeyEvent(display, *it, False, CurrentTime);
+        XSync(display, False);
+    }
+};
+
+XTestKeySynth::XTestKeySynth(InjectedKeys& injected) : d(std::make_unique<Impl>(injected)) {}
+
+XTestKeySynth::~XTestKeySynth() = default;
+
+bool XTestKeySynth::available() { return d->open(); }
+
+void XTestKeySynth::typeText(const QString& text)
+{
+    if (d->open() && !text.isEmpty())
+        d->post(TypeJob{text});
+}
+
+void XTestKeySynth::pressKey(std::uint16_t macKeyCode, std::uint8_t modifiers, int count)
+{
+    if (!d->open() || count < 1)
+        return;
+    if (const auto code = x11KeyCodeFromMac(macKeyCode))
+        d->post(PressJob{KeyCode(*code), modifiers, count});
+}
+
+void XTestKeySynth::afterSent(std::function<void()> done)
+{
+    if (d->open())
+        d->post(SentJob{std::move(done)});
+    else
+        QMetaObject::invokeMethod(&d->context, std::move(done), Qt::QueuedConnection);
+}
+
+} // namespace tq
