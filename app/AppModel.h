@@ -5,8 +5,8 @@
 // competing applications) to the completion engine and the windows. Main thread only.
 
 #include "engines/ProviderHub.h"
-#include "input/TapEvent.h"
 #include "field/AXFieldSource.h"
+#include "input/TapEvent.h"
 #include "platform/system/Clock.h"
 
 #include <QObject>

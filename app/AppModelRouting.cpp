@@ -4,14 +4,14 @@
 #include "app/AppModel.h"
 
 #include "app/WindowManager.h"
-#include "services/Permissions.h"
+#include "completion/CompletionEngine.h"
 #include "completion/CompletionEngine.h"
 #include "field/ContextCollector.h"
 #include "input/RivalWatcher.h"
-#include "platform/x11/ActiveApp.h"
-#include "platform/system/Log.h"
 #include "platform/Platform.h"
-#include "completion/CompletionEngine.h"
+#include "platform/system/Log.h"
+#include "platform/x11/ActiveApp.h"
+#include "services/Permissions.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 

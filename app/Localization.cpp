@@ -1,7 +1,7 @@
 #include "app/Localization.h"
 
-#include "platform/system/Defaults.h"
 #include "platform/desktop/DesktopEntry.h"
+#include "platform/system/Defaults.h"
 #include "platform/system/Log.h"
 #include "services/AppLanguage.h"
 #include "ui/design/Formatters.h"

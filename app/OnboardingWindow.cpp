@@ -4,12 +4,12 @@
 #include "app/IntroWindow.h"
 #include "app/WindowManager.h"
 #include "completion/CompletionEngine.h"
+#include "platform/Platform.h"
 #include "platform/desktop/ReduceMotion.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Components.h"
 #include "ui/onboarding/OnboardingView.h"
 #include "ui/settings/LanguagePicker.h"
-#include "platform/Platform.h"
 
 #include <QVBoxLayout>
 

@@ -3,11 +3,11 @@
 #include "app/AppModel.h"
 #include "app/WindowManager.h"
 #include "completion/CompletionEngine.h"
+#include "platform/Platform.h"
 #include "platform/desktop/ReduceMotion.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Components.h"
 #include "ui/onboarding/RivalPromptView.h"
-#include "platform/Platform.h"
 
 #include <QVBoxLayout>
 

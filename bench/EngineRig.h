@@ -2,16 +2,16 @@
 // What the completion-engine benchmarks build an engine over: fake services, real stores and a
 // field source whose snapshot the benchmark sets.
 
-#include "services/PowerMonitor.h"
-#include "services/TypoChecker.h"
 #include "completion/CompletionEngine.h"
-#include "platform/system/Clock.h"
 #include "platform/fakes/FakeCrypto.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeKeychain.h"
 #include "platform/fakes/FakePlatform.h"
 #include "platform/fakes/FakePowerSource.h"
 #include "platform/fakes/FakeSpellChecker.h"
+#include "platform/system/Clock.h"
+#include "services/PowerMonitor.h"
+#include "services/TypoChecker.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"

@@ -7,10 +7,10 @@
 // Needs the desktop session: tools/desktop-session.sh build/bench/tq_bench_field_snapshot
 #include "QtBenchMain.h"
 #include "field/AXFieldSource.h"
-#include "platform/x11/ActiveApp.h"
-#include "platform/accessibility/AtSpiAccessibility.h"
-#include "platform/x11/KeySynth.h"
 #include "platform/Platform.h"
+#include "platform/accessibility/AtSpiAccessibility.h"
+#include "platform/x11/ActiveApp.h"
+#include "platform/x11/KeySynth.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,6 @@
 // tools/desktop-session.sh it maps a real window.
 
 #include "QtBenchMain.h"
-#include "services/Permissions.h"
 #include "input/RivalWatcher.h"
 #include "platform/fakes/FakeAccessibilityAccess.h"
 #include "platform/fakes/FakeDefaults.h"
@@ -14,6 +13,7 @@
 #include "platform/fakes/FakeScreenCaptureAccess.h"
 #include "platform/fakes/FakeTrayHost.h"
 #include "platform/fakes/FakeWorkspace.h"
+#include "services/Permissions.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"

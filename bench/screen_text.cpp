@@ -6,8 +6,8 @@
 // meanwhile (tools/desktop-session.sh build/bench/tq_bench_screen_text).
 #include "QtBenchMain.h"
 #include "field/ScreenText.h"
-#include "platform/x11/ActiveApp.h"
 #include "platform/Platform.h"
+#include "platform/x11/ActiveApp.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,14 +2,14 @@
 
 #include "platform/Platform.h"
 
-#include "services/PowerMonitor.h"
-#include "services/TypoChecker.h"
 #include "completion/Following.h"
 #include "engines/ProviderHub.h"
 #include "field/ContextCollector.h"
 #include "platform/language/Chars.h"
 #include "platform/system/Defaults.h"
 #include "platform/system/Log.h"
+#include "services/PowerMonitor.h"
+#include "services/TypoChecker.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"
 #include "stores/WritingMemory.h"

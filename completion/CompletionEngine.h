@@ -3,13 +3,6 @@
 // the active provider for it, shows it as ghost text and handles the keys that act on it.
 // One instance for the whole run, confined to the main thread.
 
-#include "platform/language/Text.h"
-#include "engines/CompletionProvider.h"
-#include "field/FieldSnapshot.h"
-#include "field/FieldSource.h"
-#include "field/PromptContext.h"
-#include "overlay/EmojiItem.h"
-#include "overlay/GhostContent.h"
 #include "completion/AlternativesController.h"
 #include "completion/EmojiOffers.h"
 #include "completion/EngineStatus.h"
@@ -20,6 +13,13 @@
 #include "completion/HoldRules.h"
 #include "completion/Observed.h"
 #include "completion/RequestBuilding.h"
+#include "engines/CompletionProvider.h"
+#include "field/FieldSnapshot.h"
+#include "field/FieldSource.h"
+#include "field/PromptContext.h"
+#include "overlay/EmojiItem.h"
+#include "overlay/GhostContent.h"
+#include "platform/language/Text.h"
 #include "platform/system/Clock.h"
 #include "settings/AppRules.h"
 #include "settings/Enums.h"

@@ -3,8 +3,8 @@
 #include "completion/EmojiIndex.h"
 #include "overlay/EmojiPickerPanel.h"
 #include "platform/language/Chars.h"
-#include "platform/system/Log.h"
 #include "platform/language/Text.h"
+#include "platform/system/Log.h"
 #include "settings/Preferences.h"
 
 namespace tq {

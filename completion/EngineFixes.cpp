@@ -2,9 +2,9 @@
 
 #include "completion/CompletionEngine.h"
 
-#include "platform/system/Log.h"
 #include "platform/Platform.h"
 #include "platform/language/SpellChecker.h"
+#include "platform/system/Log.h"
 #include "services/TypoChecker.h"
 
 #include <QPointer>

@@ -3,11 +3,11 @@
 
 #include "completion/CompletionEngine.h"
 
-#include "services/PowerMonitor.h"
-#include "services/TypoChecker.h"
 #include "completion/Following.h"
 #include "completion/ReplyCleanup.h"
 #include "platform/language/Chars.h"
+#include "services/PowerMonitor.h"
+#include "services/TypoChecker.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"
 #include "stores/WritingMemory.h"

@@ -4,10 +4,10 @@
 
 #include "platform/Platform.h"
 
-#include "services/TypoChecker.h"
 #include "overlay/AlternativesPanel.h"
 #include "platform/language/Chars.h"
 #include "platform/system/Log.h"
+#include "services/TypoChecker.h"
 #include "settings/Preferences.h"
 #include "stores/WritingMemory.h"
 

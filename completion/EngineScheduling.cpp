@@ -3,8 +3,8 @@
 
 #include "completion/CompletionEngine.h"
 
-#include "services/PowerMonitor.h"
 #include "completion/FixOffers.h"
+#include "services/PowerMonitor.h"
 #include "settings/Preferences.h"
 
 #include <cmath>

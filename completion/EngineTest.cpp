@@ -4,8 +4,8 @@
 #include "completion/Prompts.h"
 #include "completion/RequestBuilding.h"
 #include "engines/ProviderHub.h"
-#include "platform/system/Clock.h"
 #include "platform/language/Text.h"
+#include "platform/system/Clock.h"
 #include "settings/Preferences.h"
 
 namespace tq {

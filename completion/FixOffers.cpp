@@ -1,9 +1,9 @@
 #include "completion/FixOffers.h"
 
-#include "services/TypoChecker.h"
 #include "overlay/GhostLayout.h"
 #include "platform/language/Chars.h"
 #include "platform/system/Log.h"
+#include "services/TypoChecker.h"
 #include "settings/Preferences.h"
 
 namespace tq {

@@ -1,7 +1,7 @@
 #include "engines/BuiltInProvider.h"
 
-#include "platform/system/Log.h"
 #include "platform/language/Text.h"
+#include "platform/system/Log.h"
 
 #include <new>
 #include <utility>

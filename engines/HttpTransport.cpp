@@ -2,8 +2,8 @@
 
 #include "engines/PlainHttp.h"
 #include "platform/language/Chars.h"
-#include "platform/system/Clock.h"
 #include "platform/language/Text.h"
+#include "platform/system/Clock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

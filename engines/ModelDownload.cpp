@@ -1,8 +1,8 @@
 #include "engines/ModelDownload.h"
 
+#include "platform/language/Text.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Log.h"
-#include "platform/language/Text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "engines/ModelStore.h"
 
 #include "engines/ModelDownload.h"
+#include "platform/language/Text.h"
 #include "platform/system/Crypto.h"
 #include "platform/system/DiskSpace.h"
 #include "platform/system/Log.h"
-#include "platform/language/Text.h"
 
 #include <QDir>
 #include <QFile>

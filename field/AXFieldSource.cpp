@@ -1,8 +1,8 @@
 // Attaching to the active application and watching its focused element.
 #include "field/AXFieldSource.h"
 
-#include "platform/system/Log.h"
 #include "platform/accessibility/WebRuntime.h"
+#include "platform/system/Log.h"
 
 #include <QCoreApplication>
 

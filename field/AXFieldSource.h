@@ -7,8 +7,8 @@
 #include "field/FieldSource.h"
 #include "field/RestartHint.h"
 #include "field/TextInjecting.h"
-#include "platform/x11/ActiveApp.h"
 #include "platform/system/Clock.h"
+#include "platform/x11/ActiveApp.h"
 
 #include <QFont>
 #include <QObject>

@@ -3,8 +3,8 @@
 #include "field/AXFieldSource.h"
 #include "field/LaidOutText.h"
 
-#include "platform/language/Chars.h"
 #include "platform/accessibility/FieldFont.h"
+#include "platform/language/Chars.h"
 
 #include <QFontMetricsF>
 

@@ -2,13 +2,13 @@
 
 #include "field/AXElement.h"
 #include "field/WindowTitle.h"
-#include "platform/accessibility/Accessibility.h"
-#include "platform/x11/ActiveApp.h"
-#include "platform/language/Chars.h"
-#include "platform/x11/Clipboard.h"
-#include "platform/system/Log.h"
 #include "platform/Platform.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/language/Chars.h"
+#include "platform/system/Log.h"
 #include "platform/system/UserAccount.h"
+#include "platform/x11/ActiveApp.h"
+#include "platform/x11/Clipboard.h"
 #include "settings/Preferences.h"
 
 #include <QCoreApplication>

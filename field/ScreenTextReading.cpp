@@ -1,10 +1,10 @@
 #include "field/ScreenText.h"
 
+#include "platform/Platform.h"
 #include "platform/accessibility/Accessibility.h"
-#include "platform/x11/ActiveApp.h"
 #include "platform/language/Chars.h"
 #include "platform/system/Clock.h"
-#include "platform/Platform.h"
+#include "platform/x11/ActiveApp.h"
 #include "platform/x11/Screen.h"
 #include "platform/x11/ScreenCaptureAccess.h"
 

@@ -1,8 +1,8 @@
 #include "field/ScreenText.h"
 
-#include "platform/x11/ActiveApp.h"
-#include "platform/system/Log.h"
 #include "platform/Platform.h"
+#include "platform/system/Log.h"
+#include "platform/x11/ActiveApp.h"
 #include "platform/x11/WindowCapture.h"
 
 #include <QCoreApplication>

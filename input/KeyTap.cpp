@@ -1,7 +1,7 @@
 #include "input/KeyTap.h"
 
-#include "platform/x11/KeyTapSource.h"
 #include "platform/system/Log.h"
+#include "platform/x11/KeyTapSource.h"
 
 #include <QPointer>
 

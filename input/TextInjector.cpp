@@ -1,7 +1,7 @@
 #include "input/TextInjector.h"
 
-#include "platform/x11/KeySynth.h"
 #include "platform/system/Log.h"
+#include "platform/x11/KeySynth.h"
 #include "settings/KeyCombo.h"
 
 #include <QPointer>

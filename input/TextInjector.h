@@ -6,8 +6,8 @@
 // is left alone and the text typed instead.
 
 #include "field/TextInjecting.h"
-#include "platform/x11/Clipboard.h"
 #include "platform/system/Clock.h"
+#include "platform/x11/Clipboard.h"
 
 #include <QObject>
 #include <QStringList>

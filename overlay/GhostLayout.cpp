@@ -1,7 +1,7 @@
 #include "overlay/GhostLayout.h"
 
-#include "platform/language/Chars.h"
 #include "platform/accessibility/FieldFont.h"
+#include "platform/language/Chars.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

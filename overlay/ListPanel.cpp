@@ -1,9 +1,9 @@
 #include "overlay/ListPanel.h"
 
+#include "look/Palette.h"
 #include "overlay/GhostLayout.h"
 #include "platform/desktop/ColourScheme.h"
 #include "platform/x11/OverlayWindow.h"
-#include "look/Palette.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

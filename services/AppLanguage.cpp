@@ -1,7 +1,7 @@
 #include "services/AppLanguage.h"
 
-#include "platform/system/Defaults.h"
 #include "platform/language/Text.h"
+#include "platform/system/Defaults.h"
 
 #include <QCollator>
 #include <QLocale>

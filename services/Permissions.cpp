@@ -2,10 +2,10 @@
 
 #include "platform/accessibility/AccessibilityAccess.h"
 #include "platform/desktop/DesktopSettings.h"
-#include "platform/system/Log.h"
 #include "platform/desktop/LoginItem.h"
-#include "platform/x11/ScreenCaptureAccess.h"
 #include "platform/language/Text.h"
+#include "platform/system/Log.h"
+#include "platform/x11/ScreenCaptureAccess.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "settings/AppRules.h"
 
-#include "platform/system/AppFolder.h"
 #include "platform/language/Chars.h"
-#include "platform/system/Log.h"
 #include "platform/language/Text.h"
+#include "platform/system/AppFolder.h"
+#include "platform/system/Log.h"
 
 #include <QFile>
 #include <QJsonDocument>

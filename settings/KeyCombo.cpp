@@ -1,7 +1,7 @@
 #include "settings/KeyCombo.h"
 
-#include "platform/x11/KeyNames.h"
 #include "platform/language/Text.h"
+#include "platform/x11/KeyNames.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

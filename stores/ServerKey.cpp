@@ -1,7 +1,7 @@
 #include "stores/ServerKey.h"
 
-#include "platform/system/Log.h"
 #include "platform/language/Text.h"
+#include "platform/system/Log.h"
 
 #include <QStringDecoder>
 #include <QThread>

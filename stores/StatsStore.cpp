@@ -1,7 +1,7 @@
 #include "stores/StatsStore.h"
 
-#include "platform/system/AppFolder.h"
 #include "platform/language/Chars.h"
+#include "platform/system/AppFolder.h"
 #include "platform/system/Log.h"
 
 #include <QJsonArray>

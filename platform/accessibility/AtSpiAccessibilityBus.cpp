@@ -1,8 +1,8 @@
 #include "platform/accessibility/AtSpiAccessibilityBus.h"
 
 #include "platform/accessibility/AtSpiAccessibility.h"
-#include "platform/x11/DisplayLoss.h"
 #include "platform/system/Log.h"
+#include "platform/x11/DisplayLoss.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>

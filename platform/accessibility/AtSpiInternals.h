@@ -3,14 +3,14 @@
 // and a program's silence), the reader's records, one AT-SPI object as an element, and the
 // observer of notifications. Included only by the reader's own sources.
 
-#include "platform/accessibility/AtSpiAccessibility.h"
 #include "platform/accessibility/AccessibilityAccess.h"
+#include "platform/accessibility/AtSpiAccessibility.h"
 #include "platform/accessibility/AtSpiAccessibilityBus.h"
 #include "platform/accessibility/AtSpiOwnTree.h"
-#include "platform/system/Log.h"
 #include "platform/accessibility/ReportedWindow.h"
-#include "platform/x11/Xcb.h"
+#include "platform/system/Log.h"
 #include "platform/x11/Screen.h"
+#include "platform/x11/Xcb.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

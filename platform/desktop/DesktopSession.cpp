@@ -1,7 +1,7 @@
 #include "platform/desktop/DesktopSession.h"
 
-#include "platform/x11/DisplayLoss.h"
 #include "platform/language/Text.h"
+#include "platform/x11/DisplayLoss.h"
 
 #include <QDBusMessage>
 #include <QDBusReply>

@@ -1,7 +1,7 @@
 #include "platform/desktop/StatusNotifierItem.h"
 
-#include "platform/system/Log.h"
 #include "platform/desktop/StatusNotifierAdaptor.h"
+#include "platform/system/Log.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -2,7 +2,6 @@
 // Every platform service as an in-memory fake, in virtual time. A test makes one, steers the
 // fakes through the typed accessors and hands it (or single services) to the code under test.
 
-#include "platform/system/Clock.h"
 #include "platform/Platform.h"
 #include "platform/fakes/FakeAccessibility.h"
 #include "platform/fakes/FakeAccessibilityAccess.h"
@@ -21,19 +20,20 @@
 #include "platform/fakes/FakeMemoryPressure.h"
 #include "platform/fakes/FakeOnDeviceModel.h"
 #include "platform/fakes/FakeOverlayScreens.h"
+#include "platform/fakes/FakePointerWatcher.h"
 #include "platform/fakes/FakePowerSource.h"
 #include "platform/fakes/FakeReduceMotion.h"
 #include "platform/fakes/FakeScreen.h"
 #include "platform/fakes/FakeScreenCaptureAccess.h"
 #include "platform/fakes/FakeSessionEnd.h"
 #include "platform/fakes/FakeSingleInstance.h"
-#include "platform/fakes/FakePointerWatcher.h"
 #include "platform/fakes/FakeSpellChecker.h"
 #include "platform/fakes/FakeTrayHost.h"
 #include "platform/fakes/FakeUserAccount.h"
 #include "platform/fakes/FakeWindowCapture.h"
 #include "platform/fakes/FakeWindowList.h"
 #include "platform/fakes/FakeWorkspace.h"
+#include "platform/system/Clock.h"
 
 namespace tq {
 

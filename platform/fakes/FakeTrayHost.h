@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/x11/TrayHost.h"
 #include "platform/fakes/FakeStatusNotifierItem.h"
+#include "platform/x11/TrayHost.h"
 
 namespace tq {
 

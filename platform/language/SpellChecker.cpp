@@ -1,7 +1,7 @@
 #include "platform/language/SpellChecker.h"
 
-#include "platform/x11/DisplayLoss.h"
 #include "platform/system/Log.h"
+#include "platform/x11/DisplayLoss.h"
 
 #include <QBitArray>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "platform/x11/Clipboard.h"
 
+#include "platform/system/Log.h"
 #include "platform/x11/ClipboardOwner.h"
 #include "platform/x11/ClipboardReader.h"
-#include "platform/system/Log.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,7 @@
 #include "platform/x11/ClipboardReader.h"
 
 #include "platform/system/Log.h"
+#include "platform/x11/Xcb.h"
 
 #include <QHash>
 #include <QStringList>
@@ -200,14 +201,7 @@ private:
         return true;
     }
 
-    xcb_atom_t intern(const char* name)
-    {
-        auto cookie = xcb_intern_atom(conn_, 0, uint16_t(strlen(name)), name);
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(conn_, cookie, nullptr);
-        const xcb_atom_t a = r ? r->atom : 0;
-        free(r);
-        return a;
-    }
+    xcb_atom_t intern(const char* name) { return xcb::atom(conn_, name); }
 
     QString nameOf(xcb_atom_t atom)
     {

@@ -1,8 +1,9 @@
 #include "platform/x11/TrayHost.h"
 
-#include "platform/system/Log.h"
 #include "platform/desktop/StatusNotifierItem.h"
 #include "platform/language/Text.h"
+#include "platform/system/Log.h"
+#include "platform/x11/Xcb.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -111,13 +112,7 @@ struct DesktopTrayHost::X11 {
         if (conn)
             xcb_disconnect(conn);
     }
-    xcb_atom_t atom(const QByteArray& name)
-    {
-        auto r = xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, uint16_t(name.size()), name.constData()), nullptr);
-        const xcb_atom_t a = r ? r->atom : 0;
-        free(r);
-        return a;
-    }
+    xcb_atom_t atom(const QByteArray& name) { return xcb::atom(conn, name.constData()); }
     // Reads the selection's owner and follows the end of its window.
     bool readOwner()
     {

@@ -1,6 +1,7 @@
 #include "platform/x11/WindowList.h"
 
 #include "platform/x11/Screen.h"
+#include "platform/x11/Xcb.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -90,14 +91,7 @@ private:
         return true;
     }
 
-    xcb_atom_t atom(const char* name)
-    {
-        auto cookie = xcb_intern_atom(conn_, 0, uint16_t(strlen(name)), name);
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(conn_, cookie, nullptr);
-        const xcb_atom_t a = r ? r->atom : 0;
-        free(r);
-        return a;
-    }
+    xcb_atom_t atom(const char* name) { return xcb::atom(conn_, name); }
 
     QByteArray property(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type, uint32_t maxLongs = 64)
     {

@@ -1,7 +1,7 @@
 #include "platform/x11/Workspace.h"
 
-#include "platform/x11/ActiveApp.h"
 #include "platform/system/Clock.h"
+#include "platform/x11/ActiveApp.h"
 #include "platform/x11/DisplayLoss.h"
 
 #include <QCoreApplication>

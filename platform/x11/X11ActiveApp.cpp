@@ -1,6 +1,7 @@
 #include "platform/x11/X11ActiveApp.h"
 
 #include "platform/accessibility/WebRuntime.h"
+#include "platform/x11/Xcb.h"
 
 #include <QSocketNotifier>
 
@@ -23,14 +24,7 @@ struct X11ActiveApp::Impl {
     std::unique_ptr<QSocketNotifier> notifier;
     qint64 lastPid = -1;
 
-    xcb_atom_t atom(const char* name)
-    {
-        auto cookie = xcb_intern_atom(conn, 0, uint16_t(strlen(name)), name);
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(conn, cookie, nullptr);
-        xcb_atom_t a = r ? r->atom : 0;
-        free(r);
-        return a;
-    }
+    xcb_atom_t atom(const char* name) { return xcb::atom(conn, name); }
 
     // Read on the queries' connection unless `on` names another.
     QByteArray property(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type, uint32_t maxLongs = 1024,

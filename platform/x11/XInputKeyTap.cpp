@@ -1,11 +1,11 @@
 #include "platform/x11/XInputKeyTap.h"
 #include "platform/system/WakeFd.h"
 
+#include "platform/system/Log.h"
 #include "platform/x11/DisplayLoss.h"
 #include "platform/x11/EventLag.h"
-#include "platform/x11/KeyboardGrab.h"
 #include "platform/x11/KeyNames.h"
-#include "platform/system/Log.h"
+#include "platform/x11/KeyboardGrab.h"
 #include "platform/x11/XTestInjectedKeys.h"
 
 #include <QCoreApplication>

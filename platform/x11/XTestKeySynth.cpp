@@ -1,9 +1,9 @@
 #include "platform/x11/XTestKeySynth.h"
 #include "platform/system/WakeFd.h"
 
+#include "platform/system/Log.h"
 #include "platform/x11/DisplayLoss.h"
 #include "platform/x11/KeyNames.h"
-#include "platform/system/Log.h"
 #include "platform/x11/XTestInjectedKeys.h"
 
 #include <QHash>

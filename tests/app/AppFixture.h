@@ -4,8 +4,8 @@
 #include "app/AppDelegate.h"
 #include "app/AppModel.h"
 #include "app/WindowManager.h"
-#include "services/Permissions.h"
 #include "platform/fakes/FakePlatform.h"
+#include "services/Permissions.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,18 +1,18 @@
 #include "AppFixture.h"
 
 #include "completion/CompletionEngine.h"
-#include "field/FieldSource.h"
-#include "field/ContextCollector.h"
-#include "services/PowerMonitor.h"
 #include "engines/BuiltInProvider.h"
 #include "engines/ModelStore.h"
-#include "stores/StatsStore.h"
+#include "field/ContextCollector.h"
+#include "field/FieldSource.h"
 #include "input/KeyTap.h"
+#include "input/RivalWatcher.h"
 #include "overlay/EmojiPickerPanel.h"
 #include "overlay/GhostPanel.h"
-#include "input/RivalWatcher.h"
+#include "services/PowerMonitor.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
+#include "stores/StatsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 #include "AppFixture.h"
 
 #include "completion/CompletionEngine.h"
-#include "platform/system/MemoryPressure.h"
 #include "platform/desktop/SessionEnd.h"
+#include "platform/fakes/FakeTrayHost.h"
+#include "platform/system/MemoryPressure.h"
 #include "platform/system/SingleInstance.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"
 #include "stores/WritingMemory.h"
-#include "platform/fakes/FakeTrayHost.h"
 #include "ui/menubar/StatusItem.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 
 #include "input/RivalWatcher.h"
-#include "platform/fakes/FakeTrayHost.h"
 #include "platform/desktop/SessionEnd.h"
+#include "platform/fakes/FakeTrayHost.h"
 #include "platform/system/SingleInstance.h"
 #include "settings/Preferences.h"
 #include "support/LookCheck.h"

@@ -7,8 +7,8 @@
 
 #include "input/RivalWatcher.h"
 #include "platform/desktop/SessionEnd.h"
-#include "platform/system/SingleInstance.h"
 #include "platform/fakes/FakeTrayHost.h"
+#include "platform/system/SingleInstance.h"
 #include "services/AppLanguage.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"

@@ -125,6 +125,7 @@ TEST_P(Browser, ARichEditorsParagraphIsTheField)
     run("xdotool", {"key", "Tab"});
     EXPECT_TRUE(waitFor([&] { return title() == "Letter: Dear Anna,|Thanks for the map.|Hello world"; }, testwait::kPatience))
         << title().toStdString();
+    EXPECT_TRUE(waitFor([&] { return bool(program.ghost()); }, testwait::kPatience)); // the rest, seen before its key
     run("xdotool", {"key", "grave"});
     EXPECT_TRUE(waitFor([&] { return title() == "Letter: Dear Anna,|Thanks for the map.|Hello world is wide"; }, testwait::kPatience))
         << title().toStdString();

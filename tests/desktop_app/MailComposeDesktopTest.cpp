@@ -105,6 +105,7 @@ TEST_F(MailCompose, TheBodyIsTheField)
     EXPECT_TRUE(waitFor([&] { return readField(thunderbird.processId()).text.trimmed().endsWith("Hello world"); },
                         testwait::kPatience))
         << readField(thunderbird.processId()).text.toStdString();
+    EXPECT_TRUE(waitFor([&] { return bool(program.ghost()); }, testwait::kPatience)); // the rest, seen before its key
     run("xdotool", {"key", "grave"});
     EXPECT_TRUE(waitFor([&] { return readField(thunderbird.processId()).text.trimmed().endsWith("Hello world is wide"); },
                         testwait::kPatience))

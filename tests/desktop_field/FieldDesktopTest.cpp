@@ -1,13 +1,13 @@
 // The field source against real applications in the desktop session: zenity's GTK entry and
 // text view, and our Qt field application, typed into with XTest (xdotool).
 #include "support/DesktopApp.h"
-#include "support/SessionTest.h"
 #include "field/AXFieldSource.h"
-#include "platform/x11/ActiveApp.h"
-#include "platform/accessibility/AtSpiAccessibility.h"
 #include "platform/Platform.h"
+#include "platform/accessibility/AtSpiAccessibility.h"
+#include "platform/x11/ActiveApp.h"
 #include "platform/x11/X11ActiveApp.h"
 #include "platform/x11/XInputKeyTap.h"
+#include "support/SessionTest.h"
 #include "support/Wait.h"
 
 #include <QElapsedTimer>

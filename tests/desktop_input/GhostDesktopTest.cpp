@@ -4,9 +4,9 @@
 #include "overlay/EmojiPickerPanel.h"
 #include "overlay/GhostPanel.h"
 #include "overlay/ListPanel.h"
+#include "platform/Platform.h"
 #include "platform/desktop/ColourScheme.h"
 #include "platform/x11/OverlayWindow.h"
-#include "platform/Platform.h"
 #include "platform/x11/Screen.h"
 #include "support/Wait.h"
 

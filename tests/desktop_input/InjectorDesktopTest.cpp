@@ -3,8 +3,8 @@
 #include "support/FieldReading.h"
 
 #include "input/TextInjector.h"
-#include "platform/x11/KeySynth.h"
 #include "platform/Platform.h"
+#include "platform/x11/KeySynth.h"
 #include "support/Wait.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "DesktopSupport.h"
 
 #include "input/RivalWatcher.h"
-#include "platform/x11/Workspace.h"
 #include "platform/Platform.h"
+#include "platform/x11/Workspace.h"
 
 #include "support/RivalLock.h"
 #include "support/Wait.h"

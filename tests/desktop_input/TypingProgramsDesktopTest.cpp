@@ -5,8 +5,8 @@
 #include "DesktopSupport.h"
 
 #include "input/TextInjector.h"
-#include "platform/x11/KeySynth.h"
 #include "platform/Platform.h"
+#include "platform/x11/KeySynth.h"
 #include "support/Wait.h"
 
 #include <QClipboard>

@@ -5,15 +5,15 @@
 // opens. With a StatusNotifier host the item carries today's count as its label.
 
 #include "platform/accessibility/Accessibility.h"
+#include "desktop_menubar/StatusNotifierHost.h"
 #include "platform/x11/OverlayWindow.h"
-#include "ui/design/Fonts.h"
 #include "support/Desktop.h"
 #include "support/FieldReading.h"
 #include "support/Program.h"
 #include "support/ScreenReader.h"
 #include "support/SessionTest.h"
 #include "support/Wait.h"
-#include "desktop_menubar/StatusNotifierHost.h"
+#include "ui/design/Fonts.h"
 
 #include <QDir>
 #include <QFile>

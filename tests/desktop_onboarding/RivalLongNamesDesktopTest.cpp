@@ -2,10 +2,10 @@
 // its title inside the window, keeping the verb and as many names as fit.
 
 #include "platform/system/Clock.h"
-#include "platform/language/Text.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeReduceMotion.h"
 #include "platform/fakes/FakeWorkspace.h"
+#include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "support/Desktop.h"
 #include "ui/design/Animation.h"

@@ -5,8 +5,8 @@
 
 #include "engines/ModelDownload.h"
 #include "engines/ModelStore.h"
-#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDiskSpace.h"
+#include "platform/system/Clock.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -4,14 +4,14 @@
 
 #include "engines/AppleIntelligenceProvider.h"
 #include "engines/ProviderHub.h"
-#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeDiskSpace.h"
 #include "platform/fakes/FakeKeychain.h"
 #include "platform/fakes/FakeOnDeviceModel.h"
+#include "platform/system/Clock.h"
 #include "settings/Preferences.h"
-#include "stores/Keychain.h"
 #include "stores/BlockingKeychain.h"
+#include "stores/Keychain.h"
 #include "stores/ServerKey.h"
 #include "support/Wait.h"
 

@@ -1,9 +1,9 @@
 #include "overlay/GhostLayout.h"
 #include "overlay/GhostPanel.h"
 #include "overlay/GhostView.h"
+#include "platform/fakes/FakeOverlayScreens.h"
 #include "platform/language/Chars.h"
 #include "platform/x11/OverlayWindow.h"
-#include "platform/fakes/FakeOverlayScreens.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "overlay/AlternativesPanel.h"
 #include "overlay/EmojiPickerPanel.h"
 #include "overlay/ListPanel.h"
-#include "platform/x11/OverlayWindow.h"
 #include "platform/fakes/FakeColourScheme.h"
 #include "platform/fakes/FakeOverlayScreens.h"
+#include "platform/x11/OverlayWindow.h"
 
 #include <QImage>
 

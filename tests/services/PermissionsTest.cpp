@@ -1,10 +1,10 @@
 #include "services/Permissions.h"
 
+#include "platform/accessibility/AccessibilityAccess.h"
 #include "platform/fakes/FakeAccessibilityAccess.h"
 #include "platform/fakes/FakeDesktopSettings.h"
 #include "platform/fakes/FakeLoginItem.h"
 #include "platform/fakes/FakeScreenCaptureAccess.h"
-#include "platform/accessibility/AccessibilityAccess.h"
 #include "support/A11yBus.h"
 
 #include <QSignalSpy>

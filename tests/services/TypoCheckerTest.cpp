@@ -1,6 +1,6 @@
 #include "services/TypoChecker.h"
-#include "platform/language/SpellChecker.h"
 #include "platform/fakes/FakeSpellChecker.h"
+#include "platform/language/SpellChecker.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "platform/system/Clock.h"
-#include "platform/x11/KeyNames.h"
 #include "platform/fakes/FakeKeyLayout.h"
+#include "platform/x11/KeyNames.h"
 #include "settings/Enums.h"
 #include "settings/KeyCombo.h"
 

@@ -3,12 +3,12 @@
 
 #include "SettingsFileFixture.h"
 
-#include "services/PowerMonitor.h"
+#include "engines/ProviderHub.h"
 #include "platform/x11/TrayHost.h"
+#include "services/PowerMonitor.h"
 #include "settings/Preferences.h"
 #include "stores/Keychain.h"
 #include "stores/ServerKey.h"
-#include "engines/ProviderHub.h"
 #include "ui/design/Components.h"
 #include "ui/design/SettingsRows.h"
 #include "ui/settings/BatteryPane.h"

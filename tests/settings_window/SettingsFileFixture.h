@@ -4,9 +4,9 @@
 
 #include "app/AppFixture.h"
 #include "app/SettingsWindow.h"
-#include "platform/system/Defaults.h"
 #include "platform/fakes/FakeReduceMotion.h"
 #include "platform/fakes/ForwardingPlatform.h"
+#include "platform/system/Defaults.h"
 #include "ui/design/Animation.h"
 
 #include <QCoreApplication>

@@ -12,17 +12,17 @@
 #include "stores/WritingMemory.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Confirmation.h"
+#include "ui/design/SettingsRows.h"
 #include "ui/settings/AddWebsiteDialog.h"
 #include "ui/settings/AppRuleDetail.h"
 #include "ui/settings/AppsPane.h"
-#include "ui/settings/GeneralPane.h"
-#include "ui/design/SettingsRows.h"
-#include "ui/settings/OverviewPane.h"
 #include "ui/settings/Figures.h"
-#include "ui/settings/SetupCard.h"
-#include "ui/settings/SetupRowView.h"
+#include "ui/settings/GeneralPane.h"
+#include "ui/settings/OverviewPane.h"
 #include "ui/settings/SettingsRoot.h"
 #include "ui/settings/SettingsSidebar.h"
+#include "ui/settings/SetupCard.h"
+#include "ui/settings/SetupRowView.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 // A keychain whose reads and writes wait, as behind an unlock prompt nobody answers, until let go.
 
 #include "platform/fakes/FakeKeychain.h"
+#include "stores/Keychain.h"
 
 #include <condition_variable>
 #include <mutex>

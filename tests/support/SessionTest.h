@@ -2,8 +2,8 @@
 // A desktop test suite with the desktop's real services, one set for the suite as in the
 // program, run only inside the private desktop session (tools/desktop-session.sh).
 
-#include "platform/x11/ActiveApp.h"
 #include "platform/Platform.h"
+#include "platform/x11/ActiveApp.h"
 #include "support/Wait.h"
 
 #include <QtTest/QTest>

@@ -2,7 +2,6 @@
 
 #include "completion/EngineFixture.h"
 
-#include "services/Permissions.h"
 #include "engines/BuiltInProvider.h"
 #include "engines/ProviderHub.h"
 #include "platform/fakes/FakeAccessibilityAccess.h"
@@ -14,11 +13,12 @@
 #include "platform/fakes/FakeReduceMotion.h"
 #include "platform/fakes/FakeScreenCaptureAccess.h"
 #include "platform/fakes/FakeTrayHost.h"
+#include "services/Permissions.h"
 #include "ui/design/Animation.h"
 #include "ui/design/SettingsRows.h"
 #include "ui/design/Theme.h"
-#include "ui/onboarding/GhostDemo.h"
 #include "ui/download/ModelDownloadView.h"
+#include "ui/onboarding/GhostDemo.h"
 #include "ui/onboarding/OnboardingSteps.h"
 #include "ui/onboarding/OnboardingView.h"
 

@@ -2,8 +2,8 @@
 
 #include "ui/settings/AddWebsiteDialog.h"
 
-#include "platform/system/Clock.h"
 #include "platform/fakes/FakeReduceMotion.h"
+#include "platform/system/Clock.h"
 #include "ui/design/Animation.h"
 
 #include <QDir>

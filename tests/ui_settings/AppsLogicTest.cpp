@@ -1,8 +1,8 @@
 // The Apps & Sites list and its rule editor decided without widgets.
 
 #include "ui/settings/AppsLogic.h"
-#include "platform/system/Clock.h"
 #include "platform/language/NumberFormat.h"
+#include "platform/system/Clock.h"
 
 #include <QLocale>
 

@@ -4,8 +4,8 @@
 #include "ui/onboarding/OnboardingSteps.h"
 #include "ui/settings/EnginePane.h"
 
-#include "platform/system/Clock.h"
 #include "platform/fakes/FakeReduceMotion.h"
+#include "platform/system/Clock.h"
 #include "ui/design/Animation.h"
 
 #include <QAccessible>

@@ -3,11 +3,11 @@
 
 #include "completion/EngineTest.h"
 #include "engines/ProviderHub.h"
-#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeDiskSpace.h"
 #include "platform/fakes/FakeKeychain.h"
 #include "platform/fakes/FakeOnDeviceModel.h"
+#include "platform/system/Clock.h"
 #include "settings/Preferences.h"
 #include "stores/Keychain.h"
 #include "ui/settings/EngineTestText.h"

@@ -3,8 +3,8 @@
 // notices file the build installs.
 
 #include "completion/EmojiIndex.h"
-#include "platform/system/Clock.h"
 #include "platform/fakes/FakeDefaults.h"
+#include "platform/system/Clock.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "ui/settings/AboutPaneLogic.h"

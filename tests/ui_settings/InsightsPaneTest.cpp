@@ -1,16 +1,16 @@
 #include "ui/settings/InsightsPane.h"
 
-#include "platform/system/Clock.h"
+#include "look/Palette.h"
 #include "platform/fakes/FakeDefaults.h"
 #include "platform/fakes/FakeInstalledApps.h"
 #include "platform/fakes/FakeReduceMotion.h"
+#include "platform/language/Text.h"
+#include "platform/system/Clock.h"
 #include "settings/AppRules.h"
 #include "stores/StatsStore.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Confirmation.h"
 #include "ui/settings/WordsChart.h"
-#include "look/Palette.h"
-#include "platform/language/Text.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

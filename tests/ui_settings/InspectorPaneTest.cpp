@@ -1,12 +1,12 @@
 #include "ui/settings/InspectorPane.h"
 
-#include "services/Permissions.h"
 #include "completion/EngineFixture.h"
 #include "platform/fakes/FakeAccessibilityAccess.h"
 #include "platform/fakes/FakeDesktopSettings.h"
 #include "platform/fakes/FakeLoginItem.h"
 #include "platform/fakes/FakeReduceMotion.h"
 #include "platform/fakes/FakeScreenCaptureAccess.h"
+#include "services/Permissions.h"
 #include "ui/design/Animation.h"
 
 #include <QLabel>

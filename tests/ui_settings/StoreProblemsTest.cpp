@@ -2,10 +2,10 @@
 
 #include "ui/settings/StoreProblems.h"
 
-#include "platform/system/Clock.h"
-#include "platform/system/Defaults.h"
 #include "platform/fakes/FakeCrypto.h"
 #include "platform/fakes/FakeKeychain.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Defaults.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"

@@ -1,5 +1,6 @@
 #include "tools/gallery/Gallery.h"
 
+#include "look/Palette.h"
 #include "ui/design/Backdrop.h"
 #include "ui/design/BrandMark.h"
 #include "ui/design/Buttons.h"
@@ -11,7 +12,6 @@
 #include "ui/design/GrantSeal.h"
 #include "ui/design/HandToggle.h"
 #include "ui/design/Keycap.h"
-#include "look/Palette.h"
 #include "ui/design/SettingsRows.h"
 #include "ui/design/ShortcutRecorder.h"
 #include "ui/design/Symbols.h"

@@ -4,11 +4,11 @@
 //   tq-gallery [--time SECONDS] [--reduce-motion] [--shot FILE.png] [--icons FOLDER]
 
 #include "platform/x11/KeyNames.h"
-#include "platform/fakes/FakeReduceMotion.h"
+#include "look/Palette.h"
 #include "platform/desktop/ReduceMotion.h"
+#include "platform/fakes/FakeReduceMotion.h"
 #include "tools/gallery/Gallery.h"
 #include "ui/design/BrandMark.h"
-#include "look/Palette.h"
 #include "ui/design/Theme.h"
 
 #include <QAction>

@@ -2,9 +2,9 @@
 // Springs, timing curves and values that move between targets over the frame clock, plus
 // the MotionContext every animated view takes: the frame clock and the Reduce Motion setting.
 
+#include "look/Palette.h"
 #include "platform/desktop/ReduceMotion.h"
 #include "ui/design/FrameClock.h"
-#include "look/Palette.h"
 
 #include <QObject>
 

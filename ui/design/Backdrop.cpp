@@ -1,8 +1,8 @@
 #include "ui/design/Backdrop.h"
 
+#include "look/Palette.h"
 #include "platform/language/NumberFormat.h"
 #include "ui/design/Decoration.h"
-#include "look/Palette.h"
 #include "ui/design/Shapes.h"
 
 #include <QAccessibleWidget>

@@ -1,8 +1,8 @@
 #include "ui/design/Buttons.h"
 
-#include "ui/design/Fonts.h"
 #include "look/Palette.h"
 #include "platform/language/Chars.h"
+#include "ui/design/Fonts.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/Text.h"
 

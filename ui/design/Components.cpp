@@ -1,14 +1,14 @@
 #include "ui/design/Components.h"
 
+#include "look/Palette.h"
 #include "settings/Preferences.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
+#include "ui/design/Formatters.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/Symbols.h"
 #include "ui/design/Text.h"
-#include "ui/design/Formatters.h"
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>

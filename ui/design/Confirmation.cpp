@@ -1,9 +1,9 @@
 #include "ui/design/Confirmation.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
-#include "look/Palette.h"
 #include "ui/design/Text.h"
 #include "ui/design/Theme.h"
 

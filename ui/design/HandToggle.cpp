@@ -1,7 +1,7 @@
 #include "ui/design/HandToggle.h"
 
-#include "platform/language/Text.h"
 #include "look/Palette.h"
+#include "platform/language/Text.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/Text.h"

@@ -1,10 +1,10 @@
 #include "ui/design/Keycap.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "ui/design/Components.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/Text.h"
 

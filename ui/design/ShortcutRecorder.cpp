@@ -2,12 +2,12 @@
 
 #include "platform/language/Text.h"
 
+#include "look/Palette.h"
 #include "platform/x11/KeyNames.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "ui/design/Fonts.h"
 #include "ui/design/Keycap.h"
-#include "look/Palette.h"
 #include "ui/design/Symbols.h"
 #include "ui/design/Text.h"
 

@@ -1,7 +1,7 @@
 #include "ui/design/Theme.h"
 
-#include "ui/design/Fonts.h"
 #include "look/Palette.h"
+#include "ui/design/Fonts.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -4,13 +4,13 @@
 
 #include "engines/BuiltInProvider.h"
 #include "engines/ProviderHub.h"
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "ui/design/Confirmation.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
 #include "ui/design/Symbols.h"
 #include "ui/design/Text.h"
 

@@ -1,5 +1,6 @@
 #include "ui/menubar/HiddenIconPrompt.h"
 
+#include "look/Palette.h"
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/language/Text.h"
 #include "platform/x11/TrayHost.h"
@@ -9,7 +10,6 @@
 #include "ui/design/Components.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
 #include "ui/design/Symbols.h"
 #include "ui/design/Text.h"
 

@@ -1,7 +1,7 @@
 #include "ui/menubar/MenuBarGlyph.h"
 
-#include "platform/language/Text.h"
 #include "look/Palette.h"
+#include "platform/language/Text.h"
 
 #include <QHash>
 #include <QIconEngine>

@@ -1,7 +1,7 @@
 #include "ui/menubar/MenuPanel.h"
 
-#include "platform/x11/OverlayWindow.h"
 #include "platform/language/Text.h"
+#include "platform/x11/OverlayWindow.h"
 #include "ui/design/Blur.h"
 #include "ui/design/Components.h"
 #include "ui/design/Shapes.h"

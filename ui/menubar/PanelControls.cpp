@@ -1,8 +1,8 @@
 #include "ui/menubar/PanelControls.h"
 
+#include "look/Palette.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/Symbols.h"
 #include "ui/design/Text.h"

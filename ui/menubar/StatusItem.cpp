@@ -1,11 +1,11 @@
 #include "ui/menubar/StatusItem.h"
 
-#include "services/Permissions.h"
 #include "input/RivalWatcher.h"
-#include "platform/system/Log.h"
 #include "platform/desktop/StatusNotifierItem.h"
 #include "platform/language/Text.h"
+#include "platform/system/Log.h"
 #include "platform/x11/TrayHost.h"
+#include "services/Permissions.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"

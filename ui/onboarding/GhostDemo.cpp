@@ -1,5 +1,6 @@
 #include "ui/onboarding/GhostDemo.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Blur.h"
@@ -7,7 +8,6 @@
 #include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
 #include "ui/design/Keycap.h"
-#include "look/Palette.h"
 #include "ui/design/Text.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/onboarding/GhostDemoScript.h"
 
-#include "platform/language/Chars.h"
 #include "look/Palette.h"
+#include "platform/language/Chars.h"
 
 #include <QEasingCurve>
 #include <QPointF>

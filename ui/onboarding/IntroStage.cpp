@@ -1,13 +1,13 @@
 #include "ui/onboarding/IntroStage.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "ui/design/Backdrop.h"
 #include "ui/design/Blur.h"
-#include "ui/design/Decoration.h"
 #include "ui/design/BrandMark.h"
+#include "ui/design/Decoration.h"
 #include "ui/design/Effects.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/Symbols.h"
 

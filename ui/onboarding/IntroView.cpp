@@ -1,10 +1,10 @@
 #include "ui/onboarding/IntroView.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/Symbols.h"
 #include "ui/onboarding/IntroStage.h"

@@ -1,12 +1,12 @@
 #include "ui/onboarding/OnboardingParts.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "platform/x11/TrayHost.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
 #include "ui/design/Symbols.h"
 #include "ui/design/Text.h"
 

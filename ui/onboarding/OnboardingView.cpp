@@ -1,15 +1,15 @@
 #include "ui/onboarding/OnboardingView.h"
 
-#include "services/Permissions.h"
+#include "look/Palette.h"
 #include "platform/language/Text.h"
+#include "services/Permissions.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Backdrop.h"
+#include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Effects.h"
 #include "ui/design/Transition.h"
-#include "ui/design/Buttons.h"
-#include "look/Palette.h"
 #include "ui/onboarding/OnboardingSteps.h"
 
 #include <QGraphicsOpacityEffect>

@@ -1,10 +1,10 @@
 #include "ui/onboarding/PlaygroundField.h"
 
 #include "completion/CompletionEngine.h"
-#include "platform/x11/Screen.h"
-#include "platform/language/Text.h"
-#include "ui/design/Fonts.h"
 #include "look/Palette.h"
+#include "platform/language/Text.h"
+#include "platform/x11/Screen.h"
+#include "ui/design/Fonts.h"
 #include "ui/design/Theme.h"
 #include "ui/onboarding/PlaygroundKeys.h"
 #include "ui/onboarding/PlaygroundText.h"

@@ -1,5 +1,6 @@
 #include "ui/onboarding/RivalPromptView.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "ui/design/Backdrop.h"
@@ -7,11 +8,10 @@
 #include "ui/design/Components.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
+#include "ui/design/Formatters.h"
 #include "ui/design/Text.h"
 #include "ui/design/Transition.h"
 #include "ui/onboarding/TugOfWar.h"
-#include "ui/design/Formatters.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "ui/onboarding/TugOfWar.h"
 
+#include "look/Palette.h"
 #include "ui/design/Blur.h"
 #include "ui/design/BrandMark.h"
 #include "ui/design/Effects.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
 #include "ui/design/Shapes.h"
 
 #include <QFontMetricsF>

@@ -1,13 +1,13 @@
 #include "ui/settings/AddAppDialog.h"
 
-#include "platform/language/Text.h"
 #include "look/Palette.h"
+#include "platform/language/Text.h"
 #include "ui/design/Symbols.h"
+#include "ui/design/Text.h"
 #include "ui/design/Theme.h"
 #include "ui/settings/AppsSheet.h"
 #include "ui/settings/RuleRowDelegate.h"
 #include "ui/settings/SettingsStyle.h"
-#include "ui/design/Text.h"
 
 #include <QLineEdit>
 #include <QListWidget>

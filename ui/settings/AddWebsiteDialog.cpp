@@ -1,13 +1,13 @@
 #include "ui/settings/AddWebsiteDialog.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "settings/SiteNames.h"
-#include "look/Palette.h"
+#include "ui/design/Text.h"
 #include "ui/design/Theme.h"
 #include "ui/settings/AppsLogic.h"
 #include "ui/settings/AppsSheet.h"
 #include "ui/settings/SettingsStyle.h"
-#include "ui/design/Text.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "ui/settings/AppRuleDetail.h"
 
+#include "look/Palette.h"
 #include "platform/language/Chars.h"
 #include "platform/language/Text.h"
 #include "settings/Preferences.h"
@@ -9,15 +10,14 @@
 #include "ui/design/Confirmation.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
 #include "ui/design/SettingsRows.h"
+#include "ui/design/Text.h"
 #include "ui/design/Theme.h"
 #include "ui/settings/AppsLogic.h"
 #include "ui/settings/Figures.h"
 #include "ui/settings/RuleKeyIcon.h"
 #include "ui/settings/SettingsContext.h"
 #include "ui/settings/SettingsStyle.h"
-#include "ui/design/Text.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

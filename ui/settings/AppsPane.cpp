@@ -1,10 +1,10 @@
 #include "ui/settings/AppsPane.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"
 #include "ui/design/Components.h"
-#include "look/Palette.h"
 #include "ui/design/Symbols.h"
 #include "ui/design/Theme.h"
 #include "ui/settings/AddAppDialog.h"

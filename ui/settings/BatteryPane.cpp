@@ -1,12 +1,12 @@
 #include "ui/settings/BatteryPane.h"
 
-#include "services/PowerMonitor.h"
 #include "engines/ProviderHub.h"
-#include "platform/language/Text.h"
-#include "settings/Preferences.h"
 #include "look/Palette.h"
-#include "ui/design/SettingsRows.h"
+#include "platform/language/Text.h"
+#include "services/PowerMonitor.h"
+#include "settings/Preferences.h"
 #include "ui/design/Fonts.h"
+#include "ui/design/SettingsRows.h"
 #include "ui/design/Text.h"
 #include "ui/settings/SettingsStyle.h"
 

@@ -1,8 +1,8 @@
 #include "ui/settings/ContextPane.h"
 
-#include "services/Permissions.h"
 #include "engines/ProviderHub.h"
 #include "platform/language/Text.h"
+#include "services/Permissions.h"
 #include "settings/Preferences.h"
 #include "ui/design/SettingsRows.h"
 #include "ui/settings/SettingsStyle.h"

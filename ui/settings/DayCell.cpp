@@ -1,7 +1,7 @@
 #include "ui/settings/DayCell.h"
 
-#include "platform/language/Text.h"
 #include "look/Palette.h"
+#include "platform/language/Text.h"
 #include "ui/design/Fonts.h"
 #include "ui/design/Formatters.h"
 #include "ui/settings/SettingsStyle.h"

@@ -2,19 +2,19 @@
 
 #include "engines/ProviderHub.h"
 #include "engines/Replies.h"
+#include "look/Palette.h"
 #include "platform/language/NumberFormat.h"
 #include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "ui/design/Components.h"
+#include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
 #include "ui/design/Formatters.h"
-#include "look/Palette.h"
 #include "ui/design/SettingsRows.h"
+#include "ui/design/Text.h"
 #include "ui/download/ModelDownloadView.h"
 #include "ui/settings/EngineTestText.h"
-#include "ui/design/Decoration.h"
 #include "ui/settings/SettingsStyle.h"
-#include "ui/design/Text.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>

@@ -1,24 +1,24 @@
 #include "ui/settings/InsightsPane.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "settings/AppRules.h"
 #include "stores/StatsStore.h"
-#include "ui/design/Components.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Buttons.h"
+#include "ui/design/Components.h"
 #include "ui/design/Confirmation.h"
+#include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
+#include "ui/design/Formatters.h"
 #include "ui/design/Symbols.h"
 #include "ui/design/Text.h"
-#include "ui/design/Decoration.h"
 #include "ui/settings/Figures.h"
 #include "ui/settings/InsightsMetrics.h"
 #include "ui/settings/RuleKeyIcon.h"
 #include "ui/settings/SettingsStyle.h"
 #include "ui/settings/StoreProblems.h"
 #include "ui/settings/WordsChart.h"
-#include "ui/design/Formatters.h"
 
 #include <QEvent>
 #include <QGridLayout>

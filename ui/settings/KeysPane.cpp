@@ -1,13 +1,13 @@
 #include "ui/settings/KeysPane.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "settings/Preferences.h"
-#include "look/Palette.h"
+#include "ui/design/Fonts.h"
 #include "ui/design/SettingsRows.h"
 #include "ui/design/ShortcutRecorder.h"
-#include "ui/settings/KeysPaneLogic.h"
-#include "ui/design/Fonts.h"
 #include "ui/design/Text.h"
+#include "ui/settings/KeysPaneLogic.h"
 #include "ui/settings/SettingsStyle.h"
 
 #include <QComboBox>

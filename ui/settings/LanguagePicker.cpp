@@ -1,12 +1,12 @@
 #include "ui/settings/LanguagePicker.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "ui/design/Confirmation.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
 #include "ui/design/SettingsRows.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/Symbols.h"

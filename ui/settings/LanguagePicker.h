@@ -3,8 +3,8 @@
 // button (onboarding footer). Both open the same sheet, which lists the languages, searches
 // them and asks before switching.
 
-#include "ui/design/Buttons.h"
 #include "services/AppLanguage.h"
+#include "ui/design/Buttons.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,10 +1,11 @@
 #include "ui/settings/OverviewPane.h"
 
-#include "services/Permissions.h"
 #include "completion/CompletionEngine.h"
 #include "engines/ProviderHub.h"
 #include "input/RivalWatcher.h"
+#include "look/Palette.h"
 #include "platform/language/Text.h"
+#include "services/Permissions.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"
@@ -13,9 +14,9 @@
 #include "ui/design/Components.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
+#include "ui/design/Formatters.h"
 #include "ui/design/GrantSeal.h"
 #include "ui/design/Keycap.h"
-#include "look/Palette.h"
 #include "ui/design/Text.h"
 #include "ui/design/Theme.h"
 #include "ui/settings/DayCell.h"
@@ -26,7 +27,6 @@
 #include "ui/settings/SetupModel.h"
 #include "ui/settings/SetupRowView.h"
 #include "ui/settings/StoreProblems.h"
-#include "ui/design/Formatters.h"
 
 #include <QEvent>
 #include <QFontMetrics>

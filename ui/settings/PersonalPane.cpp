@@ -1,12 +1,12 @@
 #include "ui/settings/PersonalPane.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "settings/Preferences.h"
 #include "stores/WritingMemory.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
 #include "ui/design/SettingsRows.h"
 #include "ui/design/Text.h"
 #include "ui/design/Theme.h"

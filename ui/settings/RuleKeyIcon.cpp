@@ -1,7 +1,7 @@
 #include "ui/settings/RuleKeyIcon.h"
 
-#include "platform/desktop/InstalledApps.h"
 #include "look/Palette.h"
+#include "platform/desktop/InstalledApps.h"
 #include "ui/design/Symbols.h"
 #include "ui/settings/AppsLogic.h"
 

@@ -1,6 +1,8 @@
 // Which widget shows each pane. Adding a pane is one line in the switch.
 
 #include "ui/settings/AboutPane.h"
+#include "ui/design/Fonts.h"
+#include "ui/design/Text.h"
 #include "ui/settings/AppsPane.h"
 #include "ui/settings/BatteryPane.h"
 #include "ui/settings/ContextPane.h"
@@ -14,12 +16,10 @@
 #include "ui/settings/PersonalPane.h"
 #include "ui/settings/PersonalPaneLogic.h"
 #include "ui/settings/SettingsRoot.h"
-#include "ui/design/Fonts.h"
-#include "ui/design/Text.h"
 #include "ui/settings/SettingsStyle.h"
 
-#include "ui/design/Animation.h"
 #include "look/Palette.h"
+#include "ui/design/Animation.h"
 
 #include <QVBoxLayout>
 

@@ -1,12 +1,12 @@
 #include "ui/settings/SettingsSidebar.h"
 
-#include "platform/language/Text.h"
 #include "look/Palette.h"
-#include "ui/design/Shapes.h"
-#include "ui/settings/SettingsRouter.h"
+#include "platform/language/Text.h"
 #include "ui/design/Decoration.h"
 #include "ui/design/Fonts.h"
+#include "ui/design/Shapes.h"
 #include "ui/design/Text.h"
+#include "ui/settings/SettingsRouter.h"
 #include "ui/settings/SettingsStyle.h"
 #include "ui/settings/SetupItems.h"
 

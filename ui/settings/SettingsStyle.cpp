@@ -1,10 +1,10 @@
 #include "ui/settings/SettingsStyle.h"
 
+#include "look/Palette.h"
 #include "platform/language/Text.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "ui/design/Fonts.h"
-#include "look/Palette.h"
 #include "ui/design/SettingsRows.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/Symbols.h"

@@ -2,18 +2,18 @@
 
 #include "ui/design/Transition.h"
 
-#include "services/Permissions.h"
 #include "input/RivalWatcher.h"
+#include "look/Palette.h"
 #include "platform/language/Text.h"
+#include "services/Permissions.h"
 #include "ui/design/Backdrop.h"
 #include "ui/design/Buttons.h"
 #include "ui/design/Components.h"
 #include "ui/design/GrantSeal.h"
-#include "look/Palette.h"
-#include "ui/settings/SettingsContext.h"
-#include "ui/settings/SettingsStyle.h"
 #include "ui/design/Text.h"
 #include "ui/settings/Figures.h"
+#include "ui/settings/SettingsContext.h"
+#include "ui/settings/SettingsStyle.h"
 #include "ui/settings/SetupModel.h"
 #include "ui/settings/SetupRowView.h"
 

@@ -1,9 +1,9 @@
 #include "ui/settings/SetupModel.h"
 
-#include "services/Permissions.h"
 #include "completion/CompletionEngine.h"
 #include "engines/ProviderHub.h"
 #include "input/RivalWatcher.h"
+#include "services/Permissions.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"

@@ -1,8 +1,8 @@
 #include "ui/settings/SetupRowView.h"
 
 #include "look/Palette.h"
-#include "ui/settings/SettingsStyle.h"
 #include "ui/design/Text.h"
+#include "ui/settings/SettingsStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

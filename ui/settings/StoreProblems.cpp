@@ -1,14 +1,14 @@
 #include "ui/settings/StoreProblems.h"
 
-#include "platform/system/Defaults.h"
+#include "look/Palette.h"
 #include "platform/language/Text.h"
+#include "platform/system/Defaults.h"
 #include "settings/AppRules.h"
 #include "settings/Preferences.h"
 #include "stores/StatsStore.h"
 #include "stores/WritingMemory.h"
-#include "look/Palette.h"
-#include "ui/settings/SettingsStyle.h"
 #include "ui/design/Text.h"
+#include "ui/settings/SettingsStyle.h"
 
 #include <QLabel>
 

@@ -2,8 +2,8 @@
 #include "platform/language/NumberFormat.h"
 #include "ui/design/Formatters.h"
 
-#include "ui/design/Fonts.h"
 #include "look/Palette.h"
+#include "ui/design/Fonts.h"
 #include "ui/settings/InsightsMetrics.h"
 
 #include <QLocale>
