@@ -1,7 +1,7 @@
 #pragma once
 // Keys and shortcuts: modifier sets, shortcuts (key code + modifiers) and key presses as the
 // key tap delivers them. Key codes are Mac virtual key numbers (ANSI numbering); the X11
-// layer maps them to and from X key codes (platform/KeyNames.h).
+// layer maps them to and from X key codes (platform/x11/KeyNames.h).
 
 #include <QByteArray>
 #include <QHashFunctions>
