@@ -75,9 +75,8 @@ public:
         deadline_ = deadline;
         stopping_ = &stopping;
         auto ownerCookie = xcb_get_selection_owner(conn_, clipboard_);
-        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(conn_, ownerCookie, nullptr);
+        const auto owner = xcb::reply(xcb_get_selection_owner_reply(conn_, ownerCookie, nullptr));
         const xcb_window_t ownerWindow = owner ? owner->owner : XCB_NONE;
-        free(owner);
         if (ownerWindow == XCB_NONE)
             return ClipboardSnapshot{};
 
@@ -208,13 +207,12 @@ private:
         if (auto it = names_.constFind(atom); it != names_.constEnd())
             return *it;
         auto cookie = xcb_get_atom_name(conn_, atom);
-        xcb_get_atom_name_reply_t* r = xcb_get_atom_name_reply(conn_, cookie, nullptr);
+        const auto r = xcb::reply(xcb_get_atom_name_reply(conn_, cookie, nullptr));
         QString name;
         if (r) {
-            name = QString::fromLatin1(xcb_get_atom_name_name(r), xcb_get_atom_name_name_length(r));
+            name = QString::fromLatin1(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
             names_.insert(atom, name);
         }
-        free(r);
         return name;
     }
 
@@ -242,16 +240,15 @@ private:
         uint32_t offset = 0;
         for (;;) {
             auto cookie = xcb_get_property(conn_, 0, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, offset, kChunkLongs);
-            xcb_get_property_reply_t* r = xcb_get_property_reply(conn_, cookie, nullptr);
+            const auto r = xcb::reply(xcb_get_property_reply(conn_, cookie, nullptr));
             if (!r)
                 return false;
             type = r->type;
             if (format)
                 *format = r->format;
-            const int length = xcb_get_property_value_length(r);
-            out.append(static_cast<const char*>(xcb_get_property_value(r)), length);
+            const int length = xcb_get_property_value_length(r.get());
+            out.append(static_cast<const char*>(xcb_get_property_value(r.get())), length);
             const uint32_t after = r->bytes_after;
-            free(r);
             if (after == 0 || length <= 0)
                 break;
             offset += uint32_t(length) / 4;

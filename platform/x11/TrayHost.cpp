@@ -118,9 +118,8 @@ struct DesktopTrayHost::X11 {
     {
         if (!conn || !selection)
             return false;
-        auto r = xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, selection), nullptr);
+        const auto r = xcb::reply(xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, selection), nullptr));
         owner = r ? r->owner : 0;
-        free(r);
         if (owner) {
             const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
             xcb_change_window_attributes(conn, owner, XCB_CW_EVENT_MASK, &mask);

@@ -98,12 +98,10 @@ private:
         if (!prop)
             return {};
         auto cookie = xcb_get_property(conn_, 0, w, prop, type, 0, maxLongs);
-        xcb_get_property_reply_t* r = xcb_get_property_reply(conn_, cookie, nullptr);
+        const auto r = xcb::reply(xcb_get_property_reply(conn_, cookie, nullptr));
         if (!r)
             return {};
-        QByteArray out(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
-        free(r);
-        return out;
+        return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
     }
 
     static QVector<uint32_t> words(const QByteArray& data)
@@ -119,18 +117,15 @@ private:
         auto attrCookie = xcb_get_window_attributes(conn_, w);
         auto geoCookie = xcb_get_geometry(conn_, w);
         auto transCookie = xcb_translate_coordinates(conn_, w, root_, 0, 0);
-        xcb_get_window_attributes_reply_t* attr = xcb_get_window_attributes_reply(conn_, attrCookie, nullptr);
-        xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(conn_, geoCookie, nullptr);
-        xcb_translate_coordinates_reply_t* trans = xcb_translate_coordinates_reply(conn_, transCookie, nullptr);
+        const auto attr = xcb::reply(xcb_get_window_attributes_reply(conn_, attrCookie, nullptr));
+        const auto geo = xcb::reply(xcb_get_geometry_reply(conn_, geoCookie, nullptr));
+        const auto trans = xcb::reply(xcb_translate_coordinates_reply(conn_, transCookie, nullptr));
         const bool ok = attr && geo && trans && attr->map_state == XCB_MAP_STATE_VIEWABLE;
         ListedWindow out;
         if (ok) {
             out.id = w;
             out.bounds = QRectF(trans->dst_x, trans->dst_y, geo->width, geo->height);
         }
-        free(attr);
-        free(geo);
-        free(trans);
         if (!ok)
             return std::nullopt;
 

@@ -35,12 +35,11 @@ struct X11ActiveApp::Impl {
             return {};
         auto cookie = xcb_get_property(c, 0, w, prop, type, 0, maxLongs);
         xcb_generic_error_t* error = nullptr; // a window that went: taken here, not queued as an event
-        xcb_get_property_reply_t* r = xcb_get_property_reply(c, cookie, &error);
+        const auto r = xcb::reply(xcb_get_property_reply(c, cookie, &error));
         free(error);
         if (!r)
             return {};
-        QByteArray out(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
-        free(r);
+        QByteArray out(static_cast<const char*>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
         return out;
     }
 
