@@ -345,6 +345,9 @@ private:
         Nanos since{};
     };
     std::optional<Unseen> unseen_;
+    // Characters a read showed typed before the key tap reported their keys (the read ran
+    // while the key waited for the main thread): those keys are not unseen.
+    std::optional<Unseen> shownAhead_;
     // The field and text at which typed keys went unshown past the patience (a read-only
     // field, an input method composing): keys typed there are not waited for again.
     std::optional<std::pair<QString, QString>> unshownAt_;

@@ -16,6 +16,9 @@ namespace {
 constexpr auto kUnseenPatience = std::chrono::milliseconds(1000);
 // More keys than any application lags behind by: the field is not showing them.
 constexpr int kUnseenLimit = 64;
+// How far and how long a read runs ahead of the key tap: a key or two waiting for the main thread.
+constexpr int kAheadLimit = 3;
+constexpr auto kAheadPatience = std::chrono::milliseconds(500);
 
 } // namespace
 
@@ -28,6 +31,16 @@ void CompletionEngine::dropUnseen()
 
 void CompletionEngine::noteUnseen(const QString& typed)
 {
+    if (shownAhead_) {
+        const bool shown = clock_->monotonic() - shownAhead_->since < kAheadPatience && shownAhead_->chars.startsWith(typed);
+        if (shown) {
+            shownAhead_->chars.remove(0, typed.size());
+            if (shownAhead_->chars.isEmpty())
+                shownAhead_.reset();
+            return;
+        }
+        shownAhead_.reset();
+    }
     if (unseen_ && clock_->monotonic() - unseen_->since >= kUnseenPatience)
         dropUnseen();
     if (!snapshot() || unshownAt_ == std::pair(snapshot()->fieldKey, snapshot()->before))
@@ -50,15 +63,19 @@ std::optional<QString> CompletionEngine::heldBefore() const
 
 void CompletionEngine::catchUp(const FieldSnapshot& old, const FieldSnapshot& fresh)
 {
-    if (!unseen_)
-        return;
+    shownAhead_.reset();
+    const bool typedOn = old.fieldKey == fresh.fieldKey && old.after == fresh.after && fresh.before.size() > old.before.size()
+                         && fresh.before.startsWith(old.before);
     // Keys typed quickly may reach the field's text one by one.
-    const QString expected = old.before + unseen_->chars;
-    if (old.fieldKey == fresh.fieldKey && old.after == fresh.after && fresh.before.size() > old.before.size()
-        && fresh.before.startsWith(old.before) && expected.startsWith(fresh.before)) {
+    const QString expected = old.before + (unseen_ ? unseen_->chars : QString());
+    if (typedOn && unseen_ && expected.startsWith(fresh.before)) {
         unseen_->chars = expected.mid(fresh.before.size());
         if (!unseen_->chars.isEmpty())
             return;
+    } else if (typedOn && !inFlight_ && fresh.before.startsWith(expected)) {
+        const QString ahead = fresh.before.mid(expected.size());
+        if (!ahead.isEmpty() && chars::count(ahead) <= kAheadLimit)
+            shownAhead_ = Unseen{ahead, clock_->monotonic()};
     }
     unseen_.reset();
 }

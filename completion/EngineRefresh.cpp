@@ -70,6 +70,7 @@ bool CompletionEngine::refresh(bool onlyIfChanged)
     if (old)
         switchField(old, std::nullopt);
     unseen_.reset();
+    shownAhead_.reset();
     forceNext_ = false;
     setSnapshot(std::nullopt);
     dismiss(Status::idle());

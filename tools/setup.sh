@@ -117,14 +117,23 @@ step_run() {
 step_fuzz() {
   (cd "$here" && cmake --preset fuzz -DTQ_LLAMA_DIR="$llama_dir" >/dev/null)
   cmake --build "$here/build-fuzz" -j "$jobs" --target tq_fuzz
-  local work f
+  # Side by side, each in its own folder: 20 s in all.
+  local work f name failed=0 pids=() names=()
   work="$(mktemp -d)"
   for f in "$here"/build-fuzz/tests/fuzz/tq_fuzz_*; do
     [ -x "$f" ] || continue
-    echo "Fuzzing $(basename "$f") for 20 s"
-    (cd "$work" && "$f" -max_total_time=20 >"$work/log" 2>&1) || { tail -n 60 "$work/log"; return 1; }
+    name="$(basename "$f")"
+    mkdir -p "$work/$name"
+    (cd "$work/$name" && "$f" -max_total_time=20 >log 2>&1) &
+    pids+=($!)
+    names+=("$name")
+  done
+  echo "Fuzzing ${names[*]} for 20 s"
+  for i in "${!pids[@]}"; do
+    wait "${pids[$i]}" || { echo "${names[$i]} failed:"; tail -n 60 "$work/${names[$i]}/log"; failed=1; }
   done
   rm -rf "$work"
+  return "$failed"
 }
 
 step_test() {

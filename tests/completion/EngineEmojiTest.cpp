@@ -52,6 +52,18 @@ TEST_F(EngineEmoji, TabDeletesTheColonWordAndTypesTheEmoji)
     EXPECT_TRUE(engine->refreshTask());
 }
 
+// A read may show a key before the key tap reports it; that key is not waited for again.
+TEST_F(EngineEmoji, AKeyShownBeforeItWasReportedStillInserts)
+{
+    setText(QStringLiteral("Launch :rock"));
+    setText(QStringLiteral("Launch :rocke"));
+    EXPECT_FALSE(press(keycode::kA, {}, QStringLiteral("e")));
+    setText(kLaunch);
+    EXPECT_FALSE(press(keycode::kA, {}, QStringLiteral("t")));
+    EXPECT_TRUE(press(keycode::kTab));
+    EXPECT_EQ(field.edits, (QStringList{QStringLiteral("delete:7"), QStringLiteral("insert:") + kRocket}));
+}
+
 TEST_F(EngineEmoji, ReturnInsertsAfterAColonWord)
 {
     prefs.setInsertion(InsertionMethod::accessibility);
