@@ -10,8 +10,6 @@ namespace {
 // Letters in the wide sense: combining marks belong to the letter they follow.
 bool isLetter(char32_t c) { return QChar::isLetter(c) || QChar::isMark(c); }
 
-bool isApostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
-
 // Code point ending at UTF-16 offset `end` (exclusive) and its length in units.
 char32_t codePointBefore(QStringView s, qsizetype end, qsizetype* units)
 {
@@ -45,7 +43,7 @@ QString TypoChecker::lastWord(const QString& text)
     while (start > 0) {
         qsizetype units = 1;
         const char32_t c = codePointBefore(text, start, &units);
-        if (!isLetter(c) && !isApostrophe(c))
+        if (!isLetter(c) && !chars::isApostrophe(c))
             break;
         start -= units;
     }

@@ -186,225 +186,310 @@ std::optional<std::vector<AtspiAccessible*>> focusedBelow(AtspiAccessible* scope
 
 } // namespace
 
-QVariant AtSpiNode::focusedElement()
-{
-    const auto state = state_.lock();
-    if (!state)
-        return {};
-    // A keyboard grab (the key tap's own among them) takes the X input focus from the
-    // application for a moment, and GTK and Gecko then drop the focused state. Like an
-    // application in the background, it keeps its focused element while none of its windows
-    // is active.
-    std::optional<bool> inBackground;
-    const auto holdsFocus = [&](quint64 states) {
+// Finds a program's focused text element. Each toolkit shows its focus its own way; each way is
+// one rule below, named with the programs it was seen in:
+//
+//   keptThroughGrab              GTK 3, Firefox: a keyboard grab drops the focused state
+//   paragraphOfEditor            Firefox, Thunderbird: the editor holds the focus, the paragraph the caret
+//   paragraphWithCaret           Firefox, Chromium, Thunderbird: the caret moves through paragraphs
+//   editorBehindTextlessFocus    Kate: the document list's cell announced at each activation
+//   caretHolderThroughContainer  LibreOffice: its root pane takes the focus after each keyboard grab
+//   caretKeeper                  LibreOffice: between focus events the paragraph with the caret is the field
+//   searchable                   LibreOffice Calc, Impress, Draw: a search makes every cell of a sheet
+//   textBeforeTextless           KWrite, Kate (Qt 5): views and panels around the text say they are focused
+//   descendInto                  GTK 4 (GNOME Text Editor): panels never say they are showing; sheets
+//
+// `find()` asks the element the last focus event named first, then the element whose caret
+// moved last, then the program's own search of its windows, then a bounded walk.
+class FocusFinder {
+public:
+    FocusFinder(AtSpiNode& app, AtSpiAccessibility::Impl& state)
+        : app_(app)
+        , state_(state)
+        , pid_(app.pid_)
+        , timeout_(app.timeout_)
+    {
+    }
+
+    QVariant find()
+    {
+        const auto it = state_.focused.find(pid_);
+        last_ = it != state_.focused.end() ? it->second : nullptr;
+        const std::optional<quint64> lastStates = last_ ? stateBits(last_, timeout_) : std::nullopt;
+        const bool lastHolds = lastStates && keptThroughGrab(*lastStates);
+        const auto holderIt = state_.caretHolder.find(pid_);
+        holder_ = holderIt != state_.caretHolder.end() && holderIt->second != last_ ? holderIt->second : nullptr;
+        if (lastHolds && !isContainer(last_, *lastStates, timeout_)) {
+            if (AtspiAccessible* paragraph = paragraphWithCaret())
+                return wrapped(paragraph);
+            if (AtspiAccessible* editor = editorBehindTextlessFocus())
+                return wrapped(editor);
+            return field(last_);
+        }
+        if (AtspiAccessible* holder = caretHolderThroughContainer())
+            return found(holder);
+        if (lastHolds) {
+            if (AtspiAccessible* keeper = caretKeeper())
+                return found(keeper);
+            return wrapped(last_);
+        }
+        // No focus event seen for this process yet, or its element lost the focus.
+        const std::optional<std::vector<AtspiAccessible*>> windows = windowsActiveFirst();
+        if (!windows)
+            return {};
+        std::optional<QVariant> result = applicationSearch(*windows);
+        if (!result)
+            result = boundedWalk(*windows);
+        for (AtspiAccessible* w : *windows)
+            g_object_unref(w);
+        return *result;
+    }
+
+private:
+    static constexpr double kWalkTimeout = 0.08;
+
+    // A keyboard grab (the key tap's own among them) takes the X input focus from the program
+    // for a moment, and GTK and Gecko then drop the focused state. Like a program in the
+    // background, it keeps its focused element while none of its windows is active.
+    bool keptThroughGrab(quint64 states)
+    {
         if (states & bit(ATSPI_STATE_FOCUSED))
             return true;
         if (!(states & bit(ATSPI_STATE_SHOWING)))
             return false;
-        if (!inBackground)
-            inBackground = !hasActiveWindow();
-        return *inBackground;
-    };
+        if (!inBackground_)
+            inBackground_ = !app_.hasActiveWindow();
+        return *inBackground_;
+    }
+
     // A rich editor's field is the paragraph its caret lies in: followed down from the editor
     // when no caret event from the paragraph was seen yet, or the editor made it anew as text
     // went in (Firefox, Thunderbird).
-    const auto fieldIn = [&](AtspiAccessible* acc) {
+    QVariant field(AtspiAccessible* acc)
+    {
         AtspiAccessible* paragraph = paragraphAtCaret(acc, timeout_);
         const bool takes = paragraph && hasCaret(paragraph, timeout_);
         if (takes) {
-            state->remember(state->caretHolder, pid_, paragraph);
-            state->nesting[pid_] = {acc, paragraph, true};
+            state_.remember(state_.caretHolder, pid_, paragraph);
+            state_.nesting[pid_] = {acc, paragraph, true};
         }
-        const AccessibilityElement element = wrap(takes ? paragraph : acc, state_, timeout_);
+        const QVariant element = wrapped(takes ? paragraph : acc);
         if (paragraph)
             g_object_unref(paragraph);
-        return QVariant::fromValue(element);
-    };
-    const auto found = [&](AtspiAccessible* acc) {
-        state->remember(state->focused, pid_, acc);
-        return fieldIn(acc);
-    };
-    auto it = state->focused.find(pid_);
-    AtspiAccessible* last = it != state->focused.end() ? it->second : nullptr;
-    std::optional<quint64> lastStates = last ? stateBits(last, timeout_) : std::nullopt;
-    const bool lastHolds = lastStates && holdsFocus(*lastStates);
-    const auto holderIt = state->caretHolder.find(pid_);
-    AtspiAccessible* holder = holderIt != state->caretHolder.end() && holderIt->second != last ? holderIt->second : nullptr;
-    if (lastHolds && !isContainer(last, *lastStates, timeout_)) {
-        // A rich editor keeps the focus while its caret moves through its paragraphs, each an
-        // object of its own (a browser's contenteditable after the first Return, a mail
-        // program's compose body): the paragraph that holds the caret is the field.
-        if (holder) {
-            auto& n = state->nesting[pid_];
-            if (n.outer != last || n.inner != holder)
-                n = {last, holder, isBelow(holder, last, timeout_)};
-            if (n.below && hasCaret(holder, timeout_))
-                return QVariant::fromValue(wrap(holder, state_, timeout_));
-        }
-        // The focus announced on an element that holds no text while the editor whose caret
-        // moved last still says it is focused and takes the keys (Kate announces its document
-        // list's cell at each activation and after each keyboard grab): the editor is the
-        // field. A click into a list or a button takes the focus from the editor, and with it
-        // the field.
-        if (holder && !holdsText(last, timeout_)) {
-            const std::optional<quint64> holderStates = stateBits(holder, timeout_);
-            if (holderStates && (*holderStates & bit(ATSPI_STATE_FOCUSED)) && hasCaret(holder, holderStates, timeout_))
-                return QVariant::fromValue(wrap(holder, state_, timeout_));
-        }
-        return fieldIn(last);
+        return element;
     }
-    // A container of the application took the focus (LibreOffice's root pane after every
-    // keyboard grab), or the element lost it: the element whose caret moved last keeps it
-    // while it says it is focused.
-    if (holder) {
-        const std::optional<quint64> holderStates = stateBits(holder, timeout_);
-        if (holderStates && holdsFocus(*holderStates))
-            return found(holder);
+
+    QVariant found(AtspiAccessible* acc)
+    {
+        state_.remember(state_.focused, pid_, acc);
+        return field(acc);
     }
+
+    QVariant wrapped(AtspiAccessible* acc) const { return QVariant::fromValue(AtSpiNode::wrap(acc, app_.state_, timeout_)); }
+
+    // A rich editor keeps the focus while its caret moves through its paragraphs, each an
+    // object of its own (a browser's contenteditable after the first Return, a mail program's
+    // compose body): the paragraph that holds the caret is the field.
+    AtspiAccessible* paragraphWithCaret()
+    {
+        if (!holder_)
+            return nullptr;
+        auto& n = state_.nesting[pid_];
+        if (n.outer != last_ || n.inner != holder_)
+            n = {last_, holder_, isBelow(holder_, last_, timeout_)};
+        return n.below && hasCaret(holder_, timeout_) ? holder_ : nullptr;
+    }
+
+    // The focus announced on an element that holds no text while the editor whose caret moved
+    // last still says it is focused and takes the keys (Kate announces its document list's cell
+    // at each activation and after each keyboard grab): the editor is the field. A click into a
+    // list or a button takes the focus from the editor, and with it the field.
+    AtspiAccessible* editorBehindTextlessFocus()
+    {
+        if (!holder_ || holdsText(last_, timeout_))
+            return nullptr;
+        const std::optional<quint64> states = stateBits(holder_, timeout_);
+        return states && (*states & bit(ATSPI_STATE_FOCUSED)) && hasCaret(holder_, states, timeout_) ? holder_ : nullptr;
+    }
+
+    // A container of the program took the focus (LibreOffice's root pane after every keyboard
+    // grab), or the element lost it: the element whose caret moved last keeps it while it says
+    // it is focused.
+    AtspiAccessible* caretHolderThroughContainer()
+    {
+        if (!holder_)
+            return nullptr;
+        const std::optional<quint64> states = stateBits(holder_, timeout_);
+        return states && keptThroughGrab(*states) ? holder_ : nullptr;
+    }
+
     // While a container holds the focus, or nothing does, the text element that showed the
-    // caret last keeps it as long as it still has its caret (a LibreOffice paragraph gives it
-    // up when the caret leaves): the moments between focus events are no loss of the field.
-    const auto caretKeeper = [&]() -> AtspiAccessible* {
-        for (AtspiAccessible* acc : {holder, last}) {
+    // caret last keeps it as long as it still has its caret (a LibreOffice paragraph gives it up
+    // when the caret leaves): the moments between focus events are no loss of the field.
+    AtspiAccessible* caretKeeper()
+    {
+        for (AtspiAccessible* acc : {holder_, last_}) {
             const std::optional<quint64> s = acc ? stateBits(acc, timeout_) : std::nullopt;
             if (s && !isContainer(acc, *s, timeout_) && hasCaret(acc, s, timeout_))
                 return acc;
         }
         return nullptr;
-    };
-    if (lastHolds) {
-        if (AtspiAccessible* keeper = caretKeeper())
-            return found(keeper);
-        return QVariant::fromValue(wrap(last, state_, timeout_));
     }
-    // No focus event seen for this process yet, or its element lost the focus: the focused
-    // element is looked for in its windows, active ones first, with short time-outs.
-    constexpr double walkTimeout = 0.08;
-    GErrorSink err;
-    prepareCall(acc_, walkTimeout);
-    const int windows = atspi_accessible_get_child_count(acc_, &err);
-    if (err.failed())
-        return {};
-    std::vector<AtspiAccessible*> active, other;
-    for (int i = 0; i < windows; ++i) {
-        GErrorSink e;
-        prepareCall(acc_, walkTimeout);
-        AtspiAccessible* w = atspi_accessible_get_child_at_index(acc_, i, &e);
-        if (!w)
-            continue;
-        (hasState(w, ATSPI_STATE_ACTIVE, walkTimeout) ? active : other).push_back(w);
+
+    // The program's windows, active ones first; owned by the caller. Nothing when it does not answer.
+    std::optional<std::vector<AtspiAccessible*>> windowsActiveFirst()
+    {
+        AtspiAccessible* app = app_.acc_;
+        GErrorSink err;
+        prepareCall(app, kWalkTimeout);
+        const int count = atspi_accessible_get_child_count(app, &err);
+        if (err.failed())
+            return std::nullopt;
+        std::vector<AtspiAccessible*> active, other;
+        for (int i = 0; i < count; ++i) {
+            GErrorSink e;
+            prepareCall(app, kWalkTimeout);
+            AtspiAccessible* w = atspi_accessible_get_child_at_index(app, i, &e);
+            if (w)
+                (hasState(w, ATSPI_STATE_ACTIVE, kWalkTimeout) ? active : other).push_back(w);
+        }
+        active.insert(active.end(), other.begin(), other.end());
+        return active;
     }
-    std::vector<AtspiAccessible*> stack;
-    for (auto itw = other.rbegin(); itw != other.rend(); ++itw)
-        stack.push_back(*itw);
-    for (auto itw = active.rbegin(); itw != active.rend(); ++itw)
-        stack.push_back(*itw);
-    QVariant result;
-    // The application's own search first: one message per window however large its tree
-    // (LibreOffice's paragraph lies past its thousandth element). An element of its own is
-    // taken before a container that says it is focused too, and one that holds text before
-    // one that does not (a Qt widget whose focus proxy holds the focus shows as focused too).
-    bool searched = true;
-    AtspiAccessible* container = nullptr;
-    AtspiAccessible* textless = nullptr;
-    for (auto w = stack.rbegin(); w != stack.rend() && searched && !result.isValid(); ++w) {
-        if (!searchable(*w)) {
-            searched = false;
-            break;
-        }
-        const auto matches = focusedBelow(*w, 4, timeout_);
-        if (!matches) {
-            searched = false;
-            break;
-        }
-        for (AtspiAccessible* m : *matches) {
-            if (!result.isValid()) {
-                const std::optional<quint64> ms = stateBits(m, walkTimeout);
-                if (ms && !isContainer(m, *ms, walkTimeout)) {
-                    if (holdsText(m, walkTimeout))
-                        result = found(m);
-                    else if (!textless)
-                        textless = static_cast<AtspiAccessible*>(g_object_ref(m));
-                } else if (!container) {
-                    container = static_cast<AtspiAccessible*>(g_object_ref(m));
-                }
+
+    // The program's own search: one message per window however large its tree (LibreOffice's
+    // paragraph lies past its thousandth element). Nothing when a window offers no such search
+    // or may not be searched. An element of its own is taken before a container that says it
+    // is focused too, and one that holds text before one that does not (textBeforeTextless).
+    std::optional<QVariant> applicationSearch(const std::vector<AtspiAccessible*>& windows)
+    {
+        QVariant result;
+        bool searched = true;
+        AtspiAccessible* container = nullptr;
+        AtspiAccessible* textless = nullptr;
+        for (auto w = windows.begin(); w != windows.end() && searched && !result.isValid(); ++w) {
+            const auto matches = searchable(*w) ? focusedBelow(*w, 4, timeout_) : std::nullopt;
+            if (!matches) {
+                searched = false;
+                break;
             }
-            g_object_unref(m);
+            for (AtspiAccessible* m : *matches) {
+                if (!result.isValid()) {
+                    const std::optional<quint64> ms = stateBits(m, kWalkTimeout);
+                    if (ms && !isContainer(m, *ms, kWalkTimeout)) {
+                        if (holdsText(m, kWalkTimeout))
+                            result = found(m);
+                        else if (!textless)
+                            textless = static_cast<AtspiAccessible*>(g_object_ref(m));
+                    } else if (!container) {
+                        container = static_cast<AtspiAccessible*>(g_object_ref(m));
+                    }
+                }
+                g_object_unref(m);
+            }
         }
-    }
-    if (searched && !result.isValid() && textless)
-        result = found(textless);
-    if (textless)
-        g_object_unref(textless);
-    // Only a container says it is focused, or nothing (in the moment of a keyboard grab):
-    // the text element keeps the focus while it has its caret.
-    if (searched && !result.isValid()) {
-        AtspiAccessible* keeper = caretKeeper();
-        if (keeper || container)
-            result = found(keeper ? keeper : container);
-    }
-    if (container)
-        g_object_unref(container);
-    if (searched) {
-        for (AtspiAccessible* w : stack)
-            g_object_unref(w);
+        if (searched && !result.isValid() && textless)
+            result = found(textless);
+        // Only a container says it is focused, or nothing (in the moment of a keyboard grab):
+        // the text element keeps the focus while it has its caret.
+        if (searched && !result.isValid()) {
+            AtspiAccessible* keeper = caretKeeper();
+            if (keeper || container)
+                result = found(keeper ? keeper : container);
+        }
+        for (AtspiAccessible* held : {textless, container})
+            if (held)
+                g_object_unref(held);
+        if (!searched)
+            return std::nullopt;
         return result;
     }
-    // A toolkit without that search: a walk over a bounded number of nodes.
-    constexpr int maxNodes = 600;
-    int visited = 0;
-    // A focused element that holds no text is taken only when none that holds text is found: a
-    // Qt widget whose focus proxy holds the focus shows as focused too (KWrite's view around its
-    // text), and Qt 5 says many of a window's elements are focused (Kate: its tabs, its status
-    // bar's buttons, the panels around its text view).
-    AtspiAccessible* textlessFocus = nullptr;
-    const bool gtk4 = answersInWindowCoordinates();
-    while (!stack.empty()) {
-        AtspiAccessible* node = stack.back();
-        stack.pop_back();
-        if (result.isValid() || ++visited > maxNodes) {
-            g_object_unref(node);
-            continue;
-        }
-        prepareCall(node, walkTimeout);
-        AtspiStateSet* set = atspi_accessible_get_state_set(node);
-        settleCall();
-        const bool focusedHere = set && atspi_state_set_contains(set, ATSPI_STATE_FOCUSED);
+
+    // Never below an element that manages its descendants: a sheet's million rows of cells are
+    // made one by one for whoever walks them. GTK 4 (4.8, GNOME Text Editor) says none of its
+    // panels is showing: there, elements are looked into all the same.
+    bool descendInto(AtspiStateSet* set)
+    {
         const bool showing = !set || atspi_state_set_contains(set, ATSPI_STATE_SHOWING);
         const bool manages = set && atspi_state_set_contains(set, ATSPI_STATE_MANAGES_DESCENDANTS);
-        if (set)
-            g_object_unref(set);
-        // Never below an element that manages its descendants: a sheet's million rows of cells
-        // are made one by one for whoever walks them. GTK 4 (4.8, GNOME Text Editor) says none
-        // of its panels is showing: there, elements are looked into all the same.
-        bool descend = (showing || gtk4) && !manages;
-        if (focusedHere) {
-            if (holdsText(node, walkTimeout))
-                result = found(node);
-            else if (!textlessFocus)
-                textlessFocus = static_cast<AtspiAccessible*>(g_object_ref(node));
-        }
-        if (descend) {
-            GErrorSink e;
-            prepareCall(node, walkTimeout);
-            const int n = atspi_accessible_get_child_count(node, &e);
-            for (int i = std::min(n, 200) - 1; i >= 0; --i) {
-                GErrorSink ce;
-                prepareCall(node, walkTimeout);
-                if (AtspiAccessible* c = atspi_accessible_get_child_at_index(node, i, &ce))
-                    stack.push_back(c);
-            }
-        }
-        g_object_unref(node);
+        if (!gtk4_)
+            gtk4_ = app_.answersInWindowCoordinates();
+        return (showing || *gtk4_) && !manages;
     }
-    if (!result.isValid() && textlessFocus)
-        result = found(textlessFocus);
-    if (textlessFocus)
-        g_object_unref(textlessFocus);
-    if (!result.isValid())
-        if (AtspiAccessible* keeper = caretKeeper())
-            result = found(keeper);
-    return result;
+
+    // A toolkit without that search: a walk over a bounded number of nodes. A focused element
+    // that holds no text is taken only when none that holds text is found (textBeforeTextless:
+    // a Qt widget whose focus proxy holds the focus shows as focused too, KWrite's view around
+    // its text, and Qt 5 says many of a window's elements are focused, Kate's tabs, its status
+    // bar's buttons, the panels around its text view).
+    QVariant boundedWalk(const std::vector<AtspiAccessible*>& windows)
+    {
+        constexpr int maxNodes = 600;
+        std::vector<AtspiAccessible*> stack;
+        for (auto w = windows.rbegin(); w != windows.rend(); ++w)
+            stack.push_back(static_cast<AtspiAccessible*>(g_object_ref(*w)));
+        QVariant result;
+        int visited = 0;
+        AtspiAccessible* textlessFocus = nullptr;
+        while (!stack.empty()) {
+            AtspiAccessible* node = stack.back();
+            stack.pop_back();
+            if (result.isValid() || ++visited > maxNodes) {
+                g_object_unref(node);
+                continue;
+            }
+            prepareCall(node, kWalkTimeout);
+            AtspiStateSet* set = atspi_accessible_get_state_set(node);
+            settleCall();
+            const bool focusedHere = set && atspi_state_set_contains(set, ATSPI_STATE_FOCUSED);
+            const bool descend = descendInto(set);
+            if (set)
+                g_object_unref(set);
+            if (focusedHere) {
+                if (holdsText(node, kWalkTimeout))
+                    result = found(node);
+                else if (!textlessFocus)
+                    textlessFocus = static_cast<AtspiAccessible*>(g_object_ref(node));
+            }
+            if (descend) {
+                GErrorSink e;
+                prepareCall(node, kWalkTimeout);
+                const int n = atspi_accessible_get_child_count(node, &e);
+                for (int i = std::min(n, 200) - 1; i >= 0; --i) {
+                    GErrorSink ce;
+                    prepareCall(node, kWalkTimeout);
+                    if (AtspiAccessible* c = atspi_accessible_get_child_at_index(node, i, &ce))
+                        stack.push_back(c);
+                }
+            }
+            g_object_unref(node);
+        }
+        if (!result.isValid() && textlessFocus)
+            result = found(textlessFocus);
+        if (textlessFocus)
+            g_object_unref(textlessFocus);
+        if (!result.isValid())
+            if (AtspiAccessible* keeper = caretKeeper())
+                result = found(keeper);
+        return result;
+    }
+
+    AtSpiNode& app_;
+    AtSpiAccessibility::Impl& state_;
+    const qint64 pid_;
+    const double timeout_;
+    AtspiAccessible* last_ = nullptr;   // the element the last focus event named
+    AtspiAccessible* holder_ = nullptr; // the element whose caret moved last, when another
+    std::optional<bool> inBackground_;
+    std::optional<bool> gtk4_;
+};
+
+QVariant AtSpiNode::focusedElement()
+{
+    const auto state = state_.lock();
+    if (!state)
+        return {};
+    return FocusFinder(*this, *state).find();
 }
 
 bool AtSpiNode::hasActiveWindow()

@@ -218,7 +218,11 @@ using AtSpiState = std::weak_ptr<AtSpiAccessibility::Impl>;
 // are read, once, and kept while no text change was seen: a snapshot needs no more, however
 // long the document. It reads the focus records of the accessibility that made it while
 // that one lives.
+class FocusFinder;
+
 class AtSpiNode final : public AccessibilityNode {
+    friend class FocusFinder;
+
 public:
     AtSpiNode(AtspiAccessible* acc, AtSpiState state)
         : acc_(static_cast<AtspiAccessible*>(g_object_ref(acc))), pid_(pidOf(acc)), state_(std::move(state))

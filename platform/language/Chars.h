@@ -60,8 +60,11 @@ inline bool isSpaceOrTab(char32_t c) { return c == U' ' || c == U'\t'; }
 inline bool isLineBreak(char32_t c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }
 // The bidirectional controls: marks, embeddings, overrides and isolates.
 inline bool isBidiControl(char32_t c) { return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+// The typographic apostrophe (right single quotation mark), beside the typewriter one.
+inline constexpr char16_t kCurlyApostrophe = u'\u2019';
+inline bool isApostrophe(char32_t c) { return c == U'\'' || c == kCurlyApostrophe; }
 // Letters, numbers and the two apostrophes.
-inline bool isWordChar(char32_t c) { return isLetterOrNumber(c) || c == U'\'' || c == 0x2019; }
+inline bool isWordChar(char32_t c) { return isLetterOrNumber(c) || isApostrophe(c); }
 // Kana, CJK ideographs and Hangul syllables: scripts written without spaces between words,
 // where each character begins a word by itself.
 inline bool isCJK(char32_t c)

@@ -1,5 +1,7 @@
 #include "platform/language/HunspellWordList.h"
 
+#include "platform/language/Chars.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -13,8 +15,6 @@
 namespace tq {
 
 namespace {
-
-constexpr char16_t kCurlyApostrophe = u'\u2019';
 
 // The places a form may take.
 enum Role : quint8 { alone = 1, compoundBegin = 2, compoundMiddle = 4, compoundEnd = 8 };

@@ -1,5 +1,6 @@
 #include "platform/language/SpellChecker.h"
 
+#include "platform/language/Chars.h"
 #include "platform/system/Log.h"
 #include "platform/x11/DisplayLoss.h"
 
@@ -26,13 +27,11 @@ namespace tq {
 
 namespace {
 
-constexpr char16_t kCurlyApostrophe = u'\u2019';
-
 // Straight apostrophes, as the dictionaries spell them, and without quote marks around.
 QString normalised(const QString& word)
 {
     QString w = word;
-    w.replace(QChar(kCurlyApostrophe), QLatin1Char('\''));
+    w.replace(QChar(chars::kCurlyApostrophe), QLatin1Char('\''));
     qsizetype b = 0, e = w.size();
     while (b < e && w[b] == QLatin1Char('\''))
         ++b;
@@ -119,7 +118,7 @@ QStringList languageWords(const QString& text)
         run.clear();
     };
     for (char32_t c : tail.toUcs4()) {
-        if (QChar::isLetter(c) || QChar::isMark(c) || c == U'\'' || c == char32_t(kCurlyApostrophe))
+        if (QChar::isLetter(c) || QChar::isMark(c) || chars::isApostrophe(c))
             run += QString::fromUcs4(&c, 1);
         else
             endRun();
@@ -535,8 +534,8 @@ QString EnchantSpellChecker::correction(const QString& word, const QString& lang
     if (suggestions)
         enchant_dict_free_string_list(dict->dict, suggestions);
     // Keep the writer's own apostrophe.
-    if (word.contains(QChar(kCurlyApostrophe)))
-        best.replace(QLatin1Char('\''), QChar(kCurlyApostrophe));
+    if (word.contains(QChar(chars::kCurlyApostrophe)))
+        best.replace(QLatin1Char('\''), QChar(chars::kCurlyApostrophe));
     return best;
 }
 
@@ -549,7 +548,7 @@ std::optional<bool> EnchantSpellChecker::startsWord(const QString& partial, cons
     if (!words || !words->isTrusted())
         return std::nullopt;
     QString p = partial;
-    p.replace(QChar(kCurlyApostrophe), QLatin1Char('\''));
+    p.replace(QChar(chars::kCurlyApostrophe), QLatin1Char('\''));
     return words->startsWord(p);
 }
 
