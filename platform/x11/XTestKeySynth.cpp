@@ -72,6 +72,14 @@ struct Stroke {
     bool shifted;
 };
 
+// A borrowed place for a character: a spare key code's first level, or its second with Shift.
+// Two characters per key code halve the keymap changes a long text needs, and every program
+// reads the keymap again at each one.
+using Slot = int;
+constexpr Slot slotOf(KeyCode code, int level) { return Slot(code) * 2 + level; }
+constexpr KeyCode codeOf(Slot slot) { return KeyCode(slot / 2); }
+constexpr bool shiftedOf(Slot slot) { return slot % 2 == 1; }
+
 } // namespace
 
 struct XTestKeySynth::Impl {
@@ -89,7 +97,7 @@ struct XTestKeySynth::Impl {
     std::thread thread;
 
     // The thread's own.
-    QHash<KeyCode, KeySym> borrowed; // spare key codes mapped to a character now
+    QHash<Slot, KeySym> borrowed; // places on spare key codes mapped to a character now
     QSet<KeyCode> unread;            // borrowed key codes typed with, not known to be read yet
     long pingSerial = 0;
     long pendingPing = 0;            // the last ping sent, still unanswered
@@ -233,27 +241,38 @@ struct XTestKeySynth::Impl {
             XFreeModifiermap(map);
     }
 
-    // Maps each key code to its character (NoSymbol: empty). Every change makes each program
-    // read the keymap again, and spare key codes lie scattered among the layout's keys: all of
-    // them change in one XKB request over the range they span, the keys between written back
-    // as the server has them.
-    void remap(const QHash<KeyCode, KeySym>& changes)
+    // The characters of `code`'s two levels as borrowed now (NoSymbol: empty).
+    std::pair<KeySym, KeySym> levelsOf(KeyCode code) const
     {
-        if (changes.isEmpty())
+        return {borrowed.value(slotOf(code, 0), NoSymbol), borrowed.value(slotOf(code, 1), NoSymbol)};
+    }
+
+    // Maps each key code to its characters as borrowed now (none: empty). Every change makes
+    // each program read the keymap again, and spare key codes lie scattered among the layout's
+    // keys: all of them change in one XKB request over the range they span, the keys between
+    // written back as the server has them.
+    void remap(const QSet<KeyCode>& codes)
+    {
+        if (codes.isEmpty())
             return;
-        const auto [first, last] = std::minmax_element(changes.keyBegin(), changes.keyEnd());
+        const auto [first, last] = std::minmax_element(codes.cbegin(), codes.cend());
         XkbDescPtr xkb = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
         if (!xkb) {
-            remapCore(changes);
+            remapCore(codes);
             return;
         }
         XkbMapChangesRec record{};
-        for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
-            int types[XkbNumKbdGroups] = {XkbOneLevelIndex};
-            const bool empty = it.value() == NoSymbol;
-            XkbChangeTypesOfKey(xkb, it.key(), empty ? 0 : 1, XkbGroup1Mask, types, &record);
-            if (!empty)
-                XkbKeySymsPtr(xkb, it.key())[0] = it.value();
+        for (KeyCode code : codes) {
+            const auto [lower, upper] = levelsOf(code);
+            const bool empty = lower == NoSymbol && upper == NoSymbol;
+            int types[XkbNumKbdGroups] = {upper == NoSymbol ? XkbOneLevelIndex : XkbTwoLevelIndex};
+            XkbChangeTypesOfKey(xkb, code, empty ? 0 : 1, XkbGroup1Mask, types, &record);
+            if (!empty) {
+                KeySym* syms = XkbKeySymsPtr(xkb, code);
+                syms[0] = lower;
+                if (upper != NoSymbol)
+                    syms[1] = upper;
+            }
         }
         record.changed = XkbKeySymsMask;
         record.first_key_sym = *first;
@@ -264,17 +283,20 @@ struct XTestKeySynth::Impl {
     }
 
     // Without XKB: one core request per run of neighbouring key codes.
-    void remapCore(const QHash<KeyCode, KeySym>& changes)
+    void remapCore(const QSet<KeyCode>& changed)
     {
-        QList<KeyCode> codes = changes.keys();
+        QList<KeyCode> codes(changed.cbegin(), changed.cend());
         std::sort(codes.begin(), codes.end());
         for (qsizetype start = 0; start < codes.size();) {
             qsizetype end = start + 1;
             while (end < codes.size() && codes.at(end) == codes.at(end - 1) + 1)
                 ++end;
             QList<KeySym> syms((end - start) * 2, NoSymbol);
-            for (qsizetype i = start; i < end; ++i)
-                syms[(i - start) * 2] = syms[(i - start) * 2 + 1] = changes.value(codes.at(i));
+            for (qsizetype i = start; i < end; ++i) {
+                const auto [lower, upper] = levelsOf(codes.at(i));
+                syms[(i - start) * 2] = lower;
+                syms[(i - start) * 2 + 1] = upper == NoSymbol ? lower : upper;
+            }
             XChangeKeyboardMapping(display, codes.at(start), 2, syms.data(), int(end - start));
             start = end;
         }
@@ -286,11 +308,11 @@ struct XTestKeySynth::Impl {
     {
         if (borrowed.isEmpty() || !unread.isEmpty())
             return;
-        QHash<KeyCode, KeySym> empty;
+        QSet<KeyCode> codes;
         for (auto it = borrowed.cbegin(); it != borrowed.cend(); ++it)
-            empty.insert(it.key(), NoSymbol);
-        remap(empty);
+            codes.insert(codeOf(it.key()));
         borrowed.clear();
+        remap(codes);
     }
 
     Window focusWindow()
@@ -456,48 +478,50 @@ struct XTestKeySynth::Impl {
         const bool capsLocked = state.locked_mods & LockMask;
         const KeyCode shift = modifierKey(XK_Shift_L);
 
-        // The layout's own key codes, and the empty ones to borrow.
+        // The layout's own key codes, and the places on empty ones to borrow: both levels of
+        // each, the second only with a Shift key to reach it.
+        const int levels = shift ? 2 : 1;
+        const auto ours = [&](KeyCode code) { return borrowed.contains(slotOf(code, 0)) || borrowed.contains(slotOf(code, 1)); };
         QHash<KeySym, std::pair<KeyCode, bool>> layout;
-        QList<KeyCode> spare;
+        QList<Slot> spare;
         for (int i = count - 1; i >= 0; --i) {
             const auto code = KeyCode(minCode + i);
-            if (borrowed.contains(code))
-                continue;
             bool empty = true;
-            for (int c = 0; c < per && empty; ++c)
+            for (int c = 0; c < per && empty && !ours(code); ++c)
                 empty = map[i * per + c] == NoSymbol;
-            if (empty)
-                spare.append(code);
+            for (int level = 0; level < levels && empty; ++level)
+                if (!borrowed.contains(slotOf(code, level)))
+                    spare.append(slotOf(code, level));
         }
         for (int level = 1; level >= 0; --level)
             for (int i = count - 1; i >= 0; --i)
-                if (column + level < per && !borrowed.contains(KeyCode(minCode + i)))
+                if (column + level < per && !ours(KeyCode(minCode + i)))
                     if (const KeySym sym = map[i * per + column + level]; sym != NoSymbol)
                         layout.insert(sym, {KeyCode(minCode + i), level == 1}); // lowest code, first level wins
         XFree(map);
 
-        QHash<KeyCode, KeySym> changes; // made before this round's keys go
+        QSet<KeyCode> changes; // made before this round's keys go
         QList<Stroke> strokes;
         const auto flush = [&] {
             remap(changes);
             changes.clear();
             sendStrokes(strokes, shift);
         };
-        // A key code for a character the layout lacks; none while every one is unread.
-        const auto borrow = [&](KeySym sym) -> std::optional<KeyCode> {
+        // A place for a character the layout lacks; none while every borrowed key code is unread.
+        const auto borrow = [&](KeySym sym) -> std::optional<Slot> {
             for (auto it = borrowed.cbegin(); it != borrowed.cend(); ++it)
                 if (it.value() == sym)
                     return it.key();
             if (!spare.isEmpty()) {
-                const KeyCode code = spare.takeFirst();
-                borrowed.insert(code, sym);
-                changes.insert(code, sym);
-                return code;
+                const Slot slot = spare.takeFirst();
+                borrowed.insert(slot, sym);
+                changes.insert(codeOf(slot));
+                return slot;
             }
             for (auto it = borrowed.begin(); it != borrowed.end(); ++it)
-                if (!unread.contains(it.key())) {
+                if (!unread.contains(codeOf(it.key()))) {
                     it.value() = sym;
-                    changes.insert(it.key(), sym);
+                    changes.insert(codeOf(it.key()));
                     return it.key();
                 }
             return std::nullopt;
@@ -515,8 +539,8 @@ struct XTestKeySynth::Impl {
                 strokes.append(Stroke{it->first, shifted});
                 continue;
             }
-            std::optional<KeyCode> code = borrow(sym);
-            if (!code) {
+            std::optional<Slot> slot = borrow(sym);
+            if (!slot) {
                 // Every borrowed key code is taken by keys not yet read: send them, and go on
                 // once the program has read them.
                 flush();
@@ -534,17 +558,17 @@ struct XTestKeySynth::Impl {
                                      .arg(units.size()));
                     return;
                 }
-                code = borrow(sym);
+                slot = borrow(sym);
             }
-            if (!code) {
+            if (!slot) {
                 log::warning(QStringLiteral("typing: the keymap has no spare key code; %1 of %2 characters were not typed")
                                  .arg(units.size() - i)
                                  .arg(units.size()));
                 flush();
                 return;
             }
-            unread.insert(*code);
-            strokes.append(Stroke{*code, false});
+            unread.insert(codeOf(*slot));
+            strokes.append(Stroke{codeOf(*slot), shiftedOf(*slot)});
         }
         flush();
         // Borrowed key codes go back once the program has read their keys (in the idle

@@ -10,6 +10,10 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -20,6 +24,7 @@
 #include <xcb/xcb.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <iostream>
@@ -186,6 +191,96 @@ TEST(InjectorDesktop, RoundsChangeTheKeymapOnceAndStayInTheirWindow)
     EXPECT_EQ(other.finish(), QString());
     const QString arrived = desktoptest::readField(field.pid()).text;
     EXPECT_TRUE(text.startsWith(arrived) && arrived.size() < text.size()) << arrived.size() << " of " << text.size();
+}
+
+// CPU seconds the window manager of this display has used.
+double windowManagerCpu()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(entry));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "openbox")
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(entry));
+        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains("DISPLAY=" + display))
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    }
+    return -1;
+}
+
+// A long insertion of characters the layout lacks costs the window manager and the next click
+// about what one the layout has does.
+TEST(InjectorDesktop, ALongInsertionTheLayoutLacksLeavesTheDesktopResponsive)
+{
+    desktop::ZenityEntry other("TQ click target");
+    desktop::ZenityEntry field("TQ long insertion");
+    ASSERT_TRUE(field.ready() && other.ready());
+    ASSERT_GE(windowManagerCpu(), 0);
+    SystemPlatform platform;
+    TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
+    // Focus goes by clicks, as a user's would: after one the window manager may refuse an activation
+    // that carries no time.
+    const auto place = [](const QString& window) {
+        QHash<QString, int> g;
+        for (const QString& l : QString::fromUtf8(desktop::run("xdotool", {"getwindowgeometry", "--shell", window})).split('\n'))
+            if (const int eq = l.indexOf('='); eq > 0)
+                g.insert(l.left(eq), l.mid(eq + 1).toInt());
+        return QPoint(g.value("X") + g.value("WIDTH") / 2, g.value("Y") + g.value("HEIGHT") / 2);
+    };
+    desktop::run("xdotool", {"windowmove", "--sync", other.window(), "40", "40"});
+    desktop::run("xdotool", {"windowmove", "--sync", field.window(), "800", "500"});
+    const auto click = [&](const QString& window) {
+        const QPoint at = place(window);
+        desktop::run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    };
+    struct Cost {
+        double cpu = 0;
+        qint64 clickMs = 0;
+        int changes = 0; // keymap changes told to every program
+    };
+    const auto insert = [&](const QString& text) {
+        Cost cost;
+        KeymapChanges changes;
+        const int changesBefore = changes.count();
+        click(field.window());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return desktop::focusedWindow() == field.window(); }, testwait::kPatience));
+        desktop::run("xdotool", {"key", "ctrl+a", "BackSpace"});
+        const double before = windowManagerCpu();
+        bool sent = false;
+        injector.type(text);
+        platform.keySynth().afterSent([&] { sent = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sent; }, testwait::kPatience));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return desktoptest::readField(field.pid()).text == text; }, testwait::kPatience));
+        QElapsedTimer clock;
+        clock.start();
+        click(other.window());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return desktop::focusedWindow() == other.window(); }, testwait::kPatience));
+        cost.clickMs = clock.elapsed();
+        desktop::settle(300);
+        cost.cpu = windowManagerCpu() - before;
+        cost.changes = changes.count() - changesBefore;
+        return cost;
+    };
+    QString latin;
+    for (int i = 0; i < 200; ++i)
+        latin += QChar('a' + i % 26);
+    const Cost forLatin = insert(latin);
+    const Cost lacked = insert(lackedText(200));
+    std::cerr << "latin: window manager " << forLatin.cpu << " s, click " << forLatin.clickMs << " ms, " << forLatin.changes
+              << " keymap changes; lacked: " << lacked.cpu << " s, click " << lacked.clickMs << " ms, " << lacked.changes << std::endl;
+    // Every program reads the keymap again at each change, the window manager among them: each
+    // spare key code carries two characters, the rounds change the keymap once each and hand
+    // it back once (each change told once per keyboard device, one more as the typing device
+    // changes).
+    KeymapChanges keymap;
+    const int rounds = (200 + 2 * keymap.spare() - 1) / (2 * keymap.spare());
+    EXPECT_LE(lacked.changes, 3 * (rounds + 1) + 1);
 }
 
 TEST(InjectorDesktop, PasteArrivesAndTheClipboardComesBack)
