@@ -190,7 +190,7 @@ std::optional<std::vector<AtspiAccessible*>> focusedBelow(AtspiAccessible* scope
 // one rule below, named with the programs it was seen in:
 //
 //   keptThroughGrab              GTK 3, Firefox: a keyboard grab drops the focused state
-//   paragraphOfEditor            Firefox, Thunderbird: the editor holds the focus, the paragraph the caret
+//   fieldIn                      Firefox, Thunderbird: the editor holds the focus, its paragraph the caret
 //   paragraphWithCaret           Firefox, Chromium, Thunderbird: the caret moves through paragraphs
 //   editorBehindTextlessFocus    Kate: the document list's cell announced at each activation
 //   caretHolderThroughContainer  LibreOffice: its root pane takes the focus after each keyboard grab
@@ -224,7 +224,7 @@ public:
                 return wrapped(paragraph);
             if (AtspiAccessible* editor = editorBehindTextlessFocus())
                 return wrapped(editor);
-            return field(last_);
+            return fieldIn(last_);
         }
         if (AtspiAccessible* holder = caretHolderThroughContainer())
             return found(holder);
@@ -265,7 +265,7 @@ private:
     // A rich editor's field is the paragraph its caret lies in: followed down from the editor
     // when no caret event from the paragraph was seen yet, or the editor made it anew as text
     // went in (Firefox, Thunderbird).
-    QVariant field(AtspiAccessible* acc)
+    QVariant fieldIn(AtspiAccessible* acc)
     {
         AtspiAccessible* paragraph = paragraphAtCaret(acc, timeout_);
         const bool takes = paragraph && hasCaret(paragraph, timeout_);
@@ -282,7 +282,7 @@ private:
     QVariant found(AtspiAccessible* acc)
     {
         state_.remember(state_.focused, pid_, acc);
-        return field(acc);
+        return fieldIn(acc);
     }
 
     QVariant wrapped(AtspiAccessible* acc) const { return QVariant::fromValue(AtSpiNode::wrap(acc, app_.state_, timeout_)); }

@@ -276,11 +276,12 @@ TEST(InjectorDesktop, ALongInsertionTheLayoutLacksLeavesTheDesktopResponsive)
               << " keymap changes; lacked: " << lacked.cpu << " s, click " << lacked.clickMs << " ms, " << lacked.changes << std::endl;
     // Every program reads the keymap again at each change, the window manager among them: each
     // spare key code carries two characters, the rounds change the keymap once each and hand
-    // it back once (each change told once per keyboard device, one more as the typing device
-    // changes).
+    // it back once. Each change is told once per keyboard device; some slack for the typing
+    // device changing and for a round split where the program was slow to confirm its keys
+    // (one character per key code needs twelve rounds here: 36 and more).
     KeymapChanges keymap;
     const int rounds = (200 + 2 * keymap.spare() - 1) / (2 * keymap.spare());
-    EXPECT_LE(lacked.changes, 3 * (rounds + 1) + 1);
+    EXPECT_LE(lacked.changes, 3 * (rounds + 1) + 6);
 }
 
 TEST(InjectorDesktop, PasteArrivesAndTheClipboardComesBack)
