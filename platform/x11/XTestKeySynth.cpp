@@ -14,6 +14,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -103,6 +104,7 @@ struct XTestKeySynth::Impl {
     long pendingPing = 0;            // the last ping sent, still unanswered
     QSet<KeyCode> pendingCovers;     // what its answer shows read
     bool watchingRoot = false;
+    std::optional<int> xtestKeyboard;
 
     explicit Impl(InjectedKeys& i) : injected(i) {}
 
@@ -241,6 +243,27 @@ struct XTestKeySynth::Impl {
             XFreeModifiermap(map);
     }
 
+    // The keyboard our keys come from (XTest's own): borrowed key codes are mapped on it alone.
+    // The core keyboard takes its keymap while its keys are typed; a change made on the core
+    // keyboard goes to every keyboard of the server, and every program is told of each.
+    int typingKeyboard()
+    {
+        if (xtestKeyboard)
+            return *xtestKeyboard;
+        xtestKeyboard = XkbUseCoreKbd;
+        int opcode = 0, event = 0, error = 0, major = 2, minor = 0;
+        if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error) || XIQueryVersion(display, &major, &minor) != Success)
+            return *xtestKeyboard;
+        int count = 0;
+        XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
+        for (int i = 0; devices && i < count; ++i)
+            if (devices[i].use == XISlaveKeyboard && QByteArray(devices[i].name).contains("XTEST"))
+                xtestKeyboard = devices[i].deviceid;
+        if (devices)
+            XIFreeDeviceInfo(devices);
+        return *xtestKeyboard;
+    }
+
     // The characters of `code`'s two levels as borrowed now (NoSymbol: empty).
     std::pair<KeySym, KeySym> levelsOf(KeyCode code) const
     {
@@ -256,7 +279,7 @@ struct XTestKeySynth::Impl {
         if (codes.isEmpty())
             return;
         const auto [first, last] = std::minmax_element(codes.cbegin(), codes.cend());
-        XkbDescPtr xkb = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+        XkbDescPtr xkb = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, typingKeyboard());
         if (!xkb) {
             remapCore(codes);
             return;

@@ -275,13 +275,13 @@ TEST(InjectorDesktop, ALongInsertionTheLayoutLacksLeavesTheDesktopResponsive)
     std::cerr << "latin: window manager " << forLatin.cpu << " s, click " << forLatin.clickMs << " ms, " << forLatin.changes
               << " keymap changes; lacked: " << lacked.cpu << " s, click " << lacked.clickMs << " ms, " << lacked.changes << std::endl;
     // Every program reads the keymap again at each change, the window manager among them: each
-    // spare key code carries two characters, the rounds change the keymap once each and hand
-    // it back once. Each change is told once per keyboard device; some slack for the typing
-    // device changing and for a round split where the program was slow to confirm its keys
-    // (one character per key code needs twelve rounds here: 36 and more).
+    // spare key code carries two characters, the rounds change the keymap of the typing
+    // keyboard alone once each and hand it back once (a change on the core keyboard is told
+    // once per keyboard: 36 and more here with one character per key code). Some slack for the
+    // typing device changing and for a round split where the program was slow to confirm.
     KeymapChanges keymap;
     const int rounds = (200 + 2 * keymap.spare() - 1) / (2 * keymap.spare());
-    EXPECT_LE(lacked.changes, 3 * (rounds + 1) + 6);
+    EXPECT_LE(lacked.changes, 2 * (rounds + 1) + 4);
 }
 
 TEST(InjectorDesktop, PasteArrivesAndTheClipboardComesBack)
