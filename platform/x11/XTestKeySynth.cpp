@@ -254,10 +254,18 @@ struct XTestKeySynth::Impl {
         int opcode = 0, event = 0, error = 0, major = 2, minor = 0;
         if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error) || XIQueryVersion(display, &major, &minor) != Success)
             return *xtestKeyboard;
+        // The core keyboard is the master paired with the client's pointer; its XTest keyboard
+        // is the slave attached to it.
+        int pointer = 0;
+        XIGetClientPointer(display, None, &pointer);
         int count = 0;
         XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
+        int core = -1;
         for (int i = 0; devices && i < count; ++i)
-            if (devices[i].use == XISlaveKeyboard && QByteArray(devices[i].name).contains("XTEST"))
+            if (devices[i].deviceid == pointer && devices[i].use == XIMasterPointer)
+                core = devices[i].attachment;
+        for (int i = 0; devices && i < count; ++i)
+            if (devices[i].use == XISlaveKeyboard && devices[i].attachment == core && QByteArray(devices[i].name).contains("XTEST"))
                 xtestKeyboard = devices[i].deviceid;
         if (devices)
             XIFreeDeviceInfo(devices);
