@@ -339,15 +339,21 @@ private:
     TaskHandle refreshTask_;
     bool keyInFlight_ = false;
     int deciding_ = 0; // handleKey() is running
-    // Characters the key tap saw typed that the field's text does not show yet.
-    struct Unseen {
+    struct TypedChars {
         QString chars;
         Nanos since{};
     };
-    std::optional<Unseen> unseen_;
+    // Characters the key tap saw typed that the field's text does not show yet.
+    std::optional<TypedChars> unseen_;
     // Characters a read showed typed before the key tap reported their keys (the read ran
     // while the key waited for the main thread): those keys are not unseen.
-    std::optional<Unseen> shownAhead_;
+    std::optional<TypedChars> shownAhead_;
+    // Forgets both: what the last key did to the text is not known.
+    void forgetTypedChars()
+    {
+        unseen_.reset();
+        shownAhead_.reset();
+    }
     // The field and text at which typed keys went unshown past the patience (a read-only
     // field, an input method composing): keys typed there are not waited for again.
     std::optional<std::pair<QString, QString>> unshownAt_;

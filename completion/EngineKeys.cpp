@@ -158,15 +158,12 @@ bool CompletionEngine::handleKey(const KeyPress& press, bool held)
     }
     if (!press.characters.isEmpty() && isPlain(press)) {
         keyInFlight_ = true;
-        if (press.characters.front().category() == QChar::Other_Control) {
-            unseen_.reset(); // Return, Backspace: their effect is not text of their own
-            shownAhead_.reset();
-        } else if (!typedOver) {
+        if (press.characters.front().category() == QChar::Other_Control)
+            forgetTypedChars(); // Return, Backspace: their effect is not text of their own
+        else if (!typedOver)
             noteUnseen(press.characters);
-        }
     } else {
-        unseen_.reset(); // what this key does to the text is not known
-        shownAhead_.reset();
+        forgetTypedChars(); // what this key does to the text is not known
     }
     restartRefresh(15);
     return false;

@@ -31,22 +31,19 @@ void CompletionEngine::dropUnseen()
 
 void CompletionEngine::noteUnseen(const QString& typed)
 {
-    if (shownAhead_) {
-        const bool shown = clock_->monotonic() - shownAhead_->since < kAheadPatience && shownAhead_->chars.startsWith(typed);
-        if (shown) {
-            shownAhead_->chars.remove(0, typed.size());
-            if (shownAhead_->chars.isEmpty())
-                shownAhead_.reset();
-            return;
-        }
-        shownAhead_.reset();
+    if (shownAhead_ && clock_->monotonic() - shownAhead_->since < kAheadPatience && shownAhead_->chars.startsWith(typed)) {
+        shownAhead_->chars.remove(0, typed.size());
+        if (shownAhead_->chars.isEmpty())
+            shownAhead_.reset();
+        return;
     }
+    shownAhead_.reset();
     if (unseen_ && clock_->monotonic() - unseen_->since >= kUnseenPatience)
         dropUnseen();
     if (!snapshot() || unshownAt_ == std::pair(snapshot()->fieldKey, snapshot()->before))
         return;
     if (!unseen_)
-        unseen_ = Unseen{QString(), clock_->monotonic()};
+        unseen_ = TypedChars{QString(), clock_->monotonic()};
     unseen_->chars += typed;
     if (chars::count(unseen_->chars) > kUnseenLimit)
         dropUnseen();
@@ -67,7 +64,7 @@ void CompletionEngine::catchUp(const FieldSnapshot& old, const FieldSnapshot& fr
     const bool typedOn = old.fieldKey == fresh.fieldKey && old.after == fresh.after && fresh.before.size() > old.before.size()
                          && fresh.before.startsWith(old.before);
     // Keys typed quickly may reach the field's text one by one.
-    const QString expected = old.before + (unseen_ ? unseen_->chars : QString());
+    const QString expected = unseen_ ? old.before + unseen_->chars : old.before;
     if (typedOn && unseen_ && expected.startsWith(fresh.before)) {
         unseen_->chars = expected.mid(fresh.before.size());
         if (!unseen_->chars.isEmpty())
@@ -75,7 +72,7 @@ void CompletionEngine::catchUp(const FieldSnapshot& old, const FieldSnapshot& fr
     } else if (typedOn && !inFlight_ && fresh.before.startsWith(expected)) {
         const QString ahead = fresh.before.mid(expected.size());
         if (!ahead.isEmpty() && chars::count(ahead) <= kAheadLimit)
-            shownAhead_ = Unseen{ahead, clock_->monotonic()};
+            shownAhead_ = TypedChars{ahead, clock_->monotonic()};
     }
     unseen_.reset();
 }

@@ -69,8 +69,7 @@ bool CompletionEngine::refresh(bool onlyIfChanged)
     }
     if (old)
         switchField(old, std::nullopt);
-    unseen_.reset();
-    shownAhead_.reset();
+    forgetTypedChars();
     forceNext_ = false;
     setSnapshot(std::nullopt);
     dismiss(Status::idle());

@@ -95,13 +95,7 @@ private:
 
     QByteArray property(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type, uint32_t maxLongs = 64)
     {
-        if (!prop)
-            return {};
-        auto cookie = xcb_get_property(conn_, 0, w, prop, type, 0, maxLongs);
-        const auto r = xcb::reply(xcb_get_property_reply(conn_, cookie, nullptr));
-        if (!r)
-            return {};
-        return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
+        return xcb::bytes(conn_, w, prop, type, maxLongs);
     }
 
     static QVector<uint32_t> words(const QByteArray& data)

@@ -30,17 +30,7 @@ struct X11ActiveApp::Impl {
     QByteArray property(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type, uint32_t maxLongs = 1024,
                         xcb_connection_t* on = nullptr)
     {
-        xcb_connection_t* c = on ? on : conn;
-        if (!c || !w || !prop)
-            return {};
-        auto cookie = xcb_get_property(c, 0, w, prop, type, 0, maxLongs);
-        xcb_generic_error_t* error = nullptr; // a window that went: taken here, not queued as an event
-        const auto r = xcb::reply(xcb_get_property_reply(c, cookie, &error));
-        free(error);
-        if (!r)
-            return {};
-        QByteArray out(static_cast<const char*>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
-        return out;
+        return xcb::bytes(on ? on : conn, w, prop, type, maxLongs);
     }
 
     std::optional<uint32_t> cardinal(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type, xcb_connection_t* on = nullptr)

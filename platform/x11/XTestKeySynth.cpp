@@ -517,7 +517,7 @@ struct XTestKeySynth::Impl {
         QList<Slot> spare;
         for (int i = count - 1; i >= 0; --i) {
             const auto code = KeyCode(minCode + i);
-            bool empty = true;
+            bool empty = true; // our own key codes count as empty: their free level is spare
             for (int c = 0; c < per && empty && !ours(code); ++c)
                 empty = map[i * per + c] == NoSymbol;
             for (int level = 0; level < levels && empty; ++level)

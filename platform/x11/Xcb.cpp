@@ -11,6 +11,18 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name, bool onlyIfExists)
     return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+QByteArray bytes(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type, uint32_t longs)
+{
+    if (!c || !w || !property)
+        return {};
+    xcb_generic_error_t* error = nullptr; // a window that went: taken here, not queued as an event
+    auto r = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, longs), &error));
+    std::free(error);
+    if (!r)
+        return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
+}
+
 std::vector<uint32_t> values(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type, uint32_t count)
 {
     std::vector<uint32_t> out;

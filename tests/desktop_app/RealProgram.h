@@ -18,6 +18,7 @@
 
 namespace tq::realprogram {
 
+using desktoptest::cpuSeconds;
 using desktoptest::describeWindow;
 using desktoptest::focusedWindow;
 using desktoptest::screenshot;

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -24,7 +23,6 @@
 #include <xcb/xcb.h>
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <iostream>
@@ -193,50 +191,40 @@ TEST(InjectorDesktop, RoundsChangeTheKeymapOnceAndStayInTheirWindow)
     EXPECT_TRUE(text.startsWith(arrived) && arrived.size() < text.size()) << arrived.size() << " of " << text.size();
 }
 
-// CPU seconds the window manager of this display has used.
-double windowManagerCpu()
+// The window manager of this display; 0 when none is found.
+qint64 windowManager()
 {
-    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray display = "DISPLAY=" + qgetenv("DISPLAY");
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         QFile comm(QStringLiteral("/proc/%1/comm").arg(entry));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "openbox")
-            continue;
         QFile environ(QStringLiteral("/proc/%1/environ").arg(entry));
-        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains("DISPLAY=" + display))
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "openbox" && environ.open(QIODevice::ReadOnly)
+            && environ.readAll().split('\0').contains(display))
+            return entry.toLongLong();
     }
-    return -1;
+    return 0;
 }
 
-// A long insertion of characters the layout lacks costs the window manager and the next click
-// about what one the layout has does.
+// A long insertion of characters the layout lacks changes the keymap, which every program reads
+// again, as few times as it can; the window manager's processor time and a click's wait for the
+// focus are printed beside a Latin insertion's.
 TEST(InjectorDesktop, ALongInsertionTheLayoutLacksLeavesTheDesktopResponsive)
 {
     desktop::ZenityEntry other("TQ click target");
     desktop::ZenityEntry field("TQ long insertion");
     ASSERT_TRUE(field.ready() && other.ready());
-    ASSERT_GE(windowManagerCpu(), 0);
+    const qint64 wm = windowManager();
+    ASSERT_NE(wm, 0);
     SystemPlatform platform;
     TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
     // Focus goes by clicks, as a user's would: after one the window manager may refuse an activation
     // that carries no time.
-    const auto place = [](const QString& window) {
-        QHash<QString, int> g;
-        for (const QString& l : QString::fromUtf8(desktop::run("xdotool", {"getwindowgeometry", "--shell", window})).split('\n'))
-            if (const int eq = l.indexOf('='); eq > 0)
-                g.insert(l.left(eq), l.mid(eq + 1).toInt());
-        return QPoint(g.value("X") + g.value("WIDTH") / 2, g.value("Y") + g.value("HEIGHT") / 2);
-    };
     desktop::run("xdotool", {"windowmove", "--sync", other.window(), "40", "40"});
     desktop::run("xdotool", {"windowmove", "--sync", field.window(), "800", "500"});
     const auto click = [&](const QString& window) {
-        const QPoint at = place(window);
+        // Above the dialog's buttons: a press on them would end it.
+        const QRect place = desktoptest::windowGeometry(window);
+        const QPoint at(place.center().x(), place.top() + place.height() / 4);
         desktop::run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     };
     struct Cost {
@@ -251,7 +239,7 @@ TEST(InjectorDesktop, ALongInsertionTheLayoutLacksLeavesTheDesktopResponsive)
         click(field.window());
         EXPECT_TRUE(QTest::qWaitFor([&] { return desktop::focusedWindow() == field.window(); }, testwait::kPatience));
         desktop::run("xdotool", {"key", "ctrl+a", "BackSpace"});
-        const double before = windowManagerCpu();
+        const double before = desktoptest::cpuSeconds(wm);
         bool sent = false;
         injector.type(text);
         platform.keySynth().afterSent([&] { sent = true; });
@@ -263,7 +251,7 @@ TEST(InjectorDesktop, ALongInsertionTheLayoutLacksLeavesTheDesktopResponsive)
         EXPECT_TRUE(QTest::qWaitFor([&] { return desktop::focusedWindow() == other.window(); }, testwait::kPatience));
         cost.clickMs = clock.elapsed();
         desktop::settle(300);
-        cost.cpu = windowManagerCpu() - before;
+        cost.cpu = desktoptest::cpuSeconds(wm) - before;
         cost.changes = changes.count() - changesBefore;
         return cost;
     };
