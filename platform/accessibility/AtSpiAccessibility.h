@@ -56,6 +56,9 @@ public:
 
     // Messages sent to applications since the start (for measurements).
     static quint64 messageCount();
+    // The children an element that manages its descendants gives at most: a program makes each
+    // one it is asked for anew, and a sheet has billions of cells.
+    static constexpr int kMostManagedChildren = 200;
 
     // Translations, pure.
     static QString roleName(int atspiRole, bool multiLine);

@@ -46,6 +46,27 @@ struct Ref {
     friend bool operator==(const Ref&, const Ref&) = default;
 };
 
+std::optional<Ref> refOf(const QDBusArgument& arg)
+{
+    QString bus;
+    QDBusObjectPath path;
+    arg.beginStructure();
+    arg >> bus >> path;
+    arg.endStructure();
+    if (bus.isEmpty() || path.path() == QLatin1String(kNullPath))
+        return std::nullopt;
+    return Ref{bus, path.path()};
+}
+
+// A "(so)" reply.
+std::optional<Ref> refOf(const QVariant& v)
+{
+    if (v.metaType() != QMetaType::fromType<QDBusArgument>())
+        return std::nullopt;
+    const QDBusArgument arg = v.value<QDBusArgument>();
+    return arg.currentSignature() == QLatin1String("(so)") ? refOf(arg) : std::nullopt;
+}
+
 QList<Ref> refsOf(const QVariant& v)
 {
     QList<Ref> out;
@@ -55,15 +76,9 @@ QList<Ref> refsOf(const QVariant& v)
     if (arg.currentSignature() != QLatin1String("a(so)"))
         return out;
     arg.beginArray();
-    while (!arg.atEnd()) {
-        QString bus;
-        QDBusObjectPath path;
-        arg.beginStructure();
-        arg >> bus >> path;
-        arg.endStructure();
-        if (!bus.isEmpty() && path.path() != QLatin1String(kNullPath))
-            out.push_back({bus, path.path()});
-    }
+    while (!arg.atEnd())
+        if (const std::optional<Ref> r = refOf(arg))
+            out.push_back(*r);
     arg.endArray();
     return out;
 }
@@ -196,6 +211,21 @@ public:
     {
         const auto reply = call(ref, kAccessibleIface, "GetChildren", {}, timeout);
         return reply && !reply->isEmpty() ? std::optional(refsOf(reply->constFirst())) : std::nullopt;
+    }
+
+    // The first `most` children, each asked for alone; nothing when the object does not answer.
+    std::optional<QList<Ref>> someChildren(const Ref& ref, int most, double timeout)
+    {
+        const QVariant count = property(ref, kAccessibleIface, "ChildCount", timeout);
+        if (!count.isValid())
+            return std::nullopt;
+        QList<Ref> out;
+        for (int i = 0; i < std::min(count.toInt(), most); ++i) {
+            const auto reply = call(ref, kAccessibleIface, "GetChildAtIndex", {i}, timeout);
+            if (const std::optional<Ref> child = reply && !reply->isEmpty() ? refOf(reply->constFirst()) : std::nullopt)
+                out.push_back(*child);
+        }
+        return out;
     }
 
     QVariant property(const Ref& ref, const char* iface, const char* name, double timeout)
@@ -409,7 +439,9 @@ QVariant BusNode::attribute(const QString& attributeName)
         return count.isValid() ? QVariant(qint64(count.toInt())) : QVariant();
     }
     if (n == ax::kChildren) {
-        const auto refs = bus_->children(ref_, timeout_);
+        const auto refs = state(ATSPI_STATE_MANAGES_DESCENDANTS)
+            ? bus_->someChildren(ref_, AtSpiAccessibility::kMostManagedChildren, timeout_)
+            : bus_->children(ref_, timeout_);
         if (!refs)
             return {};
         QVariantList out;

@@ -359,9 +359,11 @@ QVariant AtSpiNode::attribute(const QString& name)
     if (n == ax::kChildren) {
         GErrorSink err;
         prepareCall(acc_, timeout_);
-        const int count = atspi_accessible_get_child_count(acc_, &err);
+        int count = atspi_accessible_get_child_count(acc_, &err);
         if (err.failed())
             return {};
+        if (state(ATSPI_STATE_MANAGES_DESCENDANTS))
+            count = std::min(count, AtSpiAccessibility::kMostManagedChildren);
         QVariantList children;
         for (int i = 0; i < count; ++i) {
             GErrorSink e;

@@ -2,6 +2,7 @@
 // editor, the element whose caret moved, or a bounded search of its windows, as each toolkit needs.
 
 #include "platform/accessibility/AtSpiInternals.h"
+#include "platform/x11/ActiveApp.h"
 
 namespace tq {
 
@@ -126,23 +127,26 @@ bool isBelow(AtspiAccessible* inner, AtspiAccessible* outer, double timeout)
 // Whether the application's own search may run below `window`. It walks every element there,
 // and LibreOffice makes one for each cell of a sheet it is asked about (a million rows: Calc
 // never finishes, seen in Calc, Impress and Draw tables), so of LibreOffice's windows only
-// Writer's are searched.
-bool searchable(AtspiAccessible* window)
+// Writer's are searched. LibreOffice is known by its process first: while it starts, its name
+// over accessibility is empty.
+bool searchable(AtspiAccessible* window, qint64 pid)
 {
     auto* object = static_cast<AtspiObject*>(static_cast<gpointer>(window));
     if (!object || !object->app)
         return true;
-    GErrorSink err;
-    prepareCall(window, 0.08);
-    AtspiAccessible* app = atspi_accessible_get_application(window, &err);
-    if (!app)
-        return false;
-    GErrorSink nameErr;
-    prepareCall(app, 0.08);
-    const QString program = takeString(atspi_accessible_get_name(app, &nameErr));
-    g_object_unref(app);
-    if (program != QLatin1String("soffice"))
-        return !nameErr.failed();
+    if (!appid::executableName(pid).startsWith(QLatin1String("soffice"))) {
+        GErrorSink err;
+        prepareCall(window, 0.08);
+        AtspiAccessible* app = atspi_accessible_get_application(window, &err);
+        if (!app)
+            return false;
+        GErrorSink nameErr;
+        prepareCall(app, 0.08);
+        const QString program = takeString(atspi_accessible_get_name(app, &nameErr));
+        g_object_unref(app);
+        if (program != QLatin1String("soffice"))
+            return !nameErr.failed();
+    }
     GErrorSink titleErr;
     prepareCall(window, 0.08);
     const QString title = takeString(atspi_accessible_get_name(window, &titleErr));
@@ -367,8 +371,8 @@ private:
         bool searched = true;
         AtspiAccessible* container = nullptr;
         AtspiAccessible* textless = nullptr;
-        for (auto w = windows.begin(); w != windows.end() && searched && !result.isValid(); ++w) {
-            const auto matches = searchable(*w) ? focusedBelow(*w, 4, timeout_) : std::nullopt;
+        for (auto w = windows.begin(); w != windows.end() && !result.isValid(); ++w) {
+            const auto matches = searchable(*w, pid_) ? focusedBelow(*w, 4, timeout_) : std::nullopt;
             if (!matches) {
                 searched = false;
                 break;
@@ -388,21 +392,19 @@ private:
                 g_object_unref(m);
             }
         }
-        if (searched && !result.isValid() && textless)
-            result = found(textless);
-        // Only a container says it is focused, or nothing (in the moment of a keyboard grab):
-        // the text element keeps the focus while it has its caret.
+        // No focused element holds text: one that holds none; else only a container says it is
+        // focused, or nothing (in the moment of a keyboard grab), and the text element keeps the
+        // focus while it has its caret.
         if (searched && !result.isValid()) {
-            AtspiAccessible* keeper = caretKeeper();
-            if (keeper || container)
+            if (textless)
+                result = found(textless);
+            else if (AtspiAccessible* keeper = caretKeeper(); keeper || container)
                 result = found(keeper ? keeper : container);
         }
         for (AtspiAccessible* held : {textless, container})
             if (held)
                 g_object_unref(held);
-        if (!searched)
-            return std::nullopt;
-        return result;
+        return searched ? std::optional(result) : std::nullopt;
     }
 
     // Never below an element that manages its descendants: a sheet's million rows of cells are

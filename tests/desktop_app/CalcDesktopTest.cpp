@@ -55,16 +55,6 @@ QString firstCell(qint64 pid)
     return app ? find(app.p, 0) : QString();
 }
 
-// Seconds of processor time the process has used.
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = stat.readAll().split(')').value(1).trimmed().split(' ');
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
 } // namespace
 
 TEST(Calc, StaysResponsiveWithTheProgramRunning)
@@ -106,7 +96,10 @@ TEST(Calc, StaysResponsiveWithTheProgramRunning)
     ASSERT_TRUE(desktoptest::activate(window));
 
     ASSERT_TRUE(waitFor([&] { return firstCell(pid).isEmpty() && !firstCell(pid).isNull(); }, testwait::kPatience))
-        << "Calc's sheet is not read over accessibility";
+        << "Calc's sheet is not read over accessibility (first cell: "
+        << (firstCell(pid).isNull() ? std::string("none") : firstCell(pid).toStdString()) << ", Calc's processor time "
+        << cpuSeconds(pid) << " s)\n"
+        << program.seen();
 
     // A word typed into the first cell shows in it at once, and Calc rests afterwards.
     run("xdotool", {"type", "--delay", "40", "Hello"});
