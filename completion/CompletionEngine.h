@@ -256,6 +256,8 @@ private:
     bool foldUnseen();
     void noteUnseen(const QString& typed);
     void catchUp(const FieldSnapshot& old, const FieldSnapshot& fresh);
+    // Typed keys the field has not shown yet, within the patience: the field is read again.
+    bool awaitingTypedChars() const;
     // Advances, finishes or lets go of the stored suggestion for `s`; true when it handled
     // the evaluation (nothing else is to be done for this snapshot).
     // An accepted text sent to the field: until a read shows it, a read without it was taken

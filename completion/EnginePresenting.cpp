@@ -58,10 +58,19 @@ std::optional<QString> CompletionEngine::heldBefore() const
     return snapshot()->before + unseen_->chars;
 }
 
+bool CompletionEngine::awaitingTypedChars() const
+{
+    return unseen_ && !unseen_->chars.isEmpty() && clock_->monotonic() - unseen_->since < kUnseenPatience;
+}
+
 void CompletionEngine::catchUp(const FieldSnapshot& old, const FieldSnapshot& fresh)
 {
     shownAhead_.reset();
-    const bool typedOn = old.fieldKey == fresh.fieldKey && old.after == fresh.after && fresh.before.size() > old.before.size()
+    // An empty paragraph of a rich editor shows a line break after its caret until the first
+    // character goes in.
+    const bool sameAfter = old.after == fresh.after
+        || (fresh.after.isEmpty() && old.after.size() == 1 && chars::isLineBreak(old.after.front().unicode()));
+    const bool typedOn = old.fieldKey == fresh.fieldKey && sameAfter && fresh.before.size() > old.before.size()
                          && fresh.before.startsWith(old.before);
     // Keys typed quickly may reach the field's text one by one.
     const QString expected = unseen_ ? old.before + unseen_->chars : old.before;

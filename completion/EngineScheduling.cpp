@@ -86,7 +86,11 @@ void CompletionEngine::continueRefresh(const TaskHandle& task, int index, int fi
 {
     if (index >= int(std::size(kRecheckDelays))) {
         reshowAfterKey();
-        return;
+        // A field that lags behind the keys may tell of the rest no more: it is read until it
+        // shows them or the patience runs out.
+        if (!awaitingTypedChars())
+            return;
+        index = int(std::size(kRecheckDelays)) - 1;
     }
     const int delay = index == 0 ? firstDelayMs : kRecheckDelays[index];
     QPointer<CompletionEngine> self(this);
@@ -95,7 +99,7 @@ void CompletionEngine::continueRefresh(const TaskHandle& task, int index, int fi
         TaskHandle t = weak.lock();
         if (!self || !t || t->isCancelled())
             return;
-        if (self->refresh(true))
+        if (self->refresh(true) && !self->awaitingTypedChars())
             return;
         self->continueRefresh(t, index + 1, firstDelayMs);
     };

@@ -288,6 +288,27 @@ TEST_F(EngineScheduling, KeysTheFieldNeverShowsHoldTheGhostBackOnce)
     }
 }
 
+// A rich editor's empty paragraph shows a line break after its caret until the first key lands,
+// and a field may tell of the last keys no more once a read showed the first ones: the keys
+// stay awaited and the field is read again until it shows them.
+TEST_F(EngineScheduling, ALaggingParagraphIsReadAgainUntilItShowsTheTypedKeys)
+{
+    setText(QString(), QStringLiteral("\n"));
+    for (const QChar c : QStringLiteral("Hello "))
+        press(keycode::kA, {}, QString(c));
+    field.current->before = QStringLiteral("He");
+    field.current->after.clear();
+    advance(15);
+    field.current->before = QStringLiteral("Hello "); // told by no event
+    advance(25 + 60 + 60);
+    ASSERT_EQ(engine->snapshot()->before, QStringLiteral("Hello "));
+    provider.reply(QStringLiteral("world is wide"));
+    settle();
+    EXPECT_EQ(ghostText(), QStringLiteral("world is wide"));
+    EXPECT_TRUE(press(keycode::kTab));
+    EXPECT_EQ(field.inserts.last().text, QStringLiteral("world "));
+}
+
 TEST_F(EngineScheduling, KeyInFlightSuggestionFollowsTheChangedField)
 {
     setText(QStringLiteral("Hello "));
