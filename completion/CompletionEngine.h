@@ -254,6 +254,10 @@ private:
     // Shows the current suggestion for `s`, once keys the field has not shown yet are folded in.
     void present(const FieldSnapshot& s);
     bool foldUnseen();
+    bool refreshOnce(bool onlyIfChanged);
+    bool refreshing_ = false;
+    bool againWanted_ = false; // a read was asked for while one ran
+    bool againForced_ = false; // and it was to evaluate the field even unchanged
     void noteUnseen(const QString& typed);
     void catchUp(const FieldSnapshot& old, const FieldSnapshot& fresh);
     // Typed keys the field has not shown yet, within the patience: the field is read again.

@@ -65,11 +65,17 @@ bool CompletionEngine::awaitingTypedChars() const
 
 void CompletionEngine::catchUp(const FieldSnapshot& old, const FieldSnapshot& fresh)
 {
-    shownAhead_.reset();
+    // Reads that each ran ahead of the key tap add up: the keys of all of them are still to come.
+    std::optional<TypedChars> earlier = std::exchange(shownAhead_, std::nullopt);
+    if (earlier && clock_->monotonic() - earlier->since >= kAheadPatience)
+        earlier.reset();
     // An empty paragraph of a rich editor shows a line break after its caret until the first
-    // character goes in.
+    // character goes in. A read may find a typed character in the text before the caret has
+    // moved past it: the next read shows it before the caret.
+    const QStringView grown = QStringView(fresh.before).mid(std::min(old.before.size(), fresh.before.size()));
     const bool sameAfter = old.after == fresh.after
-        || (fresh.after.isEmpty() && old.after.size() == 1 && chars::isLineBreak(old.after.front().unicode()));
+        || (fresh.after.isEmpty() && old.after.size() == 1 && chars::isLineBreak(old.after.front().unicode()))
+        || (old.after.endsWith(fresh.after) && grown.startsWith(QStringView(old.after).chopped(fresh.after.size())));
     const bool typedOn = old.fieldKey == fresh.fieldKey && sameAfter && fresh.before.size() > old.before.size()
                          && fresh.before.startsWith(old.before);
     // Keys typed quickly may reach the field's text one by one.
@@ -79,9 +85,9 @@ void CompletionEngine::catchUp(const FieldSnapshot& old, const FieldSnapshot& fr
         if (!unseen_->chars.isEmpty())
             return;
     } else if (typedOn && !inFlight_ && fresh.before.startsWith(expected)) {
-        const QString ahead = fresh.before.mid(expected.size());
+        const QString ahead = (earlier ? earlier->chars : QString()) + fresh.before.mid(expected.size());
         if (!ahead.isEmpty() && chars::count(ahead) <= kAheadLimit)
-            shownAhead_ = TypedChars{ahead, clock_->monotonic()};
+            shownAhead_ = TypedChars{ahead, earlier ? earlier->since : clock_->monotonic()};
     }
     unseen_.reset();
 }

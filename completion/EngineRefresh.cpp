@@ -41,6 +41,27 @@ int CompletionEngine::LineEnd::length() const { return chars::count(before) + ch
 
 bool CompletionEngine::refresh(bool onlyIfChanged)
 {
+    // A read waits for the field's program, and its events are handed out meanwhile: a read one
+    // of them asks for runs after this one, never inside it with the text it began from.
+    if (refreshing_) {
+        againWanted_ = true;
+        againForced_ = againForced_ || !onlyIfChanged;
+        return false;
+    }
+    refreshing_ = true;
+    bool changed = refreshOnce(onlyIfChanged);
+    constexpr int kMostAgain = 3; // a field that never rests is read again by its next event
+    for (int i = 0; i < kMostAgain && againWanted_; ++i) {
+        againWanted_ = false;
+        changed = refreshOnce(!std::exchange(againForced_, false)) || changed;
+    }
+    againWanted_ = againForced_ = false;
+    refreshing_ = false;
+    return changed;
+}
+
+bool CompletionEngine::refreshOnce(bool onlyIfChanged)
+{
     const std::optional<FieldSnapshot> old = snapshot();
     std::optional<FieldSnapshot> fresh = source_ ? source_->snapshot() : std::nullopt;
     if (fresh) {

@@ -55,8 +55,37 @@ TEST_F(EngineEmoji, TabDeletesTheColonWordAndTypesTheEmoji)
 // A read may show a key before the key tap reports it; that key is not waited for again.
 TEST_F(EngineEmoji, AKeyShownBeforeItWasReportedStillInserts)
 {
-    setText(QStringLiteral("Launch :rock"));
-    setText(QStringLiteral("Launch :rocke"));
+    enum Reads { aheadOfEachKey, twoAheadOfTwoKeys, caretBehindTheText };
+    for (const Reads reads : {aheadOfEachKey, twoAheadOfTwoKeys, caretBehindTheText}) {
+        SCOPED_TRACE(reads);
+        field.edits.clear();
+        setText(QStringLiteral("Launch :rock"));
+        if (reads == caretBehindTheText)
+            setText(QStringLiteral("Launch :rock"), QStringLiteral("e"));
+        setText(QStringLiteral("Launch :rocke"));
+        if (reads == twoAheadOfTwoKeys)
+            setText(kLaunch);
+        EXPECT_FALSE(press(keycode::kA, {}, QStringLiteral("e")));
+        setText(kLaunch);
+        EXPECT_FALSE(press(keycode::kA, {}, QStringLiteral("t")));
+        EXPECT_TRUE(press(keycode::kTab));
+        EXPECT_EQ(field.edits, (QStringList{QStringLiteral("delete:7"), QStringLiteral("insert:") + kRocket}));
+        setText(QString());
+    }
+}
+
+// The field's events are handed out while a read waits for its program: the read one of them
+// asks for runs after that read, which then compares with the text it began from.
+TEST_F(EngineEmoji, AReadAskedForDuringAReadRunsAfterIt)
+{
+    setText(QStringLiteral("Launch :roc"));
+    EXPECT_FALSE(press(keycode::kA, {}, QStringLiteral("k")));
+    field.duringRead = [this] {
+        field.current->before = QStringLiteral("Launch :rock");
+        engine->refresh(true);
+        field.current->before = QStringLiteral("Launch :rocke");
+    };
+    engine->refresh(true);
     EXPECT_FALSE(press(keycode::kA, {}, QStringLiteral("e")));
     setText(kLaunch);
     EXPECT_FALSE(press(keycode::kA, {}, QStringLiteral("t")));

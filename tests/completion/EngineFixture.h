@@ -68,6 +68,8 @@ public:
     std::optional<FieldSnapshot> snapshot() override
     {
         ++reads;
+        if (duringRead)
+            std::exchange(duringRead, nullptr)(); // the program's events, handed out while it is asked
         return current;
     }
     void insert(const QString& text, InsertionMethod mode) override
@@ -89,6 +91,7 @@ public:
     std::optional<FieldSnapshot> current;
     std::optional<QString> why;
     bool applyEdits = false;
+    std::function<void()> duringRead; // once, in the next read
     int reads = 0;
     QList<Insert> inserts;
     QList<int> deletes;
