@@ -255,9 +255,6 @@ private:
     void present(const FieldSnapshot& s);
     bool foldUnseen();
     bool refreshOnce(bool onlyIfChanged);
-    bool refreshing_ = false;
-    bool againWanted_ = false; // a read was asked for while one ran
-    bool againForced_ = false; // and it was to evaluate the field even unchanged
     void noteUnseen(const QString& typed);
     void catchUp(const FieldSnapshot& old, const FieldSnapshot& fresh);
     // Typed keys the field has not shown yet, within the patience: the field is read again.
@@ -345,6 +342,9 @@ private:
     TaskHandle refreshTask_;
     bool keyInFlight_ = false;
     int deciding_ = 0; // handleKey() is running
+    bool refreshing_ = false;  // refresh() is reading the field
+    bool againWanted_ = false; // a read was asked for meanwhile
+    bool againForced_ = false; // and it was to evaluate the field even unchanged
     struct TypedChars {
         QString chars;
         Nanos since{};

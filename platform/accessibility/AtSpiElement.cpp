@@ -362,8 +362,8 @@ QVariant AtSpiNode::attribute(const QString& name)
         int count = atspi_accessible_get_child_count(acc_, &err);
         if (err.failed())
             return {};
-        if (state(ATSPI_STATE_MANAGES_DESCENDANTS))
-            count = std::min(count, AtSpiAccessibility::kMostManagedChildren);
+        if (count > AtSpiAccessibility::kMostManagedChildren && state(ATSPI_STATE_MANAGES_DESCENDANTS))
+            count = AtSpiAccessibility::kMostManagedChildren;
         QVariantList children;
         for (int i = 0; i < count; ++i) {
             GErrorSink e;

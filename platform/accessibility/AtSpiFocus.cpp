@@ -127,14 +127,14 @@ bool isBelow(AtspiAccessible* inner, AtspiAccessible* outer, double timeout)
 // Whether the application's own search may run below `window`. It walks every element there,
 // and LibreOffice makes one for each cell of a sheet it is asked about (a million rows: Calc
 // never finishes, seen in Calc, Impress and Draw tables), so of LibreOffice's windows only
-// Writer's are searched. LibreOffice is known by its process first: while it starts, its name
-// over accessibility is empty.
-bool searchable(AtspiAccessible* window, qint64 pid)
+// Writer's are searched. `libreOffice` tells it by its process: while it starts, its name over
+// accessibility is empty.
+bool searchable(AtspiAccessible* window, bool libreOffice)
 {
     auto* object = static_cast<AtspiObject*>(static_cast<gpointer>(window));
     if (!object || !object->app)
         return true;
-    if (!appid::executableName(pid).startsWith(QLatin1String("soffice"))) {
+    if (!libreOffice) {
         GErrorSink err;
         prepareCall(window, 0.08);
         AtspiAccessible* app = atspi_accessible_get_application(window, &err);
@@ -340,6 +340,13 @@ private:
         return nullptr;
     }
 
+    bool isLibreOffice()
+    {
+        if (!libreOffice_)
+            libreOffice_ = appid::executableName(pid_).startsWith(QLatin1String("soffice"));
+        return *libreOffice_;
+    }
+
     // The program's windows, active ones first; owned by the caller. Nothing when it does not answer.
     std::optional<std::vector<AtspiAccessible*>> windowsActiveFirst()
     {
@@ -372,7 +379,7 @@ private:
         AtspiAccessible* container = nullptr;
         AtspiAccessible* textless = nullptr;
         for (auto w = windows.begin(); w != windows.end() && !result.isValid(); ++w) {
-            const auto matches = searchable(*w, pid_) ? focusedBelow(*w, 4, timeout_) : std::nullopt;
+            const auto matches = searchable(*w, isLibreOffice()) ? focusedBelow(*w, 4, timeout_) : std::nullopt;
             if (!matches) {
                 searched = false;
                 break;
@@ -484,6 +491,7 @@ private:
     AtspiAccessible* holder_ = nullptr; // the element whose caret moved last, when another
     std::optional<bool> inBackground_;
     std::optional<bool> gtk4_;
+    std::optional<bool> libreOffice_; // read from its process once
 };
 
 QVariant AtSpiNode::focusedElement()
