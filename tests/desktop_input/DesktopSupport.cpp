@@ -24,35 +24,26 @@ QByteArray run(const QString& program, const QStringList& args, int timeoutMs)
 
 void settle(int ms) { QTest::qWait(ms); }
 
-ZenityEntry::ZenityEntry(const QString& title)
+namespace {
+QProcessEnvironment cLocale()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LANG", "C.UTF-8");
     env.insert("LC_ALL", "C.UTF-8");
-    env.insert("GDK_BACKEND", "x11");
-    process_.setProcessEnvironment(env);
-    process_.start("zenity", {"--entry", "--title=" + title, "--text=Field"});
-    window_ = QString::fromUtf8(run("xdotool", {"search", "--sync", "--name", "^" + title + "$"}, testwait::kPatience)).split('\n').value(0).trimmed();
-    if (window_.isEmpty())
-        return;
-    if (!desktoptest::activate(window_))
-        window_.clear(); // not ready: the keys would go elsewhere
-
+    return env;
 }
+} // namespace
 
-ZenityEntry::~ZenityEntry()
+ZenityEntry::ZenityEntry(const QString& title)
+    : zenity_(desktoptest::Zenity::Kind::entry, title, cLocale())
 {
-    if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished(2000);
-    }
 }
 
 QString ZenityEntry::finish()
 {
     run("xdotool", {"key", "Return"});
-    (void)QTest::qWaitFor([&] { return process_.state() == QProcess::NotRunning; }, testwait::kPatience);
-    QString out = QString::fromUtf8(process_.readAllStandardOutput());
+    (void)QTest::qWaitFor([&] { return zenity_.process.state() == QProcess::NotRunning; }, testwait::kPatience);
+    QString out = QString::fromUtf8(zenity_.process.readAllStandardOutput());
     if (out.endsWith('\n'))
         out.chop(1);
     return out;

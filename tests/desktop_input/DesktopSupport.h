@@ -16,20 +16,20 @@ QByteArray run(const QString& program, const QStringList& args, int timeoutMs = 
 // Processes events for a while (time for the X server and the application to catch up).
 void settle(int ms);
 
-// A zenity text entry, focused and ready for keys.
+// A zenity text entry in the C locale, focused and ready for keys.
 class ZenityEntry {
 public:
     explicit ZenityEntry(const QString& title);
-    ~ZenityEntry();
-    bool ready() const { return !window_.isEmpty(); }
-    QString window() const { return window_; }
-    qint64 pid() const { return process_.processId(); }
+    bool ready() const { return zenity_.ready(); }
+    QString window() const { return zenity_.window; }
+    qint64 pid() const { return zenity_.pid(); }
+    // What kept it from being ready.
+    const std::string& problem() const { return zenity_.problem; }
     // Presses Return (through xdotool) and returns what zenity printed, without the newline.
     QString finish();
 
 private:
-    QProcess process_;
-    QString window_;
+    desktoptest::Zenity zenity_;
 };
 
 using desktoptest::focusedWindow;

@@ -25,7 +25,7 @@ namespace {
 TEST(GhostDesktop, ShownAtTheCaretWithoutTakingTheFocus)
 {
     desktop::ZenityEntry field("TQ ghost");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     desktop::run("xdotool", {"type", "Dear"});
     const QString focused = desktop::focusedWindow();
 

@@ -75,7 +75,7 @@ QProcess* startHelper(const QString& role)
 TEST(InjectorDesktop, TypedTextArrivesExactly)
 {
     desktop::ZenityEntry field("TQ typing");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     SystemPlatform platform;
     TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
     const auto shows = [&](const QString& text) {
@@ -92,7 +92,7 @@ TEST(InjectorDesktop, TypedTextArrivesExactly)
 TEST(InjectorDesktop, HeldModifiersDoNotMixIntoTypedKeys)
 {
     desktop::ZenityEntry field("TQ held modifiers");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     desktop::run("xdotool", {"type", "start "});
     desktop::run("xdotool", {"keydown", "ctrl"}); // the user still holds Ctrl after a shortcut
     SystemPlatform platform;
@@ -150,7 +150,7 @@ TEST(InjectorDesktop, RoundsChangeTheKeymapOnceAndStayInTheirWindow)
 {
     desktop::ZenityEntry other("TQ rounds elsewhere");
     desktop::ZenityEntry field("TQ rounds");
-    ASSERT_TRUE(field.ready() && other.ready());
+    ASSERT_TRUE(field.ready() && other.ready()) << field.problem() << other.problem();
     SystemPlatform platform;
     TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
     KeymapChanges changes;
@@ -212,7 +212,7 @@ TEST(InjectorDesktop, ALongInsertionTheLayoutLacksLeavesTheDesktopResponsive)
 {
     desktop::ZenityEntry other("TQ click target");
     desktop::ZenityEntry field("TQ long insertion");
-    ASSERT_TRUE(field.ready() && other.ready());
+    ASSERT_TRUE(field.ready() && other.ready()) << field.problem() << other.problem();
     const qint64 wm = windowManager();
     ASSERT_NE(wm, 0);
     SystemPlatform platform;
@@ -279,7 +279,7 @@ TEST(InjectorDesktop, PasteArrivesAndTheClipboardComesBack)
     desktop::settle(200);
 
     desktop::ZenityEntry field("TQ paste");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     SystemPlatform platform;
     TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
     injector.paste(QStringLiteral("pasted wörds"));

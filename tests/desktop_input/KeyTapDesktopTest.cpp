@@ -108,7 +108,7 @@ protected:
 TEST_F(KeyTapDesktop, SwallowedTabNeverReachesTheField)
 {
     desktop::ZenityEntry field("TQ tab swallowed");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     swallowTab = true;
     desktop::run("xdotool", {"type", "a"});
     desktop::run("xdotool", {"key", "Tab"});
@@ -122,7 +122,7 @@ TEST_F(KeyTapDesktop, SwallowedTabNeverReachesTheField)
 TEST_F(KeyTapDesktop, TextInsertedWhileTheKeyIsHeldArrivesAfterIt)
 {
     desktop::ZenityEntry field("TQ accept");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     swallowTab = true;
     insertOnTab = " next\tword"; // the tab inside is ours: it passes its own grab
     desktop::run("xdotool", {"type", "a"});
@@ -138,7 +138,7 @@ TEST_F(KeyTapDesktop, TextInsertedWhileTheKeyIsHeldArrivesAfterIt)
 TEST_F(KeyTapDesktop, TabThatIsNotSwallowedReachesTheField)
 {
     desktop::ZenityEntry field("TQ tab passed");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     swallowTab = false;
     desktop::run("xdotool", {"type", "a"});
     desktop::run("xdotool", {"key", "Tab"}); // focus leaves the entry
@@ -155,7 +155,7 @@ TEST_F(KeyTapDesktop, AHandlerThatStartedInTimeIsAwaited)
     // later. The Tab is swallowed and the text arrives once; had the tap passed the Tab on,
     // the focus would have left the entry and taken the text with it.
     desktop::ZenityEntry field("TQ slow handler");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     swallowTab = true;
     insertOnTab = " next";
     handlerStall = std::chrono::milliseconds(400);
@@ -175,7 +175,7 @@ TEST_F(KeyTapDesktop, AStuckHandlerPassesTheKeyOn)
 {
     // Past the limit the keyboard is not kept any longer: Tab goes to the application.
     desktop::ZenityEntry field("TQ stuck handler");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     swallowTab = true;
     handlerStall = XInputKeyTap::kAnswerLimit + std::chrono::milliseconds(300);
     desktop::run("xdotool", {"type", "a"});
@@ -194,7 +194,7 @@ TEST_F(KeyTapDesktop, AKeyAnsweredLateIsPassedOnAndNeverActedOn)
     // press. Tab goes to the field (moving the focus on) before the letters typed after it,
     // and the handler is never asked, so nothing is accepted behind those letters.
     desktop::ZenityEntry field("TQ late answer");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     swallowTab = true;
     insertOnTab = " next";
     source().setDecisionDelay(std::chrono::milliseconds(300));
@@ -217,7 +217,7 @@ TEST_F(KeyTapDesktop, ItsOwnGrabIsNeverTakenForAnotherProgramsHold)
     // From the press that starts the tap's grab (read 100 ms late here) to the tap's answer,
     // the keyboard is grabbed, and by the tap: nobody else holds it. Asked all along.
     desktop::ZenityEntry field("TQ own grab");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     ASSERT_FALSE(keyboardgrab::heldByOthers());
     // Whether any client holds the keyboard: a grab on a window never shown is refused either way.
     xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
@@ -270,7 +270,7 @@ TEST_F(KeyTapDesktop, AClipboardOwnerThatNeverAnswersHoldsNothingUp)
     ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard.changeCount() != before; }, testwait::kPatience));
 
     desktop::ZenityEntry field("TQ silent clipboard");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     std::atomic<int> decisions{0};
     std::atomic<std::int64_t> longest{0}; // ms; the observer runs on the tap's thread
     source().setDecisionObserver([&](std::chrono::nanoseconds took, bool) {
@@ -303,7 +303,7 @@ TEST_F(KeyTapDesktop, AClipboardOwnerThatNeverAnswersHoldsNothingUp)
 TEST_F(KeyTapDesktop, OurOwnKeysPassWhileOtherXTestTypingIsSeen)
 {
     desktop::ZenityEntry field("TQ own keys");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     TextInjector injector(platform().keySynth(), platform().clipboard(), platform().clock());
     injector.type("xyé");
     injector.deleteBackward(1);
@@ -322,7 +322,7 @@ TEST_F(KeyTapDesktop, OurOwnKeysPassWhileOtherXTestTypingIsSeen)
 TEST_F(KeyTapDesktop, CapsLockDoesNotChangeAMatch)
 {
     desktop::ZenityEntry field("TQ caps lock");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     swallowTab = true;
     desktop::run("xdotool", {"key", "Caps_Lock"});
     desktop::run("xdotool", {"type", "a"});
@@ -372,7 +372,7 @@ TEST_F(KeyTapDesktop, AKeyPressedBeforeAGrabChangeCountsByTheGrabsAtItsPress)
         {"let go after the press", "Right", keycode::kRight, {tab}},
     };
     desktop::ZenityEntry field("TQ grab change");
-    ASSERT_TRUE(field.ready());
+    ASSERT_TRUE(field.ready()) << field.problem();
     swallowTab = true;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
