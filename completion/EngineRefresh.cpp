@@ -84,6 +84,11 @@ bool CompletionEngine::refreshOnce(bool onlyIfChanged)
         warmPrompt(*fresh);
         return true;
     }
+    if (source_ && source_->gaveWay()) {
+        // A held key came first: the field stands as last read, and is read again after it.
+        restartRefresh(15);
+        return false;
+    }
     if (source_) {
         if (auto why = source_->whyNoField())
             quietHold(QStringLiteral("no field in ") + *why);

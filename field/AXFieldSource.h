@@ -8,6 +8,7 @@
 #include "field/RestartHint.h"
 #include "field/TextInjecting.h"
 #include "platform/system/Clock.h"
+#include "platform/system/HeldKeyWait.h"
 #include "platform/x11/ActiveApp.h"
 
 #include <QFont>
@@ -97,6 +98,7 @@ public:
     std::optional<FieldSnapshot> snapshot() override;
     void insert(const QString& text, InsertionMethod mode) override;
     void deleteBackward(int count) override;
+    bool gaveWay() const override { return gaveWay_; }
     std::optional<QString> whyNoField() const override { return whyNoField_; }
     // Set while the last snapshot found a program built on Chromium sharing no text.
     const std::optional<RestartHint>& restartHint() const { return restartHint_; }
@@ -190,6 +192,7 @@ private:
     void scheduleNextLook(qint64 pid, int index);
     void attachedLate(int index);
     void attachMissedActivation();
+    std::optional<FieldSnapshot> readField(const heldkey::GiveWay& giveWay);
     void onNotification(const QString& notification);
     void report(Change change);
     QString label() const;
@@ -209,6 +212,7 @@ private:
     std::optional<QString> focusWindowTitle_;
     QSet<qint64> webAccessibilityEnabled_;
     std::optional<QString> whyNoField_;
+    bool gaveWay_ = false;
     std::optional<RestartHint> restartHint_;
     std::optional<QString> textlessApp_;
     std::optional<std::pair<qint64, bool>> restartHelps_; // by process id

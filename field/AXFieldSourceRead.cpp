@@ -158,6 +158,16 @@ std::optional<qint64> AXFieldSource::markerCaretPosition(const AXElement& elemen
 
 std::optional<FieldSnapshot> AXFieldSource::snapshot()
 {
+    // A held key that waits for this read comes first: the read gives up at its next message
+    // and tells nothing of the field.
+    const heldkey::GiveWay giveWay;
+    std::optional<FieldSnapshot> s = readField(giveWay);
+    gaveWay_ = giveWay.gaveWay();
+    return gaveWay_ ? std::nullopt : s;
+}
+
+std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& giveWay)
+{
     if (!app_ && started_)
         QMetaObject::invokeMethod(this, &AXFieldSource::attachMissedActivation, Qt::QueuedConnection);
     const QString lbl = label();
@@ -165,7 +175,10 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
     // themselves: the user is told how to start them.
     std::optional<RestartHint> hint;
     std::optional<QString> textless;
-    const auto publish = qScopeGuard([&] { setRestartHint(hint, textless); });
+    const auto publish = qScopeGuard([&] {
+        if (!giveWay.gaveWay())
+            setRestartHint(hint, textless);
+    });
     const auto hintForApp = [this, &lbl] {
         QString command = app_->launchCommand;
         if (!command.isEmpty())

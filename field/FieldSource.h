@@ -18,6 +18,9 @@ public:
     virtual void insert(const QString& text, InsertionMethod mode) = 0;
     // Removes `count` characters before the caret, like as many Delete presses.
     virtual void deleteBackward(int count) = 0;
+    // True when the last snapshot gave way to a held key that waited for it: its nullopt then
+    // tells nothing of the field.
+    virtual bool gaveWay() const { return false; }
     // One line saying why the last snapshot found no usable field; nullopt when none.
     virtual std::optional<QString> whyNoField() const { return std::nullopt; }
 };

@@ -1,6 +1,7 @@
 // The messages to other programs: each one's time-out, and a program that stopped answering.
 
 #include "platform/accessibility/AtSpiInternals.h"
+#include "platform/system/HeldKeyWait.h"
 
 namespace tq {
 
@@ -77,6 +78,11 @@ void prepareCall(gpointer target, double seconds)
 {
     ++messages;
     lastCall = LastCall{busOf(target), false, true, SteadyClock::now(), {}};
+    if (heldkey::giveWay()) {
+        lastCall.open = false;
+        atspi_set_timeout(1, 1);
+        return;
+    }
     if (const auto it = silentPrograms.find(lastCall.bus); it != silentPrograms.end()) {
         if (lastCall.sent < it->second.nextProbe || stoppedProcess(target)) {
             lastCall.open = false;
@@ -87,6 +93,7 @@ void prepareCall(gpointer target, double seconds)
         it->second.nextProbe = lastCall.sent + kProbeEvery;
         lastCall.probe = true;
         lastCall.wait = std::chrono::milliseconds(kProbeWaitMs);
+        heldkey::messageSent(lastCall.sent + lastCall.wait);
         atspi_set_timeout(kProbeWaitMs, kProbeWaitMs);
         if (AtspiStateSet* set = atspi_accessible_get_state_set(static_cast<AtspiAccessible*>(target)))
             g_object_unref(set);
@@ -106,6 +113,7 @@ void prepareCall(gpointer target, double seconds)
         return;
     }
     lastCall.wait = std::chrono::milliseconds(ms);
+    heldkey::messageSent(lastCall.sent + lastCall.wait);
     atspi_set_timeout(ms, ms);
 }
 

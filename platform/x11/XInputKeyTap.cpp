@@ -1,4 +1,5 @@
 #include "platform/x11/XInputKeyTap.h"
+#include "platform/system/HeldKeyWait.h"
 #include "platform/system/WakeFd.h"
 
 #include "platform/system/Log.h"
@@ -351,8 +352,10 @@ struct XInputKeyTap::Impl {
     // Asks the main thread about a held key pressed `late` before `began`. The answer must
     // start within 150 ms of the press: a handler that gets to the key later never sees it, so
     // nothing is acted on while the key goes on to the application behind the keys typed
-    // after it. A handler that started may already be inserting text for the key: its answer
-    // is awaited, else the key would both be acted on and reach the application.
+    // after it. A main thread that waits for another program's answer meanwhile gets the time
+    // that answer may take (the keys typed after it wait behind it, in order). A handler that
+    // started may already be inserting text for the key: its answer is awaited, else the key
+    // would both be acted on and reach the application.
     bool decide(const TappedKey& key, std::chrono::steady_clock::time_point began, std::chrono::milliseconds late)
     {
         if (late >= kDecisionTimeout) {
@@ -360,16 +363,17 @@ struct XInputKeyTap::Impl {
                              .arg(late.count()));
             return false;
         }
-        const auto deadline = began + kDecisionTimeout - late;
+        const auto pressed = began - late;
         auto decision = std::make_shared<Decision>();
-        auto ask = [h = handler, key, decision, deadline] {
+        heldkey::keyWaits(true);
+        auto ask = [h = handler, key, decision] {
             {
                 std::lock_guard lock(decision->mutex);
-                if (decision->abandoned || std::chrono::steady_clock::now() > deadline) {
-                    decision->abandoned = true;
+                if (decision->abandoned)
                     return; // too late: the key goes to the application
-                }
                 decision->started = true;
+                heldkey::keyWaits(false);
+                decision->cv.notify_all();
             }
             const bool swallow = h(key);
             std::lock_guard lock(decision->mutex);
@@ -379,14 +383,22 @@ struct XInputKeyTap::Impl {
         };
         QMetaObject::invokeMethod(context.get(), ask, Qt::QueuedConnection);
         std::unique_lock lock(decision->mutex);
-        const auto done = [&] { return decision->done; };
-        if (decision->cv.wait_until(lock, deadline, done))
-            return decision->swallow;
+        const auto started = [&] { return decision->started; };
+        auto until = pressed + kDecisionTimeout;
+        while (!decision->cv.wait_until(lock, until, started)) {
+            const auto answered = std::min(heldkey::answerDue() + kAfterAnswer, pressed + kBusyProgramLimit);
+            if (answered <= std::chrono::steady_clock::now())
+                break;
+            until = answered;
+        }
         if (!decision->started) {
             decision->abandoned = true;
-            log::warning(QStringLiteral("key tap: no decision within 150 ms, passing the key on"));
+            heldkey::keyWaits(false);
+            log::warning(QStringLiteral("key tap: no decision within %1 ms, passing the key on")
+                             .arg(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - pressed).count()));
             return false;
         }
+        const auto done = [&] { return decision->done; };
         if (decision->cv.wait_until(lock, began + kAnswerLimit, done))
             return decision->swallow;
         log::error(QStringLiteral("key tap: the handler has not answered after %1 ms, passing the key on")

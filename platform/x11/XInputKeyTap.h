@@ -34,6 +34,10 @@ public:
 
     // The longest wait for the handler to start on a held key before the key is passed on.
     static constexpr std::chrono::milliseconds kDecisionTimeout{150};
+    // While the main thread waits for another program's answer, the handler may start this
+    // long after the press, or as soon after that answer as it takes to get to the key.
+    static constexpr std::chrono::milliseconds kBusyProgramLimit{400};
+    static constexpr std::chrono::milliseconds kAfterAnswer{30};
     // The longest wait for the answer of a handler that started in time.
     static constexpr std::chrono::milliseconds kAnswerLimit{1000};
 

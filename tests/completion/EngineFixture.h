@@ -70,8 +70,14 @@ public:
         ++reads;
         if (duringRead)
             std::exchange(duringRead, nullptr)(); // the program's events, handed out while it is asked
+        gave = givingWay > 0;
+        if (gave) {
+            --givingWay;
+            return std::nullopt;
+        }
         return current;
     }
+    bool gaveWay() const override { return gave; }
     void insert(const QString& text, InsertionMethod mode) override
     {
         inserts.append({text, mode});
@@ -87,6 +93,8 @@ public:
             current->before.chop(qMin<qsizetype>(count, current->before.size()));
     }
     std::optional<QString> whyNoField() const override { return why; }
+    int givingWay = 0; // the next reads give way to a held key
+    bool gave = false;
 
     std::optional<FieldSnapshot> current;
     std::optional<QString> why;

@@ -289,24 +289,56 @@ TEST_F(EngineScheduling, KeysTheFieldNeverShowsHoldTheGhostBackOnce)
 }
 
 // A rich editor's empty paragraph shows a line break after its caret until the first key lands,
-// and a field may tell of the last keys no more once a read showed the first ones: the keys
-// stay awaited and the field is read again until it shows them.
+// a browser may show the typed text before its caret has moved past it, and a field may tell of
+// the last keys no more once a read showed the first ones: the keys stay awaited and the field
+// is read again until it shows them.
 TEST_F(EngineScheduling, ALaggingParagraphIsReadAgainUntilItShowsTheTypedKeys)
 {
-    setText(QString(), QStringLiteral("\n"));
-    for (const QChar c : QStringLiteral("Hello "))
-        press(keycode::kA, {}, QString(c));
-    field.current->before = QStringLiteral("He");
-    field.current->after.clear();
-    advance(15);
-    field.current->before = QStringLiteral("Hello "); // told by no event
-    advance(25 + 60 + 60);
-    ASSERT_EQ(engine->snapshot()->before, QStringLiteral("Hello "));
+    struct Row {
+        const char* name;
+        const char* before; // what the first read finds
+        const char* after;
+    };
+    const Row rows[] = {
+        {"the first keys shown, the line break gone", "He", ""},
+        {"every key shown, the caret behind the last two", "Hell", "o "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setText(QString(), QStringLiteral("\n"));
+        for (const QChar c : QStringLiteral("Hello "))
+            press(keycode::kA, {}, QString(c));
+        field.current->before = QString::fromUtf8(row.before);
+        field.current->after = QString::fromUtf8(row.after);
+        advance(15);
+        field.current->before = QStringLiteral("Hello "); // told by no event
+        field.current->after.clear();
+        advance(25 + 60 + 60);
+        ASSERT_EQ(engine->snapshot()->before, QStringLiteral("Hello "));
+        provider.reply(QStringLiteral("world is wide"));
+        settle();
+        EXPECT_EQ(ghostText(), QStringLiteral("world is wide"));
+        EXPECT_TRUE(press(keycode::kTab));
+        EXPECT_EQ(field.inserts.last().text, QStringLiteral("world "));
+        engine->dismiss(Status::idle());
+    }
+}
+
+// A read that gave way to a held key tells nothing of the field: what is on show stays for the
+// key, and the field is read again after it.
+TEST_F(EngineScheduling, AReadThatGaveWayToAKeyLeavesTheGhostForIt)
+{
+    setText(QStringLiteral("Hello "));
     provider.reply(QStringLiteral("world is wide"));
     settle();
+    ASSERT_EQ(ghostText(), QStringLiteral("world is wide"));
+    field.givingWay = 1;
+    field.current->before = QStringLiteral("Hello w");
+    engine->refresh(false);
     EXPECT_EQ(ghostText(), QStringLiteral("world is wide"));
-    EXPECT_TRUE(press(keycode::kTab));
-    EXPECT_EQ(field.inserts.last().text, QStringLiteral("world "));
+    advance(15);
+    EXPECT_EQ(engine->snapshot()->before, QStringLiteral("Hello w"));
+    EXPECT_EQ(ghostText(), QStringLiteral("orld is wide"));
 }
 
 TEST_F(EngineScheduling, KeyInFlightSuggestionFollowsTheChangedField)

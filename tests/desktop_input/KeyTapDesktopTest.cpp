@@ -5,6 +5,7 @@
 #include "input/TextInjector.h"
 #include "platform/Platform.h"
 #include "platform/fakes/FakeDefaults.h"
+#include "platform/system/HeldKeyWait.h"
 #include "platform/x11/KeyNames.h"
 #include "platform/x11/KeySynth.h"
 #include "platform/x11/KeyboardGrab.h"
@@ -186,6 +187,26 @@ TEST_F(KeyTapDesktop, AStuckHandlerPassesTheKeyOn)
     desktop::run("xdotool", {"key", "shift+Tab"});
     ASSERT_TRUE(seenKeys(keycode::kTab, 2));
     EXPECT_EQ(field.finish(), "a");
+}
+
+TEST_F(KeyTapDesktop, AMainThreadWaitingForAnotherProgramGetsTheTimeOfItsAnswer)
+{
+    // The main thread waits 300 ms for another program's answer as Tab is pressed: Tab is
+    // decided after that answer, and the letter typed after it waits behind it.
+    desktop::ZenityEntry field("TQ busy program");
+    ASSERT_TRUE(field.ready()) << field.problem();
+    swallowTab = true;
+    desktop::run("xdotool", {"type", "a"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return typedCharacters().endsWith("a"); }, testwait::kPatience));
+    QProcess keys;
+    keys.start("xdotool", {"key", "Tab", "b"});
+    ASSERT_TRUE(keys.waitForStarted());
+    heldkey::messageSent(std::chrono::steady_clock::now() + std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return typedCharacters().endsWith("b"); }, testwait::kPatience));
+    EXPECT_EQ(count(keycode::kTab), 1);
+    EXPECT_EQ(desktop::focusedWindow(), field.window());
+    EXPECT_EQ(field.finish(), "ab");
 }
 
 TEST_F(KeyTapDesktop, AKeyAnsweredLateIsPassedOnAndNeverActedOn)
