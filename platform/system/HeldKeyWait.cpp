@@ -5,15 +5,15 @@
 namespace tq::heldkey {
 
 namespace {
-std::atomic<Clock::rep> due{0};
+std::atomic<std::chrono::steady_clock::rep> due{0};
 std::atomic<int> waiting{0};
 int scopes = 0;               // main thread only
 unsigned long givenWay = 0;   // main thread only
 } // namespace
 
-void messageSent(Clock::time_point answerBy) { due.store(answerBy.time_since_epoch().count(), std::memory_order_relaxed); }
+void messageSent(TimePoint answerBy) { due.store(answerBy.time_since_epoch().count(), std::memory_order_relaxed); }
 
-Clock::time_point answerDue() { return Clock::time_point(Clock::duration(due.load(std::memory_order_relaxed))); }
+TimePoint answerDue() { return TimePoint(std::chrono::steady_clock::duration(due.load(std::memory_order_relaxed))); }
 
 void keyWaits(bool waits) { waiting.fetch_add(waits ? 1 : -1, std::memory_order_relaxed); }
 

@@ -8,12 +8,12 @@
 
 namespace tq::heldkey {
 
-using Clock = std::chrono::steady_clock;
+using TimePoint = std::chrono::steady_clock::time_point;
 
 // The main thread sends a message that is answered, or given up, by `answerBy`.
-void messageSent(Clock::time_point answerBy);
+void messageSent(TimePoint answerBy);
 // When the main thread's last message is given up at the latest.
-Clock::time_point answerDue();
+TimePoint answerDue();
 
 // A held key starts or stops waiting for the main thread (the key tap's thread).
 void keyWaits(bool waits);
