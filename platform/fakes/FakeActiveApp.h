@@ -19,7 +19,7 @@ public:
         auto it = running.find(pid);
         return it == running.end() ? std::nullopt : std::optional<RunningApplication>(it->second);
     }
-    void add(qint64 pid, const QString& id, const QString& name) { running[pid] = {pid, id, name}; }
+    void add(qint64 pid, const QString& id, const QString& name) { running[pid] = {pid, id, name, WebRuntime::none, QString()}; }
     // Makes `pid` frontmost and announces it.
     void activate(qint64 pid)
     {

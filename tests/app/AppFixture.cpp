@@ -32,8 +32,8 @@ AppFixture::AppFixture()
 {
     access.trusted = true;
     workspace.own = kOwnPid;
-    activeApp.running[kEditorPid] = RunningApplication{kEditorPid, QStringLiteral("org.example.Editor"), QStringLiteral("Editor")};
-    activeApp.running[kOwnPid] = RunningApplication{kOwnPid, QStringLiteral("tessaquill"), QStringLiteral("Tessaquill")};
+    activeApp.running[kEditorPid] = RunningApplication{kEditorPid, QStringLiteral("org.example.Editor"), QStringLiteral("Editor"), WebRuntime::none, QString()};
+    activeApp.running[kOwnPid] = RunningApplication{kOwnPid, QStringLiteral("tessaquill"), QStringLiteral("Tessaquill"), WebRuntime::none, QString()};
     activeApp.frontmost = kEditorPid;
     ax.apps[kEditorPid] = makeFakeElement(kEditorPid, QStringLiteral("AXApplication"))->element();
     defaults.set(QStringLiteral("onboardingDone"), true);

@@ -114,9 +114,10 @@ TEST_F(AppFixture, AReplacedBusStartsTheProgramAgainAtTheOpenPaneWithTheStoresWr
         // Staying on means fields stay unread: the engine says so, in a whole sentence.
         const bool stays = !expected.contains(QStringLiteral("quit"));
         EXPECT_EQ(m.engine().status().kind == EngineStatus::Kind::blocked, stays);
-        if (stays)
+        if (stays) {
             EXPECT_TRUE(m.engine().status().text.contains(QStringLiteral("Quit Tessaquill and open it again")))
                 << m.engine().status().text.toStdString();
+        }
         model.reset();
         ax.replacedHandlers.clear();
     }

@@ -223,8 +223,9 @@ TEST_F(EngineEmoji, AcceptKeysFollowTheKeysTypedSinceTheOffer)
         setText(QStringLiteral("Launch :rock"));
         ASSERT_TRUE(engine->picker().isVisible());
         const QString emoji = engine->picker().model().items().first().emoji;
-        if (!row.typed.isEmpty())
+        if (!row.typed.isEmpty()) {
             EXPECT_FALSE(typeKey(row.typed));
+        }
         EXPECT_EQ(press(row.key), row.swallowed);
         const QStringList replaced{QStringLiteral("delete:5"), QStringLiteral("insert:") + emoji};
         EXPECT_EQ(field.edits, row.swallowed ? replaced : QStringList());

@@ -259,7 +259,7 @@ TEST_F(KeyTapDesktop, ItsOwnGrabIsNeverTakenForAnotherProgramsHold)
     QProcess press;
     press.start("xdotool", {"key", "Tab"});
     int askedWhileGrabbed = 0, heldByOthers = 0;
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         const bool grab = grabbed();
         heldByOthers += keyboardgrab::heldByOthers();
         askedWhileGrabbed += grab;
@@ -422,7 +422,7 @@ TEST_F(KeyTapDesktop, PointerPressesAreSeen)
 {
     desktop::run("xdotool", {"mousemove", "5", "5", "click", "1"});
     desktop::run("xdotool", {"click", "4"});
-    QTest::qWaitFor([&] { return std::count(seen.begin(), seen.end(), TapEvent::pointer()) >= 2; }, testwait::kPatience);
+    (void)QTest::qWaitFor([&] { return std::count(seen.begin(), seen.end(), TapEvent::pointer()) >= 2; }, testwait::kPatience);
     EXPECT_GE(std::count(seen.begin(), seen.end(), TapEvent::pointer()), 2);
 }
 

@@ -355,8 +355,9 @@ TEST_F(FormPanesTest, PanesFitTheWindowBesideASidebarOfFixedWidth)
     auto* root = new SettingsRoot(context());
     pane = root;
     const auto keep = [&](const QString& name) {
-        if (!dir.isEmpty())
+        if (!dir.isEmpty()) {
             EXPECT_TRUE(root->grab().save(QDir(dir).filePath(name)));
+        }
     };
     for (auto [p, width] : {std::pair{SettingsPane::general, 900}, {SettingsPane::context, 900}, {SettingsPane::personal, 900}, {SettingsPane::keys, 900},
                             {SettingsPane::emoji, 900}, {SettingsPane::about, 1200}, {SettingsPane::about, 640}}) {

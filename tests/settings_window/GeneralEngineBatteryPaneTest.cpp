@@ -122,8 +122,9 @@ TEST_F(GeneralEngineBatteryTest, WaitValueFitsItsWidestValueInEveryLanguage)
             EXPECT_EQ(value->width(), width) << language << " " << v;
             EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->contentsRect().width())
                 << language << " " << value->text().toStdString();
-            if (QLatin1String(language) == QLatin1String("en"))
+            if (QLatin1String(language) == QLatin1String("en")) {
                 EXPECT_EQ(slider->spokenText(), QString::number(v * 20) + QStringLiteral(" milliseconds"));
+            }
         }
         QCoreApplication::removeTranslator(&translator);
     }
