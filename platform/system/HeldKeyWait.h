@@ -32,7 +32,7 @@ private:
     unsigned long startedAt_;
 };
 
-// Called before each message of the main thread: true when it is not to be sent, as a key waits
+// Called before each message of the main thread: true when it is to fail at once, as a key waits
 // inside a GiveWay scope.
 bool giveWay();
 
