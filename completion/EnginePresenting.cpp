@@ -80,18 +80,14 @@ void CompletionEngine::catchUp(const FieldSnapshot& old, const FieldSnapshot& fr
                          && fresh.before.startsWith(old.before);
     // Keys typed quickly may reach the field's text one by one.
     const QString expected = unseen_ ? old.before + unseen_->chars : old.before;
+    const bool awaited = unseen_ && expected.startsWith(fresh.before);
+    const QStringView pending = awaited ? QStringView(expected).mid(fresh.before.size()) : QStringView();
     // A browser may show the typed keys in its text before its caret has moved past them: those
     // after the caret stay awaited.
-    const bool caretBehind = unseen_ && old.fieldKey == fresh.fieldKey && fresh.before.startsWith(old.before)
-        && expected.startsWith(fresh.before) && expected.size() > fresh.before.size()
-        && fresh.after.startsWith(QStringView(expected).mid(fresh.before.size()))
-        && old.after.startsWith(QStringView(fresh.after).mid(expected.size() - fresh.before.size()));
-    if (caretBehind) {
-        unseen_->chars = expected.mid(fresh.before.size());
-        return;
-    }
-    if (typedOn && unseen_ && expected.startsWith(fresh.before)) {
-        unseen_->chars = expected.mid(fresh.before.size());
+    const bool caretBehind = !pending.isEmpty() && old.fieldKey == fresh.fieldKey && fresh.before.startsWith(old.before)
+        && fresh.after.startsWith(pending) && old.after.startsWith(QStringView(fresh.after).mid(pending.size()));
+    if (awaited && (typedOn || caretBehind)) {
+        unseen_->chars = pending.toString();
         if (!unseen_->chars.isEmpty())
             return;
     } else if (typedOn && !inFlight_ && fresh.before.startsWith(expected)) {
