@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -70,16 +71,40 @@ using Job = std::variant<TypeJob, PressJob, SentJob>;
 
 struct Stroke {
     KeyCode code;
-    bool shifted;
+    int level; // 0: plain, 1: Shift, 2: the third-level key, 3: both
 };
 
-// A borrowed place for a character: a spare key code's first level, or its second with Shift.
-// Two characters per key code halve the keymap changes a long text needs, and every program
-// reads the keymap again at each one.
+// A borrowed place for a character: one of a spare key code's levels, reached with Shift, the
+// layout's third-level key (AltGr) or both. Four characters per key code quarter the keymap
+// changes a long text needs, and every program reads the keymap again at each one.
 using Slot = int;
-constexpr Slot slotOf(KeyCode code, int level) { return Slot(code) * 2 + level; }
-constexpr KeyCode codeOf(Slot slot) { return KeyCode(slot / 2); }
-constexpr bool shiftedOf(Slot slot) { return slot % 2 == 1; }
+constexpr int kLevels = 4;
+constexpr Slot slotOf(KeyCode code, int level) { return Slot(code) * kLevels + level; }
+constexpr KeyCode codeOf(Slot slot) { return KeyCode(slot / kLevels); }
+constexpr int levelOf(Slot slot) { return slot % kLevels; }
+
+// The keymap's four-level key type: Shift gives the second level, `third` the third, both the
+// fourth; -1 when it has none.
+int fourLevelType(XkbDescPtr xkb, unsigned third)
+{
+    if (!xkb || !xkb->map || !third)
+        return -1;
+    for (int t = 0; t < xkb->map->num_types; ++t) {
+        const XkbKeyTypeRec& type = xkb->map->types[t];
+        if (type.num_levels != 4 || type.mods.mask != (ShiftMask | third) || type.preserve)
+            continue;
+        int found = 0;
+        for (int e = 0; e < type.map_count; ++e) {
+            const XkbKTMapEntryRec& entry = type.map[e];
+            const unsigned want[] = {0, ShiftMask, third, ShiftMask | third};
+            if (entry.active && entry.level > 0 && entry.mods.mask == want[entry.level])
+                found |= 1 << entry.level;
+        }
+        if (found == 0b1110)
+            return t;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -105,6 +130,8 @@ struct XTestKeySynth::Impl {
     QSet<KeyCode> pendingCovers;     // what its answer shows read
     bool watchingRoot = false;
     std::optional<int> xtestKeyboard;
+    KeyCode thirdKey = 0;  // the layout's third-level key, when it has a four-level key type
+    unsigned thirdMask = 0; // the modifier it sets
 
     explicit Impl(InjectedKeys& i) : injected(i) {}
 
@@ -272,10 +299,34 @@ struct XTestKeySynth::Impl {
         return *xtestKeyboard;
     }
 
-    // The characters of `code`'s two levels as borrowed now (NoSymbol: empty).
-    std::pair<KeySym, KeySym> levelsOf(KeyCode code) const
+    // The characters of `code`'s levels as borrowed now (NoSymbol: empty).
+    std::array<KeySym, kLevels> levelsOf(KeyCode code) const
     {
-        return {borrowed.value(slotOf(code, 0), NoSymbol), borrowed.value(slotOf(code, 1), NoSymbol)};
+        std::array<KeySym, kLevels> syms{};
+        for (int level = 0; level < kLevels; ++level)
+            syms[level] = borrowed.value(slotOf(code, level), NoSymbol);
+        return syms;
+    }
+
+    // Finds the layout's third-level key (ISO_Level3_Shift, AltGr on most layouts) and its
+    // modifier, kept only when the keymap has a four-level type to go with it.
+    void findThirdLevel()
+    {
+        thirdKey = 0;
+        thirdMask = 0;
+        XkbDescPtr xkb = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask | XkbModifierMapMask, typingKeyboard());
+        if (!xkb)
+            return;
+        for (int code = xkb->min_key_code; code <= xkb->max_key_code && !thirdKey; ++code) {
+            const unsigned mask = xkb->map->modmap ? xkb->map->modmap[code] : 0;
+            const bool oneModifier = mask && !(mask & (mask - 1)) && !(mask & (ShiftMask | LockMask | ControlMask));
+            if (XkbKeyNumSyms(xkb, code) > 0 && XkbKeySymsPtr(xkb, code)[0] == XK_ISO_Level3_Shift && oneModifier
+                && fourLevelType(xkb, mask) >= 0) {
+                thirdKey = KeyCode(code);
+                thirdMask = mask;
+            }
+        }
+        XkbFreeKeyboard(xkb, 0, True);
     }
 
     // Maps each key code to its characters as borrowed now (none: empty). Every change makes
@@ -292,17 +343,20 @@ struct XTestKeySynth::Impl {
             remapCore(codes);
             return;
         }
+        const int fourLevels = fourLevelType(xkb, thirdMask);
         XkbMapChangesRec record{};
         for (KeyCode code : codes) {
-            const auto [lower, upper] = levelsOf(code);
-            const bool empty = lower == NoSymbol && upper == NoSymbol;
-            int types[XkbNumKbdGroups] = {upper == NoSymbol ? XkbOneLevelIndex : XkbTwoLevelIndex};
-            XkbChangeTypesOfKey(xkb, code, empty ? 0 : 1, XkbGroup1Mask, types, &record);
-            if (!empty) {
-                KeySym* syms = XkbKeySymsPtr(xkb, code);
-                syms[0] = lower;
-                if (upper != NoSymbol)
-                    syms[1] = upper;
+            const std::array<KeySym, kLevels> syms = levelsOf(code);
+            int top = kLevels - 1;
+            while (top >= 0 && syms[top] == NoSymbol)
+                --top;
+            int types[XkbNumKbdGroups] = {top <= 0 ? XkbOneLevelIndex : top == 1 || fourLevels < 0 ? XkbTwoLevelIndex : fourLevels};
+            XkbChangeTypesOfKey(xkb, code, top < 0 ? 0 : 1, XkbGroup1Mask, types, &record);
+            if (top >= 0) {
+                KeySym* out = XkbKeySymsPtr(xkb, code);
+                const int width = XkbKeyGroupWidth(xkb, code, XkbGroup1Index);
+                for (int level = 0; level < width; ++level)
+                    out[level] = level < kLevels ? syms[level] : NoSymbol;
             }
         }
         record.changed = XkbKeySymsMask;
@@ -324,9 +378,9 @@ struct XTestKeySynth::Impl {
                 ++end;
             QList<KeySym> syms((end - start) * 2, NoSymbol);
             for (qsizetype i = start; i < end; ++i) {
-                const auto [lower, upper] = levelsOf(codes.at(i));
-                syms[(i - start) * 2] = lower;
-                syms[(i - start) * 2 + 1] = upper == NoSymbol ? lower : upper;
+                const std::array<KeySym, kLevels> levels = levelsOf(codes.at(i));
+                syms[(i - start) * 2] = levels[0];
+                syms[(i - start) * 2 + 1] = levels[1] == NoSymbol ? levels[0] : levels[1];
             }
             XChangeKeyboardMapping(display, codes.at(start), 2, syms.data(), int(end - start));
             start = end;
@@ -477,12 +531,18 @@ struct XTestKeySynth::Impl {
     void sendStrokes(QList<Stroke>& strokes, KeyCode shift)
     {
         for (const Stroke& s : std::as_const(strokes)) {
-            if (s.shifted && shift)
+            const bool third = (s.level & 2) && thirdKey;
+            const bool shifted = (s.level & 1) && shift;
+            if (third)
+                XTestFakeKeyEvent(display, thirdKey, True, CurrentTime);
+            if (shifted)
                 XTestFakeKeyEvent(display, shift, True, CurrentTime);
             send(s.code, true);
             send(s.code, false);
-            if (s.shifted && shift)
+            if (shifted)
                 XTestFakeKeyEvent(display, shift, False, CurrentTime);
+            if (third)
+                XTestFakeKeyEvent(display, thirdKey, False, CurrentTime);
         }
         XSync(display, False);
         strokes.clear();
@@ -509,56 +569,74 @@ struct XTestKeySynth::Impl {
         const bool capsLocked = state.locked_mods & LockMask;
         const KeyCode shift = modifierKey(XK_Shift_L);
 
-        // The layout's own key codes, and the places on empty ones to borrow: both levels of
-        // each, the second only with a Shift key to reach it.
-        const int levels = shift ? 2 : 1;
-        const auto ours = [&](KeyCode code) { return borrowed.contains(slotOf(code, 0)) || borrowed.contains(slotOf(code, 1)); };
+        const auto ours = [&](KeyCode code) {
+            for (int level = 0; level < kLevels; ++level)
+                if (borrowed.contains(slotOf(code, level)))
+                    return true;
+            return false;
+        };
+        // The layout's own key codes.
         QHash<KeySym, std::pair<KeyCode, bool>> layout;
-        QList<Slot> spare;
-        for (int i = count - 1; i >= 0; --i) {
-            const auto code = KeyCode(minCode + i);
-            bool empty = true; // our own key codes count as empty: their free level is spare
-            for (int c = 0; c < per && empty && !ours(code); ++c)
-                empty = map[i * per + c] == NoSymbol;
-            for (int level = 0; level < levels && empty; ++level)
-                if (!borrowed.contains(slotOf(code, level)))
-                    spare.append(slotOf(code, level));
-        }
         for (int level = 1; level >= 0; --level)
             for (int i = count - 1; i >= 0; --i)
                 if (column + level < per && !ours(KeyCode(minCode + i)))
                     if (const KeySym sym = map[i * per + column + level]; sym != NoSymbol)
                         layout.insert(sym, {KeyCode(minCode + i), level == 1}); // lowest code, first level wins
+        // The places on empty key codes to borrow, for characters the layout lacks: every level
+        // of each that a Shift key and the third-level key reach (without XKB, the core keymap
+        // carries two).
+        const QList<uint> units = text.toUcs4();
+        QList<Slot> spare;
+        if (std::any_of(units.cbegin(), units.cend(), [&](uint u) { return !layout.contains(keysymFor(char32_t(u))); })) {
+            findThirdLevel();
+            const int levels = !shift ? 1 : thirdKey ? 4 : 2;
+            for (int i = count - 1; i >= 0; --i) {
+                const auto code = KeyCode(minCode + i);
+                bool empty = true; // our own key codes count as empty: their free levels are spare
+                for (int c = 0; c < per && empty && !ours(code); ++c)
+                    empty = map[i * per + c] == NoSymbol;
+                for (int level = 0; level < levels && empty; ++level)
+                    if (!borrowed.contains(slotOf(code, level)))
+                        spare.append(slotOf(code, level));
+            }
+        }
         XFree(map);
 
         QSet<KeyCode> changes; // made before this round's keys go
+        QSet<Slot> used;       // by this round's keys
         QList<Stroke> strokes;
         const auto flush = [&] {
             remap(changes);
             changes.clear();
             sendStrokes(strokes, shift);
+            for (Slot slot : std::as_const(used))
+                unread.insert(codeOf(slot));
+            used.clear();
         };
-        // A place for a character the layout lacks; none while every borrowed key code is unread.
+        // A place for a character the layout lacks: one borrowed already, a spare one, or one
+        // no key of this round uses on a key code whose earlier keys are read; none when there
+        // is no such place.
         const auto borrow = [&](KeySym sym) -> std::optional<Slot> {
-            for (auto it = borrowed.cbegin(); it != borrowed.cend(); ++it)
+            std::optional<Slot> slot;
+            for (auto it = borrowed.cbegin(); it != borrowed.cend() && !slot; ++it)
                 if (it.value() == sym)
-                    return it.key();
-            if (!spare.isEmpty()) {
-                const Slot slot = spare.takeFirst();
-                borrowed.insert(slot, sym);
-                changes.insert(codeOf(slot));
-                return slot;
+                    slot = it.key();
+            if (!slot && !spare.isEmpty()) {
+                slot = spare.takeFirst();
+                borrowed.insert(*slot, sym);
+                changes.insert(codeOf(*slot));
             }
-            for (auto it = borrowed.begin(); it != borrowed.end(); ++it)
-                if (!unread.contains(codeOf(it.key()))) {
+            for (auto it = borrowed.begin(); it != borrowed.end() && !slot; ++it)
+                if (!unread.contains(codeOf(it.key())) && !used.contains(it.key())) {
                     it.value() = sym;
                     changes.insert(codeOf(it.key()));
-                    return it.key();
+                    slot = it.key();
                 }
-            return std::nullopt;
+            if (slot)
+                used.insert(*slot);
+            return slot;
         };
 
-        const QList<uint> units = text.toUcs4();
         for (qsizetype i = 0; i < units.size(); ++i) {
             const KeySym sym = keysymFor(char32_t(units.at(i)));
             if (auto it = layout.constFind(sym); it != layout.constEnd()) {
@@ -567,7 +645,7 @@ struct XTestKeySynth::Impl {
                 XConvertCase(sym, &lower, &upper);
                 if (capsLocked && lower != upper)
                     shifted = !shifted;
-                strokes.append(Stroke{it->first, shifted});
+                strokes.append(Stroke{it->first, shifted ? 1 : 0});
                 continue;
             }
             std::optional<Slot> slot = borrow(sym);
@@ -598,8 +676,7 @@ struct XTestKeySynth::Impl {
                 flush();
                 return;
             }
-            unread.insert(codeOf(*slot));
-            strokes.append(Stroke{codeOf(*slot), shiftedOf(*slot)});
+            strokes.append(Stroke{codeOf(*slot), levelOf(*slot)});
         }
         flush();
         // Borrowed key codes go back once the program has read their keys (in the idle

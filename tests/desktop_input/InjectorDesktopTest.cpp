@@ -154,8 +154,8 @@ TEST(InjectorDesktop, RoundsChangeTheKeymapOnceAndStayInTheirWindow)
     SystemPlatform platform;
     TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
     KeymapChanges changes;
-    const int spare = changes.spare();
-    ASSERT_GT(spare, 0);
+    const int places = 4 * changes.spare(); // each with Shift, the third-level key or both
+    ASSERT_GT(places, 0);
     const auto typed = [&](const QString& text) {
         bool sent = false;
         injector.type(text);
@@ -165,11 +165,11 @@ TEST(InjectorDesktop, RoundsChangeTheKeymapOnceAndStayInTheirWindow)
 
     // Every round maps its key codes in one change, and they all go back in one. Each change is
     // told once for each keyboard device; one more may come as the typing device changes.
-    const QString text = lackedText(3 * spare + 1);
+    const QString text = lackedText(3 * places + 1);
     const int before = changes.count();
     ASSERT_TRUE(typed(text));
     EXPECT_TRUE(QTest::qWaitFor([&] { return desktoptest::readField(field.pid()).text == text; }, testwait::kPatience));
-    const int rounds = (text.size() + spare - 1) / spare;
+    const int rounds = (text.size() + places - 1) / places;
     desktop::settle(300);
     EXPECT_LE(changes.count() - before, 3 * (rounds + 1)) << "keymap changes for " << rounds << " rounds";
 
@@ -263,13 +263,13 @@ TEST(InjectorDesktop, ALongInsertionTheLayoutLacksLeavesTheDesktopResponsive)
     std::cerr << "latin: window manager " << forLatin.cpu << " s, click " << forLatin.clickMs << " ms, " << forLatin.changes
               << " keymap changes; lacked: " << lacked.cpu << " s, click " << lacked.clickMs << " ms, " << lacked.changes << std::endl;
     // Every program reads the keymap again at each change, the window manager among them: each
-    // spare key code carries two characters, the rounds change the keymap of the typing
-    // keyboard alone once each and hand it back once (a change on the core keyboard is told
-    // once per keyboard: 36 and more here with one character per key code). Some slack for the
-    // typing device changing and for a round split where the program was slow to confirm.
+    // spare key code carries four characters, every round reuses all four once its keys are
+    // read, the rounds change the keymap of the typing keyboard alone once each and hand it
+    // back once (a change on the core keyboard is told once per keyboard: 36 and more here with
+    // one character per key code). Two more may come as the typing device changes.
     KeymapChanges keymap;
-    const int rounds = (200 + 2 * keymap.spare() - 1) / (2 * keymap.spare());
-    EXPECT_LE(lacked.changes, 2 * (rounds + 1) + 4);
+    const int rounds = (200 + 4 * keymap.spare() - 1) / (4 * keymap.spare());
+    EXPECT_LE(lacked.changes, rounds + 1 + 2);
 }
 
 TEST(InjectorDesktop, PasteArrivesAndTheClipboardComesBack)

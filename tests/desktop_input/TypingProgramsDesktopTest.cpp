@@ -1,6 +1,7 @@
 // Typed text in scripts the layout lacks, more of its characters than the keymap has spare key
-// codes, arrives exactly in programs of every toolkit: GTK (answers pings to the root window's
-// substructure listeners), Qt 5 (to its structure listeners) and Java (no pings at all).
+// codes, arrives exactly in programs of every toolkit: GTK 3 and 4 (answer pings to the root
+// window's substructure listeners), Qt 5 (to its structure listeners), Java (no pings at all)
+// and the browsers, which read the keymap's four levels each their own way.
 
 #include "DesktopSupport.h"
 
@@ -35,6 +36,8 @@ public class Area { public static void main(String[] a) { SwingUtilities.invokeL
   JFrame f = new JFrame("Swing area"); JTextArea t = new JTextArea(6, 60); f.add(t); f.pack();
   f.setDefaultCloseOperation(JFrame.EXIT_ON_CLOSE); f.setVisible(true); t.requestFocusInWindow(); }); } })";
 
+const char* kPage = "<title>TQ area</title><textarea autofocus></textarea>";
+
 class TypingPrograms : public ::testing::TestWithParam<Program> {};
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
@@ -50,6 +53,9 @@ TEST_P(TypingPrograms, TextTheLayoutLacksArrivesExactly)
     QFile source(dir.filePath("Area.java"));
     ASSERT_TRUE(source.open(QIODevice::WriteOnly) && source.write(kSwing) > 0);
     source.close();
+    QFile page(dir.filePath("area.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly) && page.write(kPage) > 0);
+    page.close();
     QStringList command;
     for (const QString& part : program.command)
         command.append(part.arg(dir.path()));
@@ -87,7 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
     Desktop, TypingPrograms,
     ::testing::Values(Program{"gedit", {"gedit", "--new-window", "%1/notes.txt"}, "notes.txt"},
                       Program{"kwrite", {"kwrite", "%1/notes.txt"}, "notes.txt"},
-                      Program{"swing", {"java", "%1/Area.java"}, "^Swing area$"}),
+                      Program{"swing", {"java", "%1/Area.java"}, "^Swing area$"},
+                      Program{"gtk4", {"gnome-text-editor", "--standalone", "%1/notes.txt"}, "notes"},
+                      Program{"chromium",
+                              {"chromium", "--no-sandbox", "--no-first-run", "--disable-gpu", "--user-data-dir=%1/profile",
+                               "file://%1/area.html"},
+                              "TQ area"},
+                      Program{"firefox", {"firefox-esr", "--no-remote", "--new-instance", "--profile", "%1", "file://%1/area.html"},
+                              "TQ area"}),
     [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
 
 } // namespace tq
