@@ -71,7 +71,7 @@ using Job = std::variant<TypeJob, PressJob, SentJob>;
 
 struct Stroke {
     KeyCode code;
-    int level; // 0: plain, 1: Shift, 2: the third-level key, 3: both
+    int modifiers; // 1: Shift, 2: the third-level key
 };
 
 // A borrowed place for a character: one of a spare key code's levels, reached with Shift, the
@@ -83,24 +83,26 @@ constexpr Slot slotOf(KeyCode code, int level) { return Slot(code) * kLevels + l
 constexpr KeyCode codeOf(Slot slot) { return KeyCode(slot / kLevels); }
 constexpr int levelOf(Slot slot) { return slot % kLevels; }
 
-// The keymap's four-level key type: Shift gives the second level, `third` the third, both the
-// fourth; -1 when it has none.
+// The keymap's alphabetic four-level key type: Shift gives the second level, `third` the third,
+// both the fourth, and Caps Lock inverts Shift; -1 when it has none. Types that take in Caps
+// Lock keep programs from changing the case of what they give.
 int fourLevelType(XkbDescPtr xkb, unsigned third)
 {
     if (!xkb || !xkb->map || !third)
         return -1;
     for (int t = 0; t < xkb->map->num_types; ++t) {
         const XkbKeyTypeRec& type = xkb->map->types[t];
-        if (type.num_levels != 4 || type.mods.mask != (ShiftMask | third) || type.preserve)
+        if (type.num_levels != 4 || type.mods.mask != (ShiftMask | LockMask | third))
             continue;
-        int found = 0;
+        unsigned found = 0; // each combination of Shift (1), Lock (2) and `third` (4) mapped as wanted
         for (int e = 0; e < type.map_count; ++e) {
-            const XkbKTMapEntryRec& entry = type.map[e];
-            const unsigned want[] = {0, ShiftMask, third, ShiftMask | third};
-            if (entry.active && entry.level > 0 && entry.mods.mask == want[entry.level])
-                found |= 1 << entry.level;
+            const unsigned m = type.map[e].mods.mask;
+            const int want = ((m & third) ? 2 : 0) + (bool(m & ShiftMask) != bool(m & LockMask) ? 1 : 0);
+            const bool preserves = type.preserve && type.preserve[e].mask;
+            if (type.map[e].active && type.map[e].level == want && !preserves)
+                found |= 1u << (((m & ShiftMask) ? 1 : 0) | ((m & LockMask) ? 2 : 0) | ((m & third) ? 4 : 0));
         }
-        if (found == 0b1110)
+        if ((found & 0b11110110) == 0b11110110)
             return t;
     }
     return -1;
@@ -350,7 +352,9 @@ struct XTestKeySynth::Impl {
             int top = kLevels - 1;
             while (top >= 0 && syms[top] == NoSymbol)
                 --top;
-            int types[XkbNumKbdGroups] = {top <= 0 ? XkbOneLevelIndex : top == 1 || fourLevels < 0 ? XkbTwoLevelIndex : fourLevels};
+            // Alphabetic types: the key takes Caps Lock in, so no program changes the case of its
+            // character; strokes invert Shift under Caps Lock as on letters.
+            int types[XkbNumKbdGroups] = {top <= 1 || fourLevels < 0 ? XkbAlphabeticIndex : fourLevels};
             XkbChangeTypesOfKey(xkb, code, top < 0 ? 0 : 1, XkbGroup1Mask, types, &record);
             if (top >= 0) {
                 KeySym* out = XkbKeySymsPtr(xkb, code);
@@ -531,8 +535,8 @@ struct XTestKeySynth::Impl {
     void sendStrokes(QList<Stroke>& strokes, KeyCode shift)
     {
         for (const Stroke& s : std::as_const(strokes)) {
-            const bool third = (s.level & 2) && thirdKey;
-            const bool shifted = (s.level & 1) && shift;
+            const bool third = (s.modifiers & 2) && thirdKey;
+            const bool shifted = (s.modifiers & 1) && shift;
             if (third)
                 XTestFakeKeyEvent(display, thirdKey, True, CurrentTime);
             if (shifted)
@@ -676,7 +680,7 @@ struct XTestKeySynth::Impl {
                 flush();
                 return;
             }
-            strokes.append(Stroke{codeOf(*slot), levelOf(*slot)});
+            strokes.append(Stroke{codeOf(*slot), levelOf(*slot) ^ (capsLocked ? 1 : 0)});
         }
         flush();
         // Borrowed key codes go back once the program has read their keys (in the idle

@@ -89,6 +89,22 @@ TEST(InjectorDesktop, TypedTextArrivesExactly)
     EXPECT_EQ(field.finish(), QStringLiteral("héllo wörld😀!"));
 }
 
+// Caps Lock changes the case of no character: borrowed ones keep theirs as the layout's letters do.
+TEST(InjectorDesktop, CapsLockChangesNoCharacter)
+{
+    desktop::ZenityEntry field("TQ caps lock");
+    ASSERT_TRUE(field.ready()) << field.problem();
+    desktop::run("xdotool", {"key", "Caps_Lock"});
+    SystemPlatform platform;
+    TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
+    const QString text = QStringLiteral("Hello łódź ŁÓDŹ αβγ ΑΒΓ 中文 ñÑ");
+    injector.type(text);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktoptest::readField(field.pid()).text == text; }, testwait::kPatience))
+        << desktoptest::readField(field.pid()).text.toStdString();
+    desktop::run("xdotool", {"key", "Caps_Lock"});
+    EXPECT_EQ(field.finish(), text);
+}
+
 TEST(InjectorDesktop, HeldModifiersDoNotMixIntoTypedKeys)
 {
     desktop::ZenityEntry field("TQ held modifiers");
