@@ -8,6 +8,7 @@
 #include "input/TextInjector.h"
 #include "platform/Platform.h"
 #include "platform/x11/KeySynth.h"
+#include "support/FieldReading.h"
 #include "support/Wait.h"
 
 #include <QClipboard>
@@ -26,6 +27,7 @@ struct Program {
     const char* name;
     QStringList command; // %1: a folder of the test's own
     const char* title;
+    bool pageLoads = false; // its field takes the focus once the page has loaded, after the window shows
 };
 
 const QString kText = QStringLiteral("Note 我们明天下午三点在图书馆门口见面，然后一起去吃晚饭好吗？ naïve Привет друзья, "
@@ -67,6 +69,10 @@ TEST_P(TypingPrograms, TextTheLayoutLacksArrivesExactly)
                                   60000))
         << program.name << " showed no window";
     ASSERT_TRUE(desktoptest::activate(window)) << desktoptest::describeWindow(window);
+    if (program.pageLoads) {
+        ASSERT_TRUE(testwait::waitFor([&] { return desktoptest::readField(app.processId()).ok; }, testwait::kPatience))
+            << program.name << ": its field never had the focus";
+    }
 
     SystemPlatform platform;
     TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
@@ -98,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Program{"chromium",
                               {"chromium", "--no-sandbox", "--no-first-run", "--disable-gpu", "--user-data-dir=%1/profile",
                                "file://%1/area.html"},
-                              "TQ area"},
+                              "TQ area", true},
                       Program{"firefox", {"firefox-esr", "--no-remote", "--new-instance", "--profile", "%1", "file://%1/area.html"},
-                              "TQ area"}),
+                              "TQ area", true}),
     [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
 
 } // namespace tq
