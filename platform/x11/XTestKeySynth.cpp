@@ -591,9 +591,10 @@ struct XTestKeySynth::Impl {
         // carries two).
         const QList<uint> units = text.toUcs4();
         QList<Slot> spare;
+        int levels = 0;
         if (std::any_of(units.cbegin(), units.cend(), [&](uint u) { return !layout.contains(keysymFor(char32_t(u))); })) {
             findThirdLevel();
-            const int levels = !shift ? 1 : thirdKey ? 4 : 2;
+            levels = !shift ? 1 : thirdKey ? 4 : 2;
             for (int i = count - 1; i >= 0; --i) {
                 const auto code = KeyCode(minCode + i);
                 bool empty = true; // our own key codes count as empty: their free levels are spare
@@ -618,12 +619,12 @@ struct XTestKeySynth::Impl {
             used.clear();
         };
         // A place for a character the layout lacks: one borrowed already, a spare one, or one
-        // no key of this round uses on a key code whose earlier keys are read; none when there
-        // is no such place.
+        // no key of this round uses on a key code whose earlier keys are read; only at the
+        // levels this keymap reaches now; none when there is no such place.
         const auto borrow = [&](KeySym sym) -> std::optional<Slot> {
             std::optional<Slot> slot;
             for (auto it = borrowed.cbegin(); it != borrowed.cend() && !slot; ++it)
-                if (it.value() == sym)
+                if (it.value() == sym && levelOf(it.key()) < levels)
                     slot = it.key();
             if (!slot && !spare.isEmpty()) {
                 slot = spare.takeFirst();
@@ -631,7 +632,7 @@ struct XTestKeySynth::Impl {
                 changes.insert(codeOf(*slot));
             }
             for (auto it = borrowed.begin(); it != borrowed.end() && !slot; ++it)
-                if (!unread.contains(codeOf(it.key())) && !used.contains(it.key())) {
+                if (!unread.contains(codeOf(it.key())) && !used.contains(it.key()) && levelOf(it.key()) < levels) {
                     it.value() = sym;
                     changes.insert(codeOf(it.key()));
                     slot = it.key();
