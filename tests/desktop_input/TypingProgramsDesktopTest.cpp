@@ -91,8 +91,12 @@ TEST_P(TypingPrograms, TextTheLayoutLacksArrivesExactly)
         },
         testwait::kPatience))
         << program.name << ": \"" << copied.toStdString() << "\"";
-    app.kill();
-    app.waitForFinished();
+    // Asked to end, so a browser ends its helper processes before its profile is removed.
+    app.terminate();
+    if (!app.waitForFinished(10000)) {
+        app.kill();
+        app.waitForFinished();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
