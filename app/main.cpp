@@ -10,6 +10,7 @@
 #include "platform/x11/DisplayLoss.h"
 #include "platform/x11/TrayHost.h"
 #include "ui/design/BrandMark.h"
+#include "ui/design/Decoration.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     app.setWindowIcon(tq::appIcon());
     // Our windows draw their own dark look; the desktop's style must not restyle the rest.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    tq::guardScrollAreas();
 
     // Every service of the desktop, made once; it ends (threads joined) before QApplication.
     tq::SystemPlatform platform;

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -444,4 +445,25 @@ TEST(Accessibility, AGroupIsReadOnceAndADecorationNotAtAll)
     QAccessibleInterface* m = QAccessible::queryAccessibleInterface(mark);
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->state().invisible);
+}
+
+// A scroll bar that hides between a screen reader's count of a scroll area's children and its
+// question for one of them leaves nothing at that index.
+TEST(Accessibility, AScrollAreaGivesNoChildPastItsCount)
+{
+    guardScrollAreas();
+    QScrollArea area;
+    area.resize(200, 100);
+    auto* page = new QWidget;
+    page->setMinimumSize(150, 600);
+    area.setWidget(page);
+    area.show();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&area);
+    ASSERT_NE(iface, nullptr);
+    const int counted = iface->childCount();
+    ASSERT_EQ(counted, 2) << "the viewport and the vertical scroll bar";
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const int index : {counted - 1, counted, 1000, -1})
+        EXPECT_EQ(iface->child(index), nullptr) << index;
+    EXPECT_NE(iface->child(0), nullptr);
 }

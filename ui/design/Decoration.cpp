@@ -3,8 +3,10 @@
 #include "ui/design/Formatters.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace tq {
@@ -89,11 +91,53 @@ public:
     }
 };
 
-QAccessibleInterface* factory(const QString&, QObject* object)
+// A scroll area as the toolkit presents it (its viewport, its shown scroll bars, its corner),
+// whose children are given by index only within their count: a scroll bar that hides between
+// a screen reader's count and its question is read past the end of the list otherwise, and the
+// program crashes.
+class ScrollAreaAccessible final : public QAccessibleWidget {
+public:
+    explicit ScrollAreaAccessible(QAbstractScrollArea* area) : QAccessibleWidget(area, QAccessible::Client) {}
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QWidgetList list = children();
+        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list.at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(children().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QWidgetList children() const
+    {
+        QWidgetList list;
+        const auto* area = static_cast<const QAbstractScrollArea*>(widget());
+        if (!area)
+            return list;
+        if (QWidget* viewport = area->viewport())
+            list << viewport;
+        for (const QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            if (bar && bar->isVisible() && bar->parentWidget())
+                list << bar->parentWidget();
+        if (QWidget* corner = area->cornerWidget(); corner && corner->isVisible())
+            list << corner;
+        return list;
+    }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    // Asked class by class from the object's own up: item views and text editors are met
+    // by their own classes first.
+    if (className == QLatin1String("QScrollArea") || className == QLatin1String("QAbstractScrollArea"))
+        return new ScrollAreaAccessible(static_cast<QAbstractScrollArea*>(widget));
     if (object->property(kProperty).toBool())
         return new DecorationAccessible(widget);
     if (const QVariant selectable = object->property(kSelectable); selectable.isValid())
@@ -127,6 +171,8 @@ void groupForAccessibility(QWidget* group, const QString& name, QAccessible::Rol
     group->setProperty(kGroupRole, int(role));
     group->setAccessibleName(name);
 }
+
+void guardScrollAreas() { installFactory(); }
 
 void markSelectable(QAbstractButton* button, QAccessible::Role role)
 {

@@ -22,5 +22,9 @@ void markSelectable(QAbstractButton* button, QAccessible::Role role = QAccessibl
 void selectionChanged(QAbstractButton* button);
 // Set before the group is first shown; change the name later with setAccessibleName.
 void groupForAccessibility(QWidget* group, const QString& name, QAccessible::Role role = QAccessible::StaticText);
+// Screen readers may ask a scroll area for a child its count no longer has (a scroll bar hid
+// between the two questions); from this call on, such a question gets no child instead of
+// what lies past the end of the list. Called once at start, before any window.
+void guardScrollAreas();
 
 } // namespace tq

@@ -77,7 +77,7 @@ KeyComboView::KeyComboView(const KeyLayout& layout, std::optional<KeyCombo> comb
 {
     // The row reads as one element: the whole shortcut, not cap after cap.
     groupForAccessibility(this, QString());
-    auto* row = bareRow(this, 3);
+    bareRow(this, 3); // the caps are laid out in it
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     rebuild();
 }
