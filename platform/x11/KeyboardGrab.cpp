@@ -1,6 +1,7 @@
 #include "platform/x11/KeyboardGrab.h"
 #include "platform/system/WakeFd.h"
 
+#include "platform/system/HeldKeyWait.h"
 #include "platform/system/Log.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ namespace tq::keyboardgrab {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::chrono::milliseconds kLimit{50};
+constexpr std::chrono::milliseconds kLimit{100};
 constexpr int kRounds = 3; // questions in a row while the focus keeps moving
 
 struct FreeEvent {
@@ -184,6 +185,7 @@ private:
     {
         for (int round = 0; round < kRounds; ++round) {
             const auto deadline = Clock::now() + kLimit;
+            heldkey::messageSent(deadline); // a key pressed meanwhile waits for the answer
             const auto focusCookie = xcb_get_input_focus(conn_);
             // A window never shown: the server tells a grab held by another client before it
             // checks whether the window can be grabbed, and grabs nothing.
@@ -289,9 +291,11 @@ private:
         }
     }
 
-    // The server did not answer in time: the last answer stands, and the question is asked again.
+    // The server did not answer in time: nothing is known, so the keyboard counts as held (nothing
+    // is read or shown) until an answer comes; the question is asked again at the next read.
     void late()
     {
+        last_ = true;
         if (timedOut_ && !warned_) {
             warned_ = true;
             log::warning(QStringLiteral("keyboard grab watch: the display did not answer within %1 ms").arg(kLimit.count()));

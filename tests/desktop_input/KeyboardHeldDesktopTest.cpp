@@ -130,4 +130,26 @@ TEST(KeyboardHeld, TellsAnotherProgramsGrabAndNeverMovesTheFocus)
     EXPECT_EQ(focused.focusEvents(), expected);
 }
 
+// A display too busy to answer in time tells nothing: the keyboard counts as held, so nothing is
+// read, until the display answers again.
+TEST(KeyboardHeld, ADisplayThatDoesNotAnswerCountsAsHeld)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the desktop session";
+    Client focused;
+    focused.focus();
+    xcb_connection_t* busy = xcb_connect(nullptr, nullptr);
+    const auto sync = [busy] { std::free(xcb_get_input_focus_reply(busy, xcb_get_input_focus(busy), nullptr)); };
+    // The focus moves to the root: the next read asks again.
+    xcb_set_input_focus(busy, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+    sync();
+    xcb_grab_server(busy); // no other client is served until it lets go
+    sync();
+    EXPECT_TRUE(held());
+    xcb_ungrab_server(busy);
+    sync();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !held(); }, testwait::kPatience));
+    xcb_disconnect(busy);
+}
+
 } // namespace tq
