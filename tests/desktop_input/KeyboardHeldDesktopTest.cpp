@@ -138,6 +138,7 @@ TEST(KeyboardHeld, ADisplayThatDoesNotAnswerCountsAsHeld)
         GTEST_SKIP() << "needs the desktop session";
     Client focused;
     focused.focus();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !held(); }, testwait::kPatience)); // its connection made
     xcb_connection_t* busy = xcb_connect(nullptr, nullptr);
     const auto sync = [busy] { std::free(xcb_get_input_focus_reply(busy, xcb_get_input_focus(busy), nullptr)); };
     // The focus moves to the root: the next read asks again.
