@@ -392,14 +392,21 @@ struct XTestKeySynth::Impl {
         XSync(display, False);
     }
 
+    // The key codes with a borrowed place.
+    QSet<KeyCode> borrowedCodes() const
+    {
+        QSet<KeyCode> codes;
+        for (auto it = borrowed.cbegin(); it != borrowed.cend(); ++it)
+            codes.insert(codeOf(it.key()));
+        return codes;
+    }
+
     // Every borrowed key code goes back empty; only when none is unread.
     void handBack()
     {
         if (borrowed.isEmpty() || !unread.isEmpty())
             return;
-        QSet<KeyCode> codes;
-        for (auto it = borrowed.cbegin(); it != borrowed.cend(); ++it)
-            codes.insert(codeOf(it.key()));
+        const QSet<KeyCode> codes = borrowedCodes();
         borrowed.clear();
         remap(codes);
     }
@@ -573,17 +580,12 @@ struct XTestKeySynth::Impl {
         const bool capsLocked = state.locked_mods & LockMask;
         const KeyCode shift = modifierKey(XK_Shift_L);
 
-        const auto ours = [&](KeyCode code) {
-            for (int level = 0; level < kLevels; ++level)
-                if (borrowed.contains(slotOf(code, level)))
-                    return true;
-            return false;
-        };
+        const QSet<KeyCode> ours = borrowedCodes();
         // The layout's own key codes.
         QHash<KeySym, std::pair<KeyCode, bool>> layout;
         for (int level = 1; level >= 0; --level)
             for (int i = count - 1; i >= 0; --i)
-                if (column + level < per && !ours(KeyCode(minCode + i)))
+                if (column + level < per && !ours.contains(KeyCode(minCode + i)))
                     if (const KeySym sym = map[i * per + column + level]; sym != NoSymbol)
                         layout.insert(sym, {KeyCode(minCode + i), level == 1}); // lowest code, first level wins
         // The places on empty key codes to borrow, for characters the layout lacks: every level
@@ -598,7 +600,7 @@ struct XTestKeySynth::Impl {
             for (int i = count - 1; i >= 0; --i) {
                 const auto code = KeyCode(minCode + i);
                 bool empty = true; // our own key codes count as empty: their free levels are spare
-                for (int c = 0; c < per && empty && !ours(code); ++c)
+                for (int c = 0; c < per && empty && !ours.contains(code); ++c)
                     empty = map[i * per + c] == NoSymbol;
                 for (int level = 0; level < levels && empty; ++level)
                     if (!borrowed.contains(slotOf(code, level)))

@@ -134,10 +134,6 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    // Asked class by class from the object's own up: item views and text editors are met
-    // by their own classes first.
-    if (className == QLatin1String("QScrollArea") || className == QLatin1String("QAbstractScrollArea"))
-        return new ScrollAreaAccessible(static_cast<QAbstractScrollArea*>(widget));
     if (object->property(kProperty).toBool())
         return new DecorationAccessible(widget);
     if (const QVariant selectable = object->property(kSelectable); selectable.isValid())
@@ -146,6 +142,10 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     const QVariant group = object->property(kGroupRole);
     if (group.isValid())
         return new GroupAccessible(widget, QAccessible::Role(group.toInt()));
+    // Asked class by class from the object's own up: item views and text editors are met
+    // by their own classes first.
+    if (className == QLatin1String("QScrollArea") || className == QLatin1String("QAbstractScrollArea"))
+        return new ScrollAreaAccessible(static_cast<QAbstractScrollArea*>(widget));
     return nullptr;
 }
 
