@@ -40,7 +40,11 @@ packages=(
 
 # The editors the desktop tests type in, for the tests only.
 test_packages=(
-  gedit gnome-text-editor libreoffice-writer libreoffice-calc libreoffice-gtk3 thunderbird kate kwrite default-jdk libatk-wrapper-java-jni xterm python3-gi gir1.2-gtk-3.0
+  gedit gnome-text-editor libreoffice-writer libreoffice-calc libreoffice-impress libreoffice-gtk3 thunderbird kate kwrite
+  featherpad epiphany-browser default-jdk libatk-wrapper-java-jni xterm python3-gi gir1.2-gtk-3.0
+  # A Qt Quick field: the qml runner and the Controls it loads.
+  qml-qt6 qml6-module-qtquick-controls qml6-module-qtquick-window qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtqml-workerscript
 )
 
 step_deps() {
