@@ -707,11 +707,11 @@ struct XTestKeySynth::Impl {
     }
 
     // Sends a round's keys only while no other program holds the keyboard (a screen locker or a
-    // password prompt would take them), with the server held from the last look to the last
-    // key, so that no grab falls among them; `release`: the keys held now are let go first, as a
-    // modifier the user holds would change what every key gives. The grab watch tells the key
+    // password prompt would take them), after letting go of the keys held now (a modifier the
+    // user holds would change what every key gives), with the server held from the last look to
+    // the last key, so that no grab or held key falls among them. The grab watch tells the key
     // tap's own grabs from others'; it is asked again when our look finds one.
-    bool sendRound(QList<Stroke>& strokes, KeyCode shift, bool release)
+    bool sendRound(QList<Stroke>& strokes, KeyCode shift)
     {
         if (keyboardgrab::heldByOthers())
             return false;
@@ -723,8 +723,7 @@ struct XTestKeySynth::Impl {
                 return false;
             XGrabServer(display);
         }
-        if (release)
-            releaseHeldKeys();
+        releaseHeldKeys();
         sendStrokes(strokes, shift);
         XUngrabServer(display);
         XFlush(display);
@@ -805,7 +804,7 @@ struct XTestKeySynth::Impl {
         const auto flush = [&](qsizetype upTo) {
             remap(changes);
             changes.clear();
-            if (!strokes.isEmpty() && !sendRound(strokes, shift, sent > 0)) {
+            if (!strokes.isEmpty() && !sendRound(strokes, shift)) {
                 strokes.clear();
                 used.clear();
                 return false;

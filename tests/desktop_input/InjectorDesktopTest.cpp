@@ -377,10 +377,14 @@ TEST(InjectorDesktop, ModifiersHeldWhileRoundsRunChangeNoCharacter)
         SCOPED_TRACE(key);
         Rounds rounds;
         ASSERT_TRUE(rounds.ready()) << rounds.field().problem();
+        KeymapChanges changes;
+        const int before = changes.count();
         const QString text = lackedText(200);
+        ::kill(pid_t(rounds.field().pid()), SIGSTOP); // the rounds after the first wait for it
         rounds.type(text);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !rounds.text().isEmpty(); }, testwait::kPatience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() > before; }, testwait::kPatience));
         desktop::run("xdotool", {"keydown", key});
+        ::kill(pid_t(rounds.field().pid()), SIGCONT);
         EXPECT_TRUE(rounds.sent());
         EXPECT_TRUE(QTest::qWaitFor([&] { return rounds.text().size() >= text.size(); }, testwait::kPatience));
         desktop::run("xdotool", {"keyup", key});
