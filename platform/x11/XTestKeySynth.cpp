@@ -490,9 +490,8 @@ struct XTestKeySynth::Impl {
         const auto* values = reinterpret_cast<const long*>(bytes);
         const QList<long> data(values, values + (format == 32 ? count : 0));
         XFree(bytes);
-        const auto pid = pid_t(data.value(0));
-        if (data.size() >= 3 && pid != ::getpid() && ::kill(pid, 0) == 0)
-            return;
+        if (data.size() >= 3 && ::kill(pid_t(data.at(0)), 0) == 0)
+            return; // still in use
         QSet<KeyCode> codes;
         for (qsizetype i = 2; i < data.size(); ++i)
             if (data.at(i) >= 8 && data.at(i) <= 255)
