@@ -173,19 +173,26 @@ public:
     // Key codes with no symbol at all: the ones typing may borrow.
     int spare()
     {
-        const xcb_setup_t* setup = xcb_get_setup(conn_);
-        const int n = setup->max_keycode - setup->min_keycode + 1;
-        auto* r = xcb_get_keyboard_mapping_reply(conn_, xcb_get_keyboard_mapping(conn_, setup->min_keycode, n), nullptr);
+        const QList<xcb_keysym_t> syms = keymap();
+        const int per = int(syms.size()) / codes();
         int empty = 0;
-        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r);
-        for (int k = 0; k < n; ++k)
-            empty += std::all_of(syms + k * r->keysyms_per_keycode, syms + (k + 1) * r->keysyms_per_keycode,
-                                 [](xcb_keysym_t s) { return s == 0; });
-        std::free(r);
+        for (int k = 0; k < codes(); ++k)
+            empty += std::all_of(syms.begin() + k * per, syms.begin() + (k + 1) * per, [](xcb_keysym_t s) { return s == 0; });
         return empty;
+    }
+    // The core keymap's symbols, all of them.
+    QList<xcb_keysym_t> keymap()
+    {
+        const xcb_setup_t* setup = xcb_get_setup(conn_);
+        auto* r = xcb_get_keyboard_mapping_reply(conn_, xcb_get_keyboard_mapping(conn_, setup->min_keycode, codes()), nullptr);
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r);
+        QList<xcb_keysym_t> all(syms, syms + xcb_get_keyboard_mapping_keysyms_length(r));
+        std::free(r);
+        return all;
     }
 
 private:
+    int codes() const { return xcb_get_setup(conn_)->max_keycode - xcb_get_setup(conn_)->min_keycode + 1; }
     xcb_connection_t* conn_;
     int seen_ = 0;
 };
@@ -392,20 +399,6 @@ TEST(InjectorDesktop, ModifiersHeldWhileRoundsRunChangeNoCharacter)
     }
 }
 
-// The core keymap's symbols, all of them.
-QList<xcb_keysym_t> keymap()
-{
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    auto* r = xcb_get_keyboard_mapping_reply(
-        c, xcb_get_keyboard_mapping(c, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1), nullptr);
-    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r);
-    QList<xcb_keysym_t> all(syms, syms + xcb_get_keyboard_mapping_keysyms_length(r));
-    std::free(r);
-    xcb_disconnect(c);
-    return all;
-}
-
 const testing::RegisterChildRole typistRole("type-lacked", [] {
     SystemPlatform platform;
     TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
@@ -420,20 +413,19 @@ TEST(InjectorDesktop, KeysAProgramLeftBorrowedGoBackAtTheNextStart)
 {
     desktop::ZenityEntry field("TQ killed typist");
     ASSERT_TRUE(field.ready()) << field.problem();
-    const QList<xcb_keysym_t> before = keymap();
+    KeymapChanges keys;
+    const QList<xcb_keysym_t> before = keys.keymap();
     ::kill(pid_t(field.pid()), SIGSTOP); // the first round stays unread
-    KeymapChanges changes;
-    const int changesBefore = changes.count();
     std::unique_ptr<QProcess> typist(startHelper("type-lacked"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() > changesBefore && keymap() != before; }, testwait::kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.keymap() != before; }, testwait::kPatience));
     typist->kill();
     ASSERT_TRUE(typist->waitForFinished(5000));
     ::kill(pid_t(field.pid()), SIGCONT);
-    ASSERT_NE(keymap(), before);
+    ASSERT_NE(keys.keymap(), before);
 
     SystemPlatform platform;
     ASSERT_TRUE(platform.keySynth().available());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return keymap() == before; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keys.keymap() == before; }, 5000));
     field.finish();
 }
 
