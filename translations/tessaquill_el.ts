@@ -240,10 +240,6 @@
         <translation>Όχι τώρα</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Άνοιγμα ρυθμίσεων επιφάνειας εργασίας</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Να μην ξαναεμφανιστεί</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>Αυτός ο υπολογιστής δεν έχει ενσωματωμένο γλωσσικό μοντέλο</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Ενεργοποιήστε το ενσωματωμένο μοντέλο στις ρυθμίσεις της επιφάνειας εργασίας</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Το ενσωματωμένο μοντέλο δεν είναι διαθέσιμο</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln απόσπασμα από εδώ</numerusform>
-            <numerusform>%Ln αποσπάσματα από εδώ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Η απάντηση του διακομιστή ήταν πολύ μεγάλη, οπότε διακόπηκε.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Ο διακομιστής λήψης απάντησε με κωδικό %1. Δοκιμάστε ξανά αργότερα.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>Το %app διαβάζει και γράφει σε πεδία κειμένου μέσω της υποστήριξης προσβασιμότητας της επιφάνειας εργασίας, την οποία ορισμένες επιφάνειες αφήνουν απενεργοποιημένη. Το %app τη χρησιμοποιεί μόνο για το πεδίο όπου γράφετε.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Το κουμπί ενεργοποιεί την υποστήριξη προσβασιμότητας της επιφάνειας εργασίας. Αν αντί γι&apos; αυτό ανοίξουν οι ρυθμίσεις της επιφάνειας εργασίας, ενεργοποιήστε εκεί την προσβασιμότητα και επιστρέψτε. Η σελίδα ενημερώνεται μόνη της.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Ακόμα ανενεργή; Ορισμένες επιφάνειες εργασίας ξεκινούν την υπηρεσία προσβασιμότητας μόνο κατά τη σύνδεση. Αποσυνδεθείτε, συνδεθείτε ξανά και δοκιμάστε πάλι.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Παύση</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln μετά</numerusform>
             <numerusform>%Ln μετά</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Σε αυτή την επιφάνεια εργασίας δεν εκτελείται πλαίσιο συστήματος, οπότε το εικονίδιο δεν μπορεί να εμφανιστεί. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>Δεν υπάρχει δίαυλος συνεδρίας D-Bus, οπότε το %app δεν έχει πρόσβαση στα πεδία κειμένου.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Ο δίαυλος προσβασιμότητας της επιφάνειας εργασίας δεν εκτελείται, οπότε το %app δεν έχει πρόσβαση στα πεδία κειμένου.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>Το %app δεν μπόρεσε να ανοίξει ξανά. Η επιλογή σας θα ισχύσει την επόμενη φορά που θα το ξεκινήσετε.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Ανενεργό</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Διαγραφή όσων απομνημόνευσε το %app στον ιστότοπο %1;</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>Η συντόμευση %1 δεν μπορεί να πληκτρολογηθεί με αυτή τη διάταξη πληκτρολογίου.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Ο δίαυλος προσβασιμότητας της επιφάνειας εργασίας επανεκκινήθηκε. Κλείστε το %app και ανοίξτε το ξανά για πρόσβαση στα πεδία κειμένου.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Ο διακομιστής απάντησε με κωδικό %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Το Ollama δεν εκτελείται στη διεύθυνση %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Ο δίαυλος προσβασιμότητας του συστήματος επανεκκινήθηκε. Κλείστε το %app και ανοίξτε το ξανά για πρόσβαση στα πεδία κειμένου.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Ενεργοποιήστε το ενσωματωμένο μοντέλο στις ρυθμίσεις συστήματος</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Ο διακομιστής απάντησε με κωδικό %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Ο διακομιστής λήψης απάντησε με κωδικό %1. Δοκιμάστε ξανά αργότερα.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Ο δίαυλος προσβασιμότητας του συστήματος δεν εκτελείται, οπότε το %app δεν έχει πρόσβαση στα πεδία κειμένου.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Σε αυτό το περιβάλλον εργασίας δεν εκτελείται πλαίσιο συστήματος, οπότε το εικονίδιο δεν μπορεί να εμφανιστεί. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Άνοιγμα ρυθμίσεων συστήματος</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>Το %app διαβάζει και γράφει σε πεδία κειμένου μέσω της υποστήριξης προσβασιμότητας του συστήματος, την οποία ορισμένα περιβάλλοντα εργασίας αφήνουν απενεργοποιημένη. Το %app τη χρησιμοποιεί μόνο για το πεδίο όπου γράφετε.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Το κουμπί ενεργοποιεί την υποστήριξη προσβασιμότητας του συστήματος. Αν αντί γι&apos; αυτό ανοίξουν οι ρυθμίσεις συστήματος, ενεργοποιήστε εκεί την προσβασιμότητα και επιστρέψτε. Η σελίδα ενημερώνεται μόνη της.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Ακόμα ανενεργή; Ορισμένα περιβάλλοντα εργασίας ξεκινούν την υπηρεσία προσβασιμότητας μόνο κατά τη σύνδεση. Αποσυνδεθείτε, συνδεθείτε ξανά και δοκιμάστε πάλι.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln απόσπασμα από αυτόν τον ιστότοπο</numerusform>
+            <numerusform>%Ln αποσπάσματα από αυτόν τον ιστότοπο</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln απόσπασμα από αυτή την εφαρμογή</numerusform>
+            <numerusform>%Ln αποσπάσματα από αυτή την εφαρμογή</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Διαγραφή όσων απομνημόνευσε το %app στον ιστότοπο %1;</translation>
     </message>
 </context>
 </TS>

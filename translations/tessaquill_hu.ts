@@ -240,10 +240,6 @@
         <translation>Most nem</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Az asztal beállításainak megnyitása</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Ne emlékeztessen újra</translation>
     </message>
@@ -1843,10 +1839,6 @@
         <translation>Ezen a számítógépen nincs beépített nyelvi modell</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Kapcsolja be a beépített modellt az asztal beállításaiban</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>A beépített modell nem érhető el</translation>
     </message>
@@ -2037,13 +2029,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln szövegrészlet innen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2171,11 +2156,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>A szerver válasza túl hosszú volt, ezért a fogadása megszakadt.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>A letöltési szerver %1 kóddal válaszolt. Próbálja újra később.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2383,18 +2363,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>A %app az asztali környezet akadálymentesítési támogatásán keresztül olvassa a szövegmezőket és gépel beléjük; egyes asztali környezetekben ez ki van kapcsolva. A %app csak abban a mezőben használja, amelybe éppen ír.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>A gomb bekapcsolja az asztali környezet akadálymentesítési támogatását. Ha helyette az asztali környezet beállításai nyílnak meg, ott kapcsolja be az akadálymentesítést, majd térjen vissza. Ez az oldal magától frissül.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Még mindig ki van kapcsolva? Egyes asztali környezetek csak bejelentkezéskor indítják el az akadálymentesítési szolgáltatást. Jelentkezzen ki, majd be, és próbálja újra.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Szüneteltetés</translation>
@@ -2454,10 +2422,6 @@
         <translation>
             <numerusform>utána %Ln</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Ezen az asztalon nem fut rendszertálca, ezért az ikon nem jelenhet meg. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2632,10 +2596,6 @@
         <translation>Nincs D-Bus munkamenetbusz, ezért ez nem éri el a szövegmezőket: %app.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Az asztali környezet akadálymentesítési busza nem fut, ezért ez nem éri el a szövegmezőket: %app.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>A(z) %app nem tudott újra megnyílni. A választása a következő indításkor lép életbe.</translation>
     </message>
@@ -2653,11 +2613,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Ki</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Törli, amit a %app ezen a webhelyen megjegyzett: %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2731,15 +2686,6 @@
         <translation>Ez a billentyűparancs ezzel a billentyűzetkiosztással nem üthető le: %1.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Az asztali környezet akadálymentesítési busza újraindult. A szövegmezők eléréséhez lépjen ki a %app programból, és nyissa meg újra.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>A szerver %1 kóddal válaszolt. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Az Ollama nem fut ezen a címen: %1</translation>
@@ -2756,6 +2702,67 @@
     <message>
         <source>Close</source>
         <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>A rendszer akadálymentesítési busza újraindult. A szövegmezők eléréséhez lépjen ki a %app programból, és nyissa meg újra.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Kapcsolja be a beépített modellt a rendszerbeállításokban</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>A szerver %1 kóddal válaszolt. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>A letöltési szerver %1 kóddal válaszolt. Próbálja újra később.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>A rendszer akadálymentesítési busza nem fut, ezért a %app nem éri el a szövegmezőket.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Ebben az asztali környezetben nem fut rendszertálca, ezért az ikon nem jelenhet meg. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>A rendszerbeállítások megnyitása</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>A %app a rendszer akadálymentesítési támogatásán keresztül olvassa a szövegmezőket és gépel beléjük; egyes asztali környezetekben ez ki van kapcsolva. A %app csak abban a mezőben használja, amelybe éppen ír.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>A gomb bekapcsolja a rendszer akadálymentesítési támogatását. Ha helyette a rendszerbeállítások nyílnak meg, ott kapcsolja be az akadálymentesítést, majd térjen vissza. Ez az oldal magától frissül.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Még mindig ki van kapcsolva? Egyes asztali környezetek csak bejelentkezéskor indítják el az akadálymentesítési szolgáltatást. Jelentkezzen ki, majd be, és próbálja újra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln szövegrészlet erről a webhelyről</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln szövegrészlet ebből az alkalmazásból</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Törli, amit a %app ezen a webhelyen megjegyzett: %1?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>Şimdi değil</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Masaüstü ayarlarını aç</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Bir daha hatırlatma</translation>
     </message>
@@ -1843,10 +1839,6 @@
         <translation>Bu bilgisayarda yerleşik dil modeli yok</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Masaüstü ayarlarından yerleşik modeli açın</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Yerleşik model kullanılamıyor</translation>
     </message>
@@ -2037,13 +2029,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>Buradan %Ln metin parçası</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2171,11 +2156,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Sunucunun yanıtı çok uzundu, bu yüzden durduruldu.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>İndirme sunucusu %1 yanıtını verdi. Daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2383,18 +2363,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app, metin alanlarını masaüstünün erişilebilirlik desteği aracılığıyla okur ve bunlara yazar; bazı masaüstleri bu desteği kapalı bırakır. %app onu yalnızca yazdığınız alan için kullanır.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Düğme, masaüstünün erişilebilirlik desteğini açar. Bunun yerine masaüstünün ayarları açılırsa erişilebilirliği orada açın, sonra geri dönün. Bu sayfa kendiliğinden güncellenir.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Hâlâ kapalı mı? Bazı masaüstleri erişilebilirlik hizmetini yalnızca oturum açılırken başlatır. Oturumu kapatıp yeniden açın, sonra tekrar deneyin.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Duraklatma</translation>
@@ -2454,10 +2422,6 @@
         <translation>
             <numerusform>sonrasında %Ln</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Bu masaüstünde çalışan bir sistem tepsisi yok, bu yüzden simge gösterilemiyor. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2632,10 +2596,6 @@
         <translation>D-Bus oturum veri yolu yok, bu yüzden %app metin alanlarına erişemiyor.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Masaüstünün erişilebilirlik veri yolu çalışmıyor, bu yüzden %app metin alanlarına erişemiyor.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app yeniden açılamadı. Seçiminiz bir sonraki başlatmada geçerli olur.</translation>
     </message>
@@ -2653,11 +2613,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Kapalı</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>%app uygulamasının %1 sitesinde hatırladıkları silinsin mi?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2731,15 +2686,6 @@
         <translation>%1 bu klavye düzeniyle yazılamaz.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Masaüstünün erişilebilirlik veri yolu yeniden başlatıldı. Metin alanlarına erişmek için %app uygulamasından çıkıp yeniden açın.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Sunucu %1 yanıtını verdi. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama, %1 adresinde çalışmıyor</translation>
@@ -2756,6 +2702,67 @@
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Sistemin erişilebilirlik veri yolu yeniden başlatıldı. Metin alanlarına erişmek için %app uygulamasından çıkıp yeniden açın.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Sistem ayarlarından yerleşik modeli açın</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Sunucu %1 koduyla yanıt verdi. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>İndirme sunucusu %1 koduyla yanıt verdi. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Sistemin erişilebilirlik veri yolu çalışmıyor, bu yüzden %app metin alanlarına erişemiyor.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Bu masaüstü ortamında çalışan bir sistem tepsisi yok, bu yüzden simge gösterilemiyor. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Sistem ayarlarını aç</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app, metin alanlarını sistemin erişilebilirlik desteği aracılığıyla okur ve bunlara yazar; bazı masaüstü ortamları bu desteği kapalı bırakır. %app onu yalnızca yazdığınız alan için kullanır.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Düğme, sistemin erişilebilirlik desteğini açar. Bunun yerine sistem ayarları açılırsa erişilebilirliği orada açın, sonra geri dönün. Bu sayfa kendiliğinden güncellenir.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Hâlâ kapalı mı? Bazı masaüstü ortamları erişilebilirlik hizmetini yalnızca oturum açılırken başlatır. Oturumu kapatıp yeniden açın, sonra tekrar deneyin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>Bu siteden %Ln metin parçası</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>Bu uygulamadan %Ln metin parçası</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%app uygulamasının %1 sitesinde hatırladıkları silinsin mi?</translation>
     </message>
 </context>
 </TS>
