@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Ollama is running but has no models</source>
-        <translation>Το Ollama εκτελείται αλλά δεν έχει μοντέλα</translation>
+        <translation>Το Ollama εκτελείται, αλλά δεν έχει μοντέλα</translation>
     </message>
     <message>
         <source>Short</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Your writing memory could not be opened and was set aside. Nothing new is remembered until %app starts again.</source>
-        <translation>Δεν ήταν δυνατό το άνοιγμα της μνήμης γραφής και τέθηκε στην άκρη. Τίποτα νέο δεν απομνημονεύεται μέχρι να ξεκινήσει ξανά το %app.</translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα της μνήμης γραφής και το αρχείο της φυλάχτηκε χωριστά. Τίποτα νέο δεν απομνημονεύεται μέχρι να ξεκινήσει ξανά το %app.</translation>
     </message>
     <message>
         <source>Your writing memory could not be opened because its key could not be read from the keyring. Nothing new is remembered until %app starts again.</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>It reads the window you&apos;re typing in, like the chat you&apos;re answering, so suggestions fit. None of it goes online, to us or any server. It stays private on your computer.</source>
-        <translation>Διαβάζει το παράθυρο όπου πληκτρολογείτε, π.χ. τη συνομιλία στην οποία απαντάτε, ώστε οι προτάσεις να ταιριάζουν. Τίποτα δεν βγαίνει στο διαδίκτυο, ούτε σε εμάς ούτε σε κάποιον διακομιστή. Μένει ιδιωτικά στον υπολογιστή σας.</translation>
+        <translation>Διαβάζει το παράθυρο όπου πληκτρολογείτε, π.χ. τη συνομιλία στην οποία απαντάτε, ώστε οι προτάσεις να ταιριάζουν. Τίποτα δεν βγαίνει στο διαδίκτυο, ούτε σε εμάς ούτε σε κάποιον διακομιστή. Όλα μένουν ιδιωτικά στον υπολογιστή σας.</translation>
     </message>
     <message>
         <source>Accessibility is on</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>%app reads your text when you pause and forgets it after one suggestion, unless you turn on writing memory.</source>
-        <translation>Το %app διαβάζει το κείμενό σας όταν σταματάτε και το ξεχνά μετά από μία πρόταση, εκτός αν ενεργοποιήσετε τη μνήμη γραφής.</translation>
+        <translation>Το %app διαβάζει το κείμενό σας όταν κάνετε παύση στην πληκτρολόγηση και το ξεχνά μετά από μία πρόταση, εκτός αν ενεργοποιήσετε τη μνήμη γραφής.</translation>
     </message>
     <message>
         <source>%app skips password fields and anything else the system marks as secure.</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>Οι εφαρμογές εμφανίζονται εδώ μόλις αποδεχτείτε μια πρόταση σε αυτές, ή προσθέστε μία με το +.</translation>
+        <translation>Οι εφαρμογές εμφανίζονται εδώ μόλις αποδεχτείτε μια πρόταση σε αυτές. Μπορείτε επίσης να προσθέσετε μία με το +.</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -986,7 +986,7 @@
     </message>
     <message>
         <source>How long you pause before %app starts.</source>
-        <translation>Πόσο πρέπει να σταματήσετε πριν ξεκινήσει το %app.</translation>
+        <translation>Πόση παύση στην πληκτρολόγηση χρειάζεται πριν ξεκινήσει το %app.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1006,7 +1006,7 @@
     </message>
     <message>
         <source>The engine answered in %1 but had nothing useful to add.</source>
-        <translation>Η μηχανή απάντησε σε %1 αλλά δεν είχε κάτι χρήσιμο να προσθέσει.</translation>
+        <translation>Η μηχανή απάντησε σε %1, αλλά δεν είχε κάτι χρήσιμο να προσθέσει.</translation>
     </message>
     <message>
         <source>That didn&apos;t work: %1</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>%app has the Tab key</source>
-        <translation>Το %app έχει το πλήκτρο Tab</translation>
+        <translation>Το πλήκτρο Tab ανήκει ξανά στο %app</translation>
     </message>
     <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
@@ -1447,8 +1447,8 @@
     <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
         <translation>
-            <numerusform>Το %1 τερματίστηκε. Το %app έχει το πλήκτρο Tab.</numerusform>
-            <numerusform>Τα %1 τερματίστηκαν. Το %app έχει το πλήκτρο Tab.</numerusform>
+            <numerusform>Το %1 τερματίστηκε. Το πλήκτρο Tab ανήκει ξανά στο %app.</numerusform>
+            <numerusform>Τα %1 τερματίστηκαν. Το πλήκτρο Tab ανήκει ξανά στο %app.</numerusform>
         </translation>
     </message>
     <message>
@@ -1639,11 +1639,11 @@
     </message>
     <message>
         <source>Reset Statistics…</source>
-        <translation>Επαναφορά στατιστικών…</translation>
+        <translation>Μηδενισμός στατιστικών…</translation>
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>Επαναφορά όλων των στατιστικών;</translation>
+        <translation>Μηδενισμός όλων των στατιστικών;</translation>
     </message>
     <message>
         <source>This clears words saved, acceptance and timing history.</source>
@@ -1991,7 +1991,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>Παύση ή άνοιγμα Ρυθμίσεων από το πλαίσιο συστήματος. Κρυφό; Ανοίξτε το %app από το μενού εφαρμογών για να επιστρέψετε.</translation>
+        <translation>Παύση ή άνοιγμα Ρυθμίσεων από το πλαίσιο συστήματος. Το εικονίδιο είναι κρυφό; Ανοίξτε το %app από το μενού εφαρμογών για να επιστρέψετε.</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2003,7 +2003,7 @@
     </message>
     <message>
         <source>Your settings could not be read, so they were set aside and %app started over with its defaults.</source>
-        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεών σας, οπότε τέθηκαν στην άκρη και το %app ξεκίνησε από την αρχή με τις προεπιλογές.</translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεών σας, οπότε το αρχείο τους φυλάχτηκε χωριστά και το %app ξεκίνησε με τις προεπιλογές.</translation>
     </message>
     <message>
         <source>Your settings are not saved: %app cannot write to its settings folder.</source>
@@ -2011,11 +2011,11 @@
     </message>
     <message>
         <source>Your app and website rules could not be read, so they were set aside.</source>
-        <translation>Δεν ήταν δυνατή η ανάγνωση των κανόνων σας για εφαρμογές και ιστότοπους, οπότε τέθηκαν στην άκρη.</translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των κανόνων σας για εφαρμογές και ιστότοπους, οπότε το αρχείο τους φυλάχτηκε χωριστά.</translation>
     </message>
     <message>
         <source>Your statistics could not be read, so they were set aside and counting started over.</source>
-        <translation>Δεν ήταν δυνατή η ανάγνωση των στατιστικών σας, οπότε τέθηκαν στην άκρη και η καταμέτρηση ξεκίνησε από την αρχή.</translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των στατιστικών σας, οπότε το αρχείο τους φυλάχτηκε χωριστά και η καταμέτρηση ξεκίνησε από την αρχή.</translation>
     </message>
     <message>
         <source>Not saved: %app cannot write to its data folder.</source>
@@ -2141,7 +2141,7 @@
     </message>
     <message>
         <source>Your writing memory could not be opened, so it was set aside and %app started a new one.</source>
-        <translation>Δεν ήταν δυνατό το άνοιγμα της μνήμης γραφής, οπότε τέθηκε στην άκρη και το %app ξεκίνησε μια νέα.</translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα της μνήμης γραφής, οπότε το αρχείο της φυλάχτηκε χωριστά και το %app δημιούργησε μια νέα.</translation>
     </message>
     <message>
         <source>%1, converted for llama.cpp by %2</source>
@@ -2594,7 +2594,7 @@
     </message>
     <message>
         <source>The other app quit. %app has the Tab key.</source>
-        <translation>Η άλλη εφαρμογή τερματίστηκε. Το %app έχει το πλήκτρο Tab.</translation>
+        <translation>Η άλλη εφαρμογή τερματίστηκε. Το πλήκτρο Tab ανήκει ξανά στο %app.</translation>
     </message>
     <message>
         <source>Paused while the other app is open</source>
@@ -2719,7 +2719,7 @@
     <message>
         <source>Reset</source>
         <comment>button that clears the statistics</comment>
-        <translation>Επαναφορά</translation>
+        <translation>Μηδενισμός</translation>
     </message>
     <message>
         <source>%1 cannot be typed in this layout.</source>

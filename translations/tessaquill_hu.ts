@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Quit %app</source>
-        <translation>A %app bezárása</translation>
+        <translation>Kilépés: %app</translation>
     </message>
     <message>
         <source>Needs Accessibility access</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>%app reads your text when you pause and forgets it after one suggestion, unless you turn on writing memory.</source>
-        <translation>A %app akkor olvassa a szövegét, amikor megáll, és egy javaslat után elfelejti, hacsak be nem kapcsolja az írásmemóriát.</translation>
+        <translation>A %app akkor olvassa a szövegét, amikor szünetet tart a gépelésben, és egy javaslat után elfelejti, hacsak be nem kapcsolja az írásmemóriát.</translation>
     </message>
     <message>
         <source>%app skips password fields and anything else the system marks as secure.</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>Remember my writing here</source>
-        <translation>Írásmódom megjegyzése itt</translation>
+        <translation>Az írásom megjegyzése itt</translation>
     </message>
     <message>
         <source>Writing memory is off in Your Voice.</source>
@@ -877,7 +877,7 @@
     <message numerus="yes">
         <source>%1 didn&apos;t quit. They may be showing a dialog. Force Quit closes them right away.</source>
         <translation>
-            <numerusform>Nem lépett ki: %1. Lehet, hogy párbeszédablakot mutat. A „Kényszerített kilépés” azonnal bezárja.</numerusform>
+            <numerusform>Nem lépett ki: %1. Lehet, hogy egy párbeszédablak vár válaszra. A „Kényszerített kilépés” azonnal bezárja.</numerusform>
         </translation>
     </message>
     <message>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>How long you pause before %app starts.</source>
-        <translation>Mennyi ideig kell megállnia, mielőtt a %app munkába áll.</translation>
+        <translation>Mennyi szünetet kell tartania a gépelésben, mielőtt a %app munkába áll.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1336,7 +1336,7 @@
     </message>
     <message>
         <source>Remember how I write</source>
-        <translation>Írásmódom megjegyzése</translation>
+        <translation>Az írásom megjegyzése</translation>
     </message>
     <message>
         <source>Also remember fields where I accept nothing</source>
@@ -1628,11 +1628,11 @@
     </message>
     <message>
         <source>Reset Statistics…</source>
-        <translation>Statisztika visszaállítása…</translation>
+        <translation>Statisztika nullázása…</translation>
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>Visszaállítja az összes statisztikát?</translation>
+        <translation>Nullázza az összes statisztikát?</translation>
     </message>
     <message>
         <source>This clears words saved, acceptance and timing history.</source>
@@ -1852,7 +1852,7 @@
     </message>
     <message>
         <source>%1 shares no text. Quit it and start it with %2 to get suggestions in it.</source>
-        <translation>Ez nem oszt meg szöveget: %1. Lépjen ki belőle, és indítsa el ezzel: %2, hogy javaslatokat kapjon benne.</translation>
+        <translation>Ez nem oszt meg szöveget: %1. Lépjen ki belőle, és indítsa újra ezzel a kapcsolóval: %2. Így javaslatokat kap benne.</translation>
     </message>
     <message>
         <source>On-device model</source>
@@ -2593,11 +2593,11 @@
     </message>
     <message>
         <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
-        <translation>Nincs D-Bus munkamenetbusz, ezért ez nem éri el a szövegmezőket: %app.</translation>
+        <translation>Nincs D-Bus munkamenetbusz, ezért a %app nem éri el a szövegmezőket.</translation>
     </message>
     <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>A(z) %app nem tudott újra megnyílni. A választása a következő indításkor lép életbe.</translation>
+        <translation>A %app nem tudott újra megnyílni. A választása a következő indításkor lép életbe.</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2620,11 +2620,11 @@
     </message>
     <message>
         <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
-        <translation>Kattintson egy másik alkalmazás szövegmezőjébe, majd térjen vissza. Az utolsó mező, amelyet a(z) %app látott, itt marad.</translation>
+        <translation>Kattintson egy másik alkalmazás szövegmezőjébe, majd térjen vissza. Az utolsó mező, amelyet a %app látott, itt marad.</translation>
     </message>
     <message>
         <source>%app closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>A(z) %app bezárul, és egy pillanat múlva újra megnyílik. A beállítások nem változnak.</translation>
+        <translation>A %app bezárul, és egy pillanat múlva újra megnyílik. A beállítások nem változnak.</translation>
     </message>
     <message>
         <source>On</source>
@@ -2679,7 +2679,7 @@
     <message>
         <source>Reset</source>
         <comment>button that clears the statistics</comment>
-        <translation>Visszaállítás</translation>
+        <translation>Nullázás</translation>
     </message>
     <message>
         <source>%1 cannot be typed in this layout.</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Ready</source>
-        <translation>Готов к работе</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Waiting for a pause</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Open Playground</source>
-        <translation>Открыть песочницу</translation>
+        <translation>Открыть поле для тренировки</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Words saved here</source>
-        <translation>Сэкономлено слов здесь</translation>
+        <translation>Здесь сэкономлено слов</translation>
     </message>
     <message>
         <source>Suggestions</source>
@@ -1060,7 +1060,7 @@
     </message>
     <message>
         <source>Waits while the word you&apos;re typing looks misspelled, so %app doesn&apos;t build on a typo.</source>
-        <translation>Не подсказывает, пока набираемое слово похоже на опечатку, чтобы %app не развивал ошибку.</translation>
+        <translation>Не подсказывает, пока набираемое слово похоже на опечатку, чтобы %app не строил подсказку на опечатке.</translation>
     </message>
     <message>
         <source>After a misspelled word, shows a fix next to the caret. Press Tab to swap it in.</source>
@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>Сэкономлено на наборе</translation>
+        <translation>Сэкономлено времени</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -2006,7 +2006,7 @@
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
-        <translation>Этот трей не умеет показывать текст рядом со значками, поэтому число показывается во всплывающей подсказке значка.</translation>
+        <translation>Этот трей не умеет показывать текст рядом со значками, поэтому число видно, если навести указатель на значок.</translation>
     </message>
     <message>
         <source>VS Code, VSCodium, Cursor, Zed, Kate, Sublime Text, JetBrains IDEs and similar apps.</source>

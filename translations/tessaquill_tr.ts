@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>Resume in %1</source>
-        <translation>%1 uygulamasında sürdür</translation>
+        <translation>Sürdür: %1</translation>
     </message>
     <message>
         <source>Pause in %1</source>
-        <translation>%1 uygulamasında duraklat</translation>
+        <translation>Duraklat: %1</translation>
     </message>
     <message>
         <source>Resume Everywhere</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
-        <translation>%app imleçten önceki kelimeleri okur ve sonra gelecekleri gri olarak önerir. Bir kelime almak için Tab tuşuna, geri kalanını almak için Tab&apos;ın üstündeki tuşa basın. İstemiyorsanız yazmaya devam edin.</translation>
+        <translation>%app imleçten önceki kelimeleri okur ve devamını gri olarak önerir. Bir kelime almak için Tab tuşuna, geri kalanını almak için Tab&apos;ın üstündeki tuşa basın. İstemiyorsanız yazmaya devam edin.</translation>
     </message>
     <message>
         <source>Sees what you see</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Private</source>
-        <translation>Gizlilik</translation>
+        <translation>Gizli</translation>
     </message>
     <message>
         <source>It reads the window you&apos;re typing in, like the chat you&apos;re answering, so suggestions fit. None of it goes online, to us or any server. It stays private on your computer.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Each one can have its own rules. Anything you don&apos;t change follows General.</source>
-        <translation>Her birinin kendi kuralları olabilir. Değiştirmediğiniz her şey Genel&apos;i izler.</translation>
+        <translation>Her birinin kendi kuralları olabilir. Değiştirmediğiniz her şey Genel bölümündeki ayarlara uyar.</translation>
     </message>
     <message>
         <source>Words saved here</source>
@@ -614,7 +614,7 @@
     <message>
         <source>Erase what %app remembered from %1?</source>
         <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
-        <translation>%app uygulamasının %1 için hatırladıkları silinsin mi?</translation>
+        <translation>%app uygulamasının %1 uygulamasında hatırladıkları silinsin mi?</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>%1, %2 typical wait</source>
-        <translation>%1, tipik bekleme %2</translation>
+        <translation>%1, genelde %2 bekleme</translation>
     </message>
     <message>
         <source>Start your streak today.</source>
@@ -1316,7 +1316,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 ve %2 aynı tuşları kullanıyor. Yalnızca ilki çalışır.</translation>
+        <translation>“%1” ve “%2” aynı tuşları kullanıyor. Yalnızca ilki çalışır.</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1596,7 +1596,7 @@
     </message>
     <message>
         <source>Typical wait</source>
-        <translation>Tipik bekleme</translation>
+        <translation>Olağan bekleme</translation>
     </message>
     <message>
         <source>9 in 10 under %1</source>
@@ -2119,7 +2119,7 @@
     </message>
     <message>
         <source>Your writing memory could not be opened, so it was set aside and %app started a new one.</source>
-        <translation>Yazı belleğiniz açılamadığı için bir kenara ayrıldı ve %app yeni bir bellek başlattı.</translation>
+        <translation>Yazı belleğiniz açılamadığı için bir kenara ayrıldı ve %app yeni bir bellek oluşturdu.</translation>
     </message>
     <message>
         <source>%1, converted for llama.cpp by %2</source>
@@ -2404,7 +2404,7 @@
     </message>
     <message>
         <source>Default follows General: %1, %2 suggestions.</source>
-        <translation>Varsayılan, Genel&apos;i izler: %1, %2 öneriler.</translation>
+        <translation>Varsayılan, Genel bölümüne uyar: %1, %2 öneriler.</translation>
     </message>
     <message>
         <source>Yes, at %1, %2 on screen, %3 pt tall, %4 and %5</source>
