@@ -473,7 +473,7 @@ TEST_F(MenuFixture, HiddenIconPromptButtonsAndReminderSwitch)
     EXPECT_FALSE(prefs.remindHiddenIcon());
     prompt.dontRemindBox()->click();
     EXPECT_TRUE(prefs.remindHiddenIcon());
-    EXPECT_EQ(prompt.openButton()->text(), QStringLiteral("Open the desktop's settings"));
+    EXPECT_EQ(prompt.openButton()->text(), QStringLiteral("Open the system settings"));
     prompt.openButton()->click();
     EXPECT_EQ(desktop.opened, std::vector<SettingsPage>{SettingsPage::panel});
     EXPECT_EQ(closes, 1);
