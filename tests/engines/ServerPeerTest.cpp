@@ -124,7 +124,7 @@ TEST(LlamaServerPeer, BearerKeyIsRequiredAndSent)
               ProviderStatus::unavailable(QStringLiteral("No server answered at %1").arg(base)));
     auto refused = await(provider.complete(request()), 30000);
     ASSERT_TRUE(refused && refused->isProviderError());
-    EXPECT_TRUE(refused->errorMessage().startsWith(QStringLiteral("The server answered with code 401")));
+    EXPECT_TRUE(refused->errorMessage().startsWith(QStringLiteral("The server answered 401")));
 
     key = QStringLiteral("sk-test-key");
     EXPECT_EQ(await(provider.status(), 20000)->value(), ProviderStatus::ready(QStringLiteral("1 model available")));

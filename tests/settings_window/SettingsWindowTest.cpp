@@ -413,7 +413,7 @@ TEST_F(SettingsWindowTest, RuleDetailMemoryRows)
     apps->addApp({QStringLiteral("org.example.Writer"), QStringLiteral("Writer"), {}});
     AppRuleDetail* d = apps->detail();
     EXPECT_FALSE(d->memoryToggle()->isEnabled()); // memory is off in Your Voice
-    EXPECT_EQ(d->passages()->text(), QStringLiteral("1 passage from this app"));
+    EXPECT_EQ(d->passages()->text(), QStringLiteral("1 passage from here"));
 
     // Erasing asks first. The pane replaced while it asks (a second launch's --open-settings)
     // takes the question with it, unanswered.
