@@ -376,6 +376,21 @@ TEST(InjectorDesktop, ALockerThatGrabsBetweenRoundsGetsNoKey)
     }
 }
 
+// A borrowed key code takes more characters while the field's program is busy and has not read
+// the first: it grows from two levels to four (this crashed the typing thread).
+TEST(InjectorDesktop, ABorrowedKeyCodeGrowsWhileItsFirstCharacterIsUnread)
+{
+    Rounds rounds;
+    ASSERT_TRUE(rounds.ready()) << rounds.field().problem();
+    ::kill(pid_t(rounds.field().pid()), SIGSTOP);
+    rounds.type(QStringLiteral("中"));
+    ASSERT_TRUE(rounds.sent());
+    rounds.type(QStringLiteral("文字"));
+    ASSERT_TRUE(rounds.sent());
+    ::kill(pid_t(rounds.field().pid()), SIGCONT);
+    EXPECT_EQ(rounds.field().finish(), QStringLiteral("中文字"));
+}
+
 // The user holds AltGr (for the next "@") or Shift while the rounds run: every character exact.
 TEST(InjectorDesktop, ModifiersHeldWhileRoundsRunChangeNoCharacter)
 {
