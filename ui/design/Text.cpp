@@ -7,7 +7,6 @@
 #include <QTextLayout>
 #include <QEvent>
 #include <QStyle>
-#include <QRegularExpression>
 #include <QPainter>
 
 #include <algorithm>
@@ -193,14 +192,14 @@ void HalfPixelLabel::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
 }
 
-QSizeF HalfPixelLabel::layOut(QTextLayout& layout, std::optional<double> width) const
+QSizeF HalfPixelLabel::layOut(QTextLayout& layout, std::optional<double> width, QTextOption::WrapMode wrap) const
 {
     QString shown = text();
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     layout.setText(shown);
     layout.setFont(doubled_);
     QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(width && wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(width && wordWrap() ? wrap : QTextOption::NoWrap);
     option.setTextDirection(layoutDirection());
     layout.setTextOption(option);
     layout.beginLayout();
@@ -226,17 +225,21 @@ QSize HalfPixelLabel::sizeHint() const
     QTextLayout layout;
     const QSizeF one = layOut(layout, std::nullopt);
     const QMargins m = contentsMargins();
-    return {int(std::ceil(one.width())) + m.left() + m.right(), int(std::ceil(one.height())) + m.top() + m.bottom()};
+    int width = int(std::ceil(one.width())) + m.left() + m.right();
+    if (!wordWrap())
+        return {width, int(std::ceil(one.height())) + m.top() + m.bottom()};
+    // Wrapped, as a label does: at most 80 average characters wide, as tall as that needs.
+    width = std::min(width, int(std::ceil(QFontMetricsF(doubled_).averageCharWidth() * 40)) + m.left() + m.right());
+    return {width, heightForWidth(width)};
 }
 
 QSize HalfPixelLabel::minimumSizeHint() const
 {
     if (!wordWrap())
         return sizeHint();
-    // Wrapped: as wide as its widest word.
-    double widest = 0;
-    for (const QString& word : text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        widest = std::max(widest, fonts::advance(font(), word));
+    // Wrapped: as wide as its widest word, or character where a script sets no spaces.
+    QTextLayout layout;
+    const double widest = layOut(layout, 1, QTextOption::WordWrap).width();
     const QMargins m = contentsMargins();
     const int w = int(std::ceil(widest)) + m.left() + m.right();
     return {w, heightForWidth(w)};

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QTextOption>
 
 #include <functional>
 #include <optional>
@@ -88,7 +89,8 @@ protected:
 
 private:
     // Lays the text out `width` pixels wide (none: one line); its size in pixels.
-    QSizeF layOut(QTextLayout& layout, std::optional<double> width) const;
+    QSizeF layOut(QTextLayout& layout, std::optional<double> width,
+                  QTextOption::WrapMode wrap = QTextOption::WrapAtWordBoundaryOrAnywhere) const;
     QFont doubled_;
 };
 
