@@ -193,6 +193,9 @@ private:
     void attachedLate(int index);
     void attachMissedActivation();
     std::optional<FieldSnapshot> readField(const heldkey::GiveWay& giveWay);
+    // The field's frame: a LibreOffice paragraph's is its shape's or text frame's (the
+    // paragraph is only as wide as its text).
+    std::optional<QRectF> fieldFrame(const AXElement& element, const QString& role);
     void onNotification(const QString& notification);
     void report(Change change);
     QString label() const;
@@ -224,6 +227,8 @@ private:
         std::optional<QString> name;
     };
     std::optional<RememberedFont> rememberedFont_;
+    std::optional<std::pair<QString, bool>> textlessFocus_;    // by field key: holds no text
+    std::optional<std::pair<qint64, bool>> libreOffice_;       // by process id
     bool caretAfterSpace_ = false; // by the last read, or our last insertion
 };
 

@@ -8,6 +8,8 @@
 #include <QScopeGuard>
 #include <QTextBoundaryFinder>
 
+#include <functional>
+
 namespace tq {
 
 namespace {
@@ -29,6 +31,56 @@ bool isTextRole(const QString& role)
 QString fieldKeyOf(qint64 pid, const AXElement& element)
 {
     return QString::number(pid) + QLatin1Char(':') + QString::number(element.hash());
+}
+
+std::vector<AXElement> childrenOf(const AXElement& element, int most)
+{
+    std::vector<AXElement> out;
+    const QVariant children = element.attribute(attr(ax::kChildren));
+    if (!element.screen() || children.metaType() != QMetaType::fromType<QVariantList>())
+        return out;
+    for (const QVariant& v : children.toList()) {
+        if (int(out.size()) >= most)
+            break;
+        if (const std::optional<AXElement> child = axvalue::element(v, *element.screen()))
+            out.push_back(*child);
+    }
+    return out;
+}
+
+bool hasOwnText(const AXElement& element) { return element.integer(attr(ax::kNumberOfCharacters)).has_value(); }
+
+// A shape with the focus keeps its text in paragraphs (LibreOffice's text boxes, titles and
+// notes): the one with the caret is the field.
+std::optional<AXElement> paragraphWithCaret(const AXElement& shape, const QString& role)
+{
+    if (role != QLatin1String(ax::kGroup) || hasOwnText(shape))
+        return std::nullopt;
+    for (const AXElement& child : childrenOf(shape, 32))
+        if (isTextRole(child.string(attr(ax::kRole)).value_or(QString())) && child.range(attr(ax::kSelectedTextRange)))
+            return child;
+    return std::nullopt;
+}
+
+// Whether a focused element that is no field shows no text at all, nor do its children and
+// theirs (a program that draws its text itself); a control or a container of text shows some.
+bool holdsNoText(const AXElement& element, const QString& role)
+{
+    if (role != QLatin1String(ax::kGroup) || hasOwnText(element))
+        return false;
+    int budget = 40;
+    std::function<bool(const AXElement&, int)> textless = [&](const AXElement& e, int depth) {
+        for (const AXElement& child : childrenOf(e, budget)) {
+            if (--budget < 0)
+                return false;
+            if (child.string(attr(ax::kRole)) == QLatin1String(ax::kStaticText) || hasOwnText(child))
+                return false;
+            if (depth < 3 && !textless(child, depth + 1))
+                return false;
+        }
+        return true;
+    };
+    return textless(element, 1);
 }
 
 } // namespace
@@ -204,7 +256,7 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
             hint = hintForApp();
         return std::nullopt;
     }
-    const std::optional<AXElement> focused = app_ && appElement_ ? appElement_.element(attr(ax::kFocusedUIElement)) : std::nullopt;
+    std::optional<AXElement> focused = app_ && appElement_ ? appElement_.element(attr(ax::kFocusedUIElement)) : std::nullopt;
     if (!focused) {
         whyNoField_ = lbl + QStringLiteral(": nothing focused");
         if (appElement_
@@ -213,11 +265,30 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
             hint = hintForApp();
         return std::nullopt;
     }
+    focused->setMessagingTimeout(kMessagingTimeout);
+    QString role = focused->string(attr(ax::kRole)).value_or(QString());
+    // The element whose frame is the field's: a shape around its paragraph.
+    std::optional<AXElement> shape;
+    if (!isTextField(*focused, role)) {
+        if (const std::optional<AXElement> paragraph = paragraphWithCaret(*focused, role)) {
+            shape = focused;
+            focused = paragraph;
+            focused->setMessagingTimeout(kMessagingTimeout);
+            role = focused->string(attr(ax::kRole)).value_or(QString());
+        }
+    }
     const AXElement& element = *focused;
-    element.setMessagingTimeout(kMessagingTimeout);
-    const QString role = element.string(attr(ax::kRole)).value_or(QString());
     if (!isTextField(element, role)) {
-        whyNoField_ = lbl + QStringLiteral(": focused ") + role + QStringLiteral(" isn't a text field");
+        const QString key = fieldKeyOf(app_->pid, element);
+        if (!textlessFocus_ || textlessFocus_->first != key)
+            textlessFocus_ = {key, holdsNoText(element, role)};
+        if (textlessFocus_->second) {
+            // Said as for a program without accessibility: there is nothing to read in it.
+            textless = app_->localizedName.isEmpty() ? lbl : app_->localizedName;
+            whyNoField_ = lbl + QStringLiteral(": focused ") + role + QStringLiteral(" holds no text");
+        } else {
+            whyNoField_ = lbl + QStringLiteral(": focused ") + role + QStringLiteral(" isn't a text field");
+        }
         return std::nullopt;
     }
     const std::optional<AXRange> selection = element.range(attr(ax::kSelectedTextRange));
@@ -271,7 +342,7 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     }
     if (!caret.lineStartX && caret.rect)
         caret.lineStartX = lineStartX(element, location, rawBefore, *caret.rect);
-    const std::optional<QRectF> frame = element.frame();
+    const std::optional<QRectF> frame = shape ? shape->frame() : fieldFrame(element, role);
     std::optional<QString> estimated;
     if (!secure && !caret.rect && frame) {
         // Character boxes of no height still give the caret's row and the line's advances, and
@@ -315,6 +386,22 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     s.isLocal = false;
     caretAfterSpace_ = before.endsWith(QLatin1Char(' ')) || before.endsWith(QChar(0x00A0));
     return s;
+}
+
+std::optional<QRectF> AXFieldSource::fieldFrame(const AXElement& element, const QString& role)
+{
+    std::optional<QRectF> frame = element.frame();
+    if (!frame || role != QLatin1String(ax::kTextArea))
+        return frame;
+    if (!libreOffice_ || libreOffice_->first != app_->pid)
+        libreOffice_ = {app_->pid, appid::executableName(app_->pid).startsWith(QLatin1String("soffice"))};
+    if (!libreOffice_->second)
+        return frame;
+    const std::optional<AXElement> parent = element.element(attr(ax::kParent));
+    if (!parent || parent->string(attr(ax::kRole)) != QLatin1String(ax::kGroup) || hasOwnText(*parent))
+        return frame;
+    const std::optional<QRectF> shape = parent->frame();
+    return shape && shape->adjusted(-2, -2, 2, 2).contains(frame->center()) ? shape : frame;
 }
 
 void AXFieldSource::insert(const QString& text, InsertionMethod mode)
