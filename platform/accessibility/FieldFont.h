@@ -10,5 +10,7 @@ namespace tq {
 // monospace") or a generic name (monospace, sans-serif, serif, Sans, Monospace). The first
 // installed or generic entry wins, else the system font. `pixelSize` is in screen pixels.
 QFont fieldFont(const QString& family, double pixelSize);
+// `font` at `pixelSize` screen pixels, a fraction kept (Qt's pixel sizes are whole).
+void setPixelSizeF(QFont& font, double pixelSize);
 
 } // namespace tq
