@@ -1,6 +1,7 @@
 // Reading the focused field into a snapshot, and inserting into it.
 #include "field/AXFieldSource.h"
 
+#include "platform/accessibility/FieldFont.h"
 #include "platform/language/Chars.h"
 #include "platform/system/Log.h"
 
@@ -340,6 +341,9 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
         fontSize = rememberedFont_->size;
         fontName = rememberedFont_->name;
     }
+    // Qt draws a field that names no font (Qt Quick's) in the desktop's general font.
+    if (!fontSize && element.string(attr(ax::kToolkitName)).value_or(QString()).compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0)
+        fontSize = systemFontPixelSize();
     if (!caret.lineStartX && caret.rect)
         caret.lineStartX = lineStartX(element, location, rawBefore, *caret.rect);
     const std::optional<QRectF> frame = shape ? shape->frame() : fieldFrame(element, role);

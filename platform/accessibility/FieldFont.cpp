@@ -52,11 +52,26 @@ QFont fieldFont(const QString& family, double pixelSize)
     return font;
 }
 
+namespace {
+
+double fontDotsPerInch()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+} // namespace
+
+double systemFontPixelSize()
+{
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * fontDotsPerInch() / 72.0;
+}
+
 void setPixelSizeF(QFont& font, double pixelSize)
 {
     // Points become pixels at the resolution fonts are laid out in.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
+    const double dpi = fontDotsPerInch();
     font.setPointSizeF(std::max(pixelSize, 0.5) * 72.0 / dpi);
 }
 
