@@ -78,6 +78,8 @@ public:
     static constexpr int kRetryDelays[] = {300, 700, 1500, 3000, 5000, 8000};
     static constexpr int kBeforeLimit = 3000;
     static constexpr int kAfterLimit = 500;
+    // Qt's default document margin, which its plain text editor leaves out of its rows.
+    static constexpr double kPlainTextMargin = 4;
 
     // `injector` may be set later; `screen` flips the accessibility rectangles.
     AXFieldSource(TextInjecting* injector, Accessibility& accessibility, ActiveApp& workspace, ScreenGeometry& screen,

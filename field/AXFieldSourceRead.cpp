@@ -341,13 +341,19 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
         fontSize = rememberedFont_->size;
         fontName = rememberedFont_->name;
     }
-    // Qt draws a field that names no font (Qt Quick's) in the desktop's general font.
-    if (!fontSize && element.string(attr(ax::kToolkitName)).value_or(QString()).compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0)
-        fontSize = systemFontPixelSize();
     if (!caret.lineStartX && caret.rect)
         caret.lineStartX = lineStartX(element, location, rawBefore, *caret.rect);
     const std::optional<QRectF> frame = shape ? shape->frame() : fieldFrame(element, role);
+    const bool qt = element.string(attr(ax::kToolkitName)).value_or(QString()).compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0;
+    // Qt's plain text editor places its lines without its document's margin: a row on the
+    // field's very top edge is drawn that much lower.
+    if (qt && caret.rect && frame && role == QLatin1String(ax::kTextArea)
+        && std::abs(caret.rect->y() + caret.rect->height() - frame->y() - frame->height()) < 0.5)
+        caret.rect->translate(0, -kPlainTextMargin);
     std::optional<QString> estimated;
+    // Qt draws a field that names no font (Qt Quick's) in the desktop's general font.
+    if (!fontSize && qt)
+        fontSize = systemFontPixelSize();
     if (!secure && !caret.rect && frame) {
         // Character boxes of no height still give the caret's row and the line's advances, and
         // through them the font when the field names none.
