@@ -198,6 +198,7 @@ private:
     // The field's frame: a LibreOffice paragraph's is its shape's or text frame's (the
     // paragraph is only as wide as its text).
     std::optional<QRectF> fieldFrame(const AXElement& element, const QString& role);
+    bool isLibreOffice();
     void onNotification(const QString& notification);
     void report(Change change);
     QString label() const;

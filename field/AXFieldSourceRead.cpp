@@ -6,6 +6,7 @@
 #include "platform/system/Log.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QScopeGuard>
 #include <QTextBoundaryFinder>
 
@@ -375,6 +376,16 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
         }
     }
     releaseFieldLog(estimated);
+    // LibreOffice's rows are shorter than their font: the font's own height around the
+    // baseline where the font would put it in that row, so the ghost's baseline is the text's.
+    if (caret.rect && fontSize && !estimated && isLibreOffice()) {
+        const QFontMetricsF metrics(fieldFont(fontName.value_or(QString()), *fontSize));
+        const double h = caret.rect->height(), full = metrics.ascent() + metrics.descent();
+        if (h > 0 && full > h + 1) {
+            const double baseline = caret.rect->y() + h - h * metrics.ascent() / full; // from the bottom, y up
+            *caret.rect = QRectF(caret.rect->x(), baseline - metrics.descent(), caret.rect->width(), full);
+        }
+    }
 
     whyNoField_.reset();
     FieldSnapshot s;
@@ -398,14 +409,19 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     return s;
 }
 
+bool AXFieldSource::isLibreOffice()
+{
+    if (!libreOffice_ || libreOffice_->first != app_->pid)
+        libreOffice_ = {app_->pid, appid::executableName(app_->pid).startsWith(QLatin1String("soffice"))};
+    return libreOffice_->second;
+}
+
 std::optional<QRectF> AXFieldSource::fieldFrame(const AXElement& element, const QString& role)
 {
     std::optional<QRectF> frame = element.frame();
     if (!frame || role != QLatin1String(ax::kTextArea))
         return frame;
-    if (!libreOffice_ || libreOffice_->first != app_->pid)
-        libreOffice_ = {app_->pid, appid::executableName(app_->pid).startsWith(QLatin1String("soffice"))};
-    if (!libreOffice_->second)
+    if (!isLibreOffice())
         return frame;
     const std::optional<AXElement> parent = element.element(attr(ax::kParent));
     if (!parent || parent->string(attr(ax::kRole)) != QLatin1String(ax::kGroup) || hasOwnText(*parent))
