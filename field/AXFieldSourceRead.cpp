@@ -65,10 +65,15 @@ std::optional<AXElement> paragraphWithCaret(const AXElement& shape, const QStrin
 }
 
 // Whether a focused element that is no field shows no text at all, nor do its children and
-// theirs (a program that draws its text itself); a control or a container of text shows some.
-bool holdsNoText(const AXElement& element, const QString& role)
+// theirs, and fills much of its window (a program that draws its text itself); a control, a
+// container of text or a picture in a document is only no field.
+bool holdsNoText(const AXElement& element, const QString& role, const std::optional<QRectF>& window)
 {
     if (role != QLatin1String(ax::kGroup) || hasOwnText(element))
+        return false;
+    const std::optional<QRectF> frame = element.frame();
+    const auto area = [](const QRectF& r) { return std::max(0.0, r.width()) * std::max(0.0, r.height()); };
+    if (!frame || !window || area(*frame) < 0.4 * area(*window))
         return false;
     int budget = 40;
     std::function<bool(const AXElement&, int)> textless = [&](const AXElement& e, int depth) {
@@ -282,8 +287,10 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     const AXElement& element = *focused;
     if (!isTextField(element, role)) {
         const QString key = fieldKeyOf(app_->pid, element);
-        if (!textlessFocus_ || textlessFocus_->first != key)
-            textlessFocus_ = {key, holdsNoText(element, role)};
+        if (!textlessFocus_ || textlessFocus_->first != key) {
+            const std::optional<AXElement> window = appElement_.element(attr(ax::kFocusedWindow));
+            textlessFocus_ = {key, holdsNoText(element, role, window ? window->frame() : std::nullopt)};
+        }
         if (textlessFocus_->second) {
             // Said as for a program without accessibility: there is nothing to read in it.
             textless = app_->localizedName.isEmpty() ? lbl : app_->localizedName;

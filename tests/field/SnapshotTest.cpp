@@ -178,8 +178,14 @@ TEST_F(Snapshot, ReasonsWhyThereIsNoField)
 // a shape whose paragraph has the caret is read through that paragraph, in the shape's frame.
 TEST_F(Snapshot, AFocusedElementThatIsNoFieldSaysWhetherItHoldsText)
 {
+    auto window = makeFakeElement(kPid, attr(ax::kWindow));
+    window->frame = QRectF(0, 0, 800, 600);
+    app->attributes[attr(ax::kFocusedWindow)] = QVariant::fromValue(window->element());
     auto canvas = makeFakeElement(kPid, attr(ax::kGroup));
+    canvas->frame = QRectF(0, 40, 800, 540);
     canvas->addChild(makeFakeElement(kPid, QStringLiteral("AXScrollBar")));
+    auto picture = makeFakeElement(kPid, attr(ax::kGroup));
+    picture->frame = QRectF(100, 100, 200, 150);
     auto panel = makeFakeElement(kPid, attr(ax::kGroup));
     auto row = makeFakeElement(kPid, attr(ax::kGroup));
     row->addChild(makeFakeElement(kPid, attr(ax::kStaticText)));
@@ -200,6 +206,7 @@ TEST_F(Snapshot, AFocusedElementThatIsNoFieldSaysWhetherItHoldsText)
     } rows[] = {
         {"a canvas", canvas, "org.example.Editor: focused AXGroup holds no text", true},
         {"a button", makeFakeElement(kPid, attr(ax::kButton)), "org.example.Editor: focused AXButton isn't a text field", false},
+        {"a picture in a document", picture, "org.example.Editor: focused AXGroup isn't a text field", false},
         {"a panel of labels", panel, "org.example.Editor: focused AXGroup isn't a text field", false},
         {"a shape with a paragraph", shape, nullptr, false},
     };
