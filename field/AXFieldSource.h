@@ -232,6 +232,7 @@ private:
     std::optional<RememberedFont> rememberedFont_;
     std::optional<std::pair<QString, bool>> textlessFocus_;    // by field key: holds no text
     std::optional<std::pair<qint64, bool>> libreOffice_;       // by process id
+    std::optional<std::pair<QString, std::optional<AXElement>>> paragraphShape_; // by field key
     bool caretAfterSpace_ = false; // by the last read, or our last insertion
 };
 

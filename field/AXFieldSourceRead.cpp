@@ -430,8 +430,16 @@ std::optional<QRectF> AXFieldSource::fieldFrame(const AXElement& element, const 
         return frame;
     if (!isLibreOffice())
         return frame;
-    const std::optional<AXElement> parent = element.element(attr(ax::kParent));
-    if (!parent || parent->string(attr(ax::kRole)) != QLatin1String(ax::kGroup) || hasOwnText(*parent))
+    // Whether the paragraph lies in a shape is asked once per paragraph.
+    const QString key = fieldKeyOf(app_->pid, element);
+    if (!paragraphShape_ || paragraphShape_->first != key) {
+        std::optional<AXElement> parent = element.element(attr(ax::kParent));
+        if (parent && (parent->string(attr(ax::kRole)) != QLatin1String(ax::kGroup) || hasOwnText(*parent)))
+            parent.reset();
+        paragraphShape_ = {key, parent};
+    }
+    const std::optional<AXElement>& parent = paragraphShape_->second;
+    if (!parent)
         return frame;
     const std::optional<QRectF> shape = parent->frame();
     return shape && shape->adjusted(-2, -2, 2, 2).contains(frame->center()) ? shape : frame;
