@@ -265,6 +265,8 @@ private:
     // before it landed.
     void noteInsertion(const FieldSnapshot& s, const QString& text, InsertionMethod method);
     bool insertionInFlight(const FieldSnapshot& s);
+    // The field shows part of the text in flight after its caret: its caret has not caught up.
+    bool caretBehindInsertion(const FieldSnapshot& s);
     bool followTyping(const FieldSnapshot& s);
 
     // ---- keys and acceptance (EngineKeys.cpp, EngineFixes.cpp)

@@ -33,6 +33,26 @@ bool CompletionEngine::insertionInFlight(const FieldSnapshot& s)
     return true;
 }
 
+bool CompletionEngine::caretBehindInsertion(const FieldSnapshot& s)
+{
+    if (!insertionInFlight(s))
+        return false;
+    // A rich editor shows a space at the line's end as a no-break one, and the line's break.
+    const auto plain = [](QString t) { return t.replace(QChar(0x00A0), QLatin1Char(' ')); };
+    const QString text = plain(inFlight_->text);
+    const QString before = plain(s.before);
+    QString shown = plain(s.after);
+    if (!shown.isEmpty() && chars::isLineBreak(shown.back().unicode()))
+        shown.chop(1);
+    if (shown.isEmpty())
+        return false;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (before.endsWith(QStringView(text).left(k)) && QStringView(text).mid(k).startsWith(shown))
+            return true;
+    }
+    return false;
+}
+
 bool CompletionEngine::followTyping(const FieldSnapshot& s)
 {
     if (!suggestion_ || suggestion_->fieldKey != s.fieldKey)
