@@ -26,6 +26,9 @@ bool CompletionEngine::insertionInFlight(const FieldSnapshot& s)
 {
     if (!inFlight_ || inFlight_->fieldKey != s.fieldKey)
         return false;
+    // A paste the program has not fetched yet: the patience runs from when it does.
+    if (source_ && source_->inserting())
+        inFlight_->at = clock_->monotonic();
     if (s.before.endsWith(inFlight_->text) || clock_->monotonic() - inFlight_->at >= kInsertionPatience) {
         inFlight_.reset(); // landed, or taken to have
         return false;

@@ -100,6 +100,7 @@ public:
     void deleteBackward(int count) override;
     bool gaveWay() const override { return gaveWay_; }
     std::optional<QString> whyNoField() const override { return whyNoField_; }
+    bool inserting() const override { return injector_ && injector_->pending(); }
     // Set while the last snapshot found a program built on Chromium sharing no text.
     const std::optional<RestartHint>& restartHint() const { return restartHint_; }
     // Set while the last snapshot found the attached program showing no accessibility tree:
@@ -224,7 +225,7 @@ private:
         std::optional<QString> name;
     };
     std::optional<RememberedFont> rememberedFont_;
-    bool caretAfterSpace_ = false; // by the last read, or our last insertion
+    bool caretAfterNoBreak_ = false; // a no-break space before the caret, by the last read or our last insertion
 };
 
 } // namespace tq

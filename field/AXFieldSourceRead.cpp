@@ -313,14 +313,15 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     s.domain = focusDomain_;
     s.windowTitle = focusWindowTitle_;
     s.isLocal = false;
-    caretAfterSpace_ = before.endsWith(QLatin1Char(' ')) || before.endsWith(QChar(0x00A0));
+    caretAfterNoBreak_ = before.endsWith(QChar(0x00A0));
     return s;
 }
 
 void AXFieldSource::insert(const QString& text, InsertionMethod mode)
 {
-    const bool afterSpace = caretAfterSpace_;
-    caretAfterSpace_ = !text.isEmpty() && text.back().isSpace();
+    // A field that shows a space at its end as a no-break space shows ours so too.
+    const bool afterNoBreak = caretAfterNoBreak_;
+    caretAfterNoBreak_ = !text.isEmpty() && (text.back() == QChar(0x00A0) || (afterNoBreak && text.back().isSpace()));
     switch (mode) {
     case InsertionMethod::typing:
         if (injector_)
@@ -331,8 +332,9 @@ void AXFieldSource::insert(const QString& text, InsertionMethod mode)
             return;
         // A browser's rich editor keeps the space before a pasted text as the no-break space
         // it put in place of a typed one at the line's end; a typed first character turns it
-        // back into a plain one.
-        if (afterSpace && !text.isEmpty() && !text.front().isSpace()) {
+        // back into a plain one. Elsewhere the whole text is pasted: a typed letter would go
+        // into an input method's composition.
+        if (afterNoBreak && !text.isEmpty() && !text.front().isSpace()) {
             QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
             const qsizetype first = std::max<qsizetype>(1, graphemes.toNextBoundary());
             injector_->type(text.left(first));
@@ -368,7 +370,7 @@ void AXFieldSource::insert(const QString& text, InsertionMethod mode)
 
 void AXFieldSource::deleteBackward(int count)
 {
-    caretAfterSpace_ = false;
+    caretAfterNoBreak_ = false;
     if (injector_ && count >= 1)
         injector_->deleteBackward(count);
 }

@@ -23,6 +23,9 @@ public:
     virtual bool gaveWay() const { return false; }
     // One line saying why the last snapshot found no usable field; nullopt when none.
     virtual std::optional<QString> whyNoField() const { return std::nullopt; }
+    // True while an insertion may not have reached the field's program yet (a paste it has
+    // not fetched).
+    virtual bool inserting() const { return false; }
 };
 
 } // namespace tq

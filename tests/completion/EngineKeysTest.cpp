@@ -211,6 +211,19 @@ TEST_F(EngineKeys, TheKeyAboveTabRightAfterATabTakesTheRestWhileTheCaretLags)
     }
 }
 
+// A paste the program fetches more than a second later: the word stays taken meanwhile.
+TEST_F(EngineKeys, AWordPastedLateStaysTakenUntilItLands)
+{
+    showSuggestion(kBefore, kReply);
+    field.pending = true;
+    EXPECT_TRUE(press(keycode::kTab));
+    advance(1500);
+    FieldSnapshot lagging = *field.current;
+    lagging.caretRect = lagging.caretRect.value_or(QRectF()).translated(1, 0);
+    setField(lagging, false);
+    EXPECT_EQ(ghostText(), QStringLiteral("and more"));
+}
+
 TEST_F(EngineKeys, EscapeDismissesUntilTheTextChanges)
 {
     showSuggestion(kBefore, kReply);
