@@ -246,6 +246,9 @@ private:
     // Runs one request inside `task` (the debounce job): cancelling the job cancels the call.
     void startGeneration(const FieldSnapshot& s, int generation, const TaskHandle& task);
     bool show(const QString& cleaned, const FieldSnapshot& requestSnapshot, bool isNew);
+    // Another program holds the keyboard now (asked anew): nothing is asked or shown, and the
+    // status says so.
+    bool keyboardTaken();
     // The clean-up of a reply with the engine's known-word test.
     QString cleanReply(const QString& reply, const FieldSnapshot& s, int wordLimit, PromptStyle style);
 

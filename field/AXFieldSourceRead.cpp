@@ -227,7 +227,7 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     }
     qint64 location = std::max<qint64>(selection->location, 0);
     const qint64 selectionLength = std::max<qint64>(selection->length, 0);
-    const bool secure = role == QLatin1String(ax::kSecureTextField)
+    bool secure = role == QLatin1String(ax::kSecureTextField)
         || element.string(attr(ax::kSubrole)) == QLatin1String(ax::kSecureTextField) || accessibility_.isSecureInputEnabled();
 
     QString before, after, rawBefore;
@@ -254,6 +254,14 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
         after = read->after;
         rawBefore = read->rawBefore;
         location = read->location;
+        // A program may have taken the keyboard while the text was read, its news not here
+        // yet under load: asked again, and then nothing read goes further.
+        if (accessibility_.isSecureInputEnabledNow()) {
+            secure = true;
+            before.clear();
+            after.clear();
+            rawBefore.clear();
+        }
     }
 
     // Positions in the field are counted in the text as it holds it, zero-width characters

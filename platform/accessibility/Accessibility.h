@@ -171,6 +171,8 @@ public:
     virtual bool isProcessTrusted() = 0;
     // True while another application holds the keyboard for secure entry.
     virtual bool isSecureInputEnabled() = 0;
+    // The same, asked anew whatever was last heard: before what was read leaves the program.
+    virtual bool isSecureInputEnabledNow() { return isSecureInputEnabled(); }
     // Runs `work` on a thread of its own, one job after another, with an accessibility made
     // for that thread (reads only), so that a long walk never holds the caller. False when
     // there is no such thread; `work` then never runs.
