@@ -17,6 +17,7 @@ using namespace realprogram;
 namespace {
 
 const char* const kThunderbird = "/usr/lib/thunderbird/thunderbird";
+const QString kComposeTitle = QStringLiteral("Write: Harbour - Thunderbird");
 
 const char kProfile[] = R"(user_pref("network.proxy.type", 1);
 user_pref("network.proxy.http", "127.0.0.1");
@@ -62,6 +63,8 @@ protected:
         if (thunderbird.state() != QProcess::NotRunning) {
             thunderbird.kill();
             thunderbird.waitForFinished(5000);
+            // Its window goes with its helpers: the next test must not find it.
+            waitFor([] { return desktoptest::windowTitled(kComposeTitle).isEmpty(); }, testwait::kPatience);
         }
     }
 
@@ -80,11 +83,11 @@ protected:
         thunderbird.start(kThunderbird, {"--no-remote", "--profile", profile.path(), "-compose", "subject=Harbour,body=Dear Anna"});
         ASSERT_TRUE(thunderbird.waitForStarted(10000));
         QString window;
-        ASSERT_TRUE(waitFor([&] { return !(window = desktoptest::windowTitled("Write: Harbour - Thunderbird", thunderbird.processId())).isEmpty(); }, 60000))
+        ASSERT_TRUE(waitFor([&] { return !(window = desktoptest::windowTitled(kComposeTitle)).isEmpty(); }, 60000))
             << "no compose window";
         run("xdotool", {"windowactivate", "--sync", window});
-        const QRect w = windowGeometry(window);
         ASSERT_TRUE(waitFor([&] {
+            const QRect w = windowGeometry(window); // a window just shown may still be resized
             run("xdotool", {"mousemove", "--sync", QString::number(w.x() + 300), QString::number(w.y() + w.height() * 2 / 3), "click", "1"});
             run("xdotool", {"key", "ctrl+End"});
             return readField(thunderbird.processId()).text.contains("Dear Anna");
@@ -118,15 +121,9 @@ TEST_F(MailCompose, TheBodyIsTheField)
                         testwait::kPatience))
         << readField(thunderbird.processId()).text.toStdString();
     screenshot("thunderbird-compose-accepted.png");
-}
 
-// The key above Tab a moment after a Tab, line after line: it takes the rest of the suggestion
-// however quickly it follows, while the editor still tells of its caret before the new word.
-TEST_F(MailCompose, TheKeyAboveTabRightAfterATabTakesTheRest)
-{
-    openBody();
-    if (HasFatalFailure())
-        return;
+    // The key above Tab a moment after a Tab, line after line: it takes the rest however quickly
+    // it follows, while the paragraph still tells of its caret before the Tab's word.
     constexpr int kLines = 50;
     QStringList wrong;
     for (int line = 0; line < kLines; ++line) {
