@@ -104,6 +104,7 @@ public:
     void setTextWanted(bool wanted) override;
     bool textWanted() const override { return textWanted_; }
     std::optional<QString> whyNoField() const override { return whyNoField_; }
+    bool inserting() const override { return injector_ && injector_->pending(); }
     // Set while the last snapshot found a program built on Chromium sharing no text.
     const std::optional<RestartHint>& restartHint() const { return restartHint_; }
     // Set while the last snapshot found the attached program showing no accessibility tree:
@@ -235,8 +236,8 @@ private:
     std::optional<std::pair<QString, bool>> textlessFocus_;    // by field key: holds no text
     std::optional<std::pair<qint64, bool>> libreOffice_;       // by process id
     std::optional<std::pair<QString, std::optional<AXElement>>> paragraphShape_; // by field key
-    bool caretAfterSpace_ = false; // by the last read, or our last insertion
     bool textWanted_ = true;
+    bool caretAfterNoBreak_ = false; // a no-break space before the caret, by the last read or our last insertion
 };
 
 } // namespace tq

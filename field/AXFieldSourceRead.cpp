@@ -321,7 +321,7 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     }
     qint64 location = std::max<qint64>(selection->location, 0);
     const qint64 selectionLength = std::max<qint64>(selection->length, 0);
-    const bool secure = role == QLatin1String(ax::kSecureTextField)
+    bool secure = role == QLatin1String(ax::kSecureTextField)
         || element.string(attr(ax::kSubrole)) == QLatin1String(ax::kSecureTextField) || accessibility_.isSecureInputEnabled();
 
     QString before, after, rawBefore;
@@ -348,6 +348,14 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
         after = read->after;
         rawBefore = read->rawBefore;
         location = read->location;
+        // A program may have taken the keyboard while the text was read, its news not here
+        // yet under load: asked again, and then nothing read goes further.
+        if (accessibility_.isSecureInputEnabledNow()) {
+            secure = true;
+            before.clear();
+            after.clear();
+            rawBefore.clear();
+        }
     }
 
     // Positions in the field are counted in the text as it holds it, zero-width characters
@@ -426,7 +434,7 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     s.domain = focusDomain_;
     s.windowTitle = focusWindowTitle_;
     s.isLocal = false;
-    caretAfterSpace_ = before.endsWith(QLatin1Char(' ')) || before.endsWith(QChar(0x00A0));
+    caretAfterNoBreak_ = before.endsWith(QChar(0x00A0));
     return s;
 }
 
@@ -461,8 +469,9 @@ std::optional<QRectF> AXFieldSource::fieldFrame(const AXElement& element, const 
 
 void AXFieldSource::insert(const QString& text, InsertionMethod mode)
 {
-    const bool afterSpace = caretAfterSpace_;
-    caretAfterSpace_ = !text.isEmpty() && text.back().isSpace();
+    // A field that shows a space at its end as a no-break space shows ours so too.
+    const bool afterNoBreak = caretAfterNoBreak_;
+    caretAfterNoBreak_ = !text.isEmpty() && (text.back() == QChar(0x00A0) || (afterNoBreak && text.back().isSpace()));
     switch (mode) {
     case InsertionMethod::typing:
         if (injector_)
@@ -473,8 +482,9 @@ void AXFieldSource::insert(const QString& text, InsertionMethod mode)
             return;
         // A browser's rich editor keeps the space before a pasted text as the no-break space
         // it put in place of a typed one at the line's end; a typed first character turns it
-        // back into a plain one.
-        if (afterSpace && !text.isEmpty() && !text.front().isSpace()) {
+        // back into a plain one. Elsewhere the whole text is pasted: a typed letter would go
+        // into an input method's composition.
+        if (afterNoBreak && !text.isEmpty() && !text.front().isSpace()) {
             QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
             const qsizetype first = std::max<qsizetype>(1, graphemes.toNextBoundary());
             injector_->type(text.left(first));
@@ -510,7 +520,7 @@ void AXFieldSource::insert(const QString& text, InsertionMethod mode)
 
 void AXFieldSource::deleteBackward(int count)
 {
-    caretAfterSpace_ = false;
+    caretAfterNoBreak_ = false;
     if (injector_ && count >= 1)
         injector_->deleteBackward(count);
 }

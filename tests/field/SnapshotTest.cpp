@@ -328,18 +328,30 @@ TEST_F(Snapshot, InsertionUsesTheChosenMethod)
     source->deleteBackward(3);
     EXPECT_EQ(injector.deleted, 3);
 
-    // After a space, read or inserted, a paste starts with its first character typed (a rich
-    // editor's no-break space before the caret becomes plain).
-    injector.typed.clear();
-    injector.pasted.clear();
-    field->text = QStringLiteral("Hello\u00a0");
-    field->selection = {6, 0};
-    ASSERT_TRUE(source->snapshot());
-    source->insert(QStringLiteral("\U0001F44Bworld "), InsertionMethod::paste);
-    source->insert(QStringLiteral("is wide"), InsertionMethod::paste);
-    source->insert(QStringLiteral(" ok"), InsertionMethod::paste);
-    EXPECT_EQ(injector.typed, (QStringList{QStringLiteral("\U0001F44B"), QStringLiteral("i")}));
-    EXPECT_EQ(injector.pasted, (QStringList{QStringLiteral("world "), QStringLiteral("s wide"), QStringLiteral(" ok")}));
+    // After a no-break space, read or inserted, a paste starts with its first character typed
+    // (a rich editor's no-break space before the caret becomes plain); after a plain space it
+    // goes whole (a typed letter would go into an input method's composition).
+    const struct {
+        QString before;
+        QStringList typed, pasted;
+    } rows[] = {
+        {QStringLiteral("Hello\u00a0"), {QStringLiteral("\U0001F44B"), QStringLiteral("i")},
+         {QStringLiteral("world "), QStringLiteral("s wide"), QStringLiteral(" ok")}},
+        {QStringLiteral("Hello "), {}, {QStringLiteral("\U0001F44Bworld "), QStringLiteral("is wide"), QStringLiteral(" ok")}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.before.toStdString());
+        injector.typed.clear();
+        injector.pasted.clear();
+        field->text = row.before;
+        field->selection = {6, 0};
+        ASSERT_TRUE(source->snapshot());
+        source->insert(QStringLiteral("\U0001F44Bworld "), InsertionMethod::paste);
+        source->insert(QStringLiteral("is wide"), InsertionMethod::paste);
+        source->insert(QStringLiteral(" ok"), InsertionMethod::paste);
+        EXPECT_EQ(injector.typed, row.typed);
+        EXPECT_EQ(injector.pasted, row.pasted);
+    }
 }
 
 TEST_F(Snapshot, WebAreaUsesTheMarkerPositionWhenThePlainRangeLags)
