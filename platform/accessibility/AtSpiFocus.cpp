@@ -447,7 +447,7 @@ private:
     void lookForEmbedded(AtspiAccessible* window)
     {
         state_.embedded[pid_]; // looked for, whether any is found
-        const auto fillers = matchesBelow(window, ATSPI_ROLE_FILLER, 64, timeout_);
+        const auto fillers = searchable(window, isLibreOffice()) ? matchesBelow(window, ATSPI_ROLE_FILLER, 64, timeout_) : std::nullopt;
         for (AtspiAccessible* filler : fillers.value_or(std::vector<AtspiAccessible*>())) {
             GErrorSink err;
             prepareCall(filler, kWalkTimeout);
@@ -567,8 +567,7 @@ private:
                         if (holdsText(m, kWalkTimeout)) {
                             result = found(m);
                             textFound_ = true;
-                        }
-                        else if (!textless)
+                        } else if (!textless)
                             textless = static_cast<AtspiAccessible*>(g_object_ref(m));
                     } else if (!container) {
                         container = static_cast<AtspiAccessible*>(g_object_ref(m));
@@ -638,8 +637,7 @@ private:
                 if (holdsText(node, kWalkTimeout)) {
                     result = found(node);
                     textFound_ = true;
-                }
-                else if (!textlessFocus)
+                } else if (!textlessFocus)
                     textlessFocus = static_cast<AtspiAccessible*>(g_object_ref(node));
             }
             if (descend) {
