@@ -447,7 +447,9 @@ private:
     void lookForEmbedded(AtspiAccessible* window)
     {
         state_.embedded[pid_]; // looked for, whether any is found
-        const auto fillers = searchable(window, isLibreOffice()) ? matchesBelow(window, ATSPI_ROLE_FILLER, 64, timeout_) : std::nullopt;
+        // LibreOffice plugs in nothing, and its search walks a whole document.
+        const auto fillers = !isLibreOffice() && searchable(window, false) ? matchesBelow(window, ATSPI_ROLE_FILLER, 64, timeout_)
+                                                                           : std::nullopt;
         for (AtspiAccessible* filler : fillers.value_or(std::vector<AtspiAccessible*>())) {
             GErrorSink err;
             prepareCall(filler, kWalkTimeout);
