@@ -225,6 +225,11 @@ private:
     GateFacts gateFacts(const FieldSnapshot& s) const;
     HoldSettings holdSettings() const;
     Hold gate(const FieldSnapshot& s) const { return gateHold(gateFacts(s)); }
+    // Turned off, paused while a competing application runs, or off by the rule: held whatever
+    // the field holds, so its text is neither read nor followed.
+    bool heldBeforeText(const FieldSnapshot& s) const;
+    // The source's snapshot, with its text only where heldBeforeText() does not hold.
+    std::optional<FieldSnapshot> readSource();
     QString holdLabel(const Hold& hold, const GateFacts& facts) const;
     RuleDecision ruleDecision(const FieldSnapshot& s) const;
     void prepareContext(const FieldSnapshot& s);

@@ -156,6 +156,9 @@ bool CompletionEngine::handleKey(const KeyPress& press, bool held)
         toggleGlobal();
         return true;
     }
+    // Held before the text counts: a key changes nothing that was read, and nothing is read for it.
+    if (source_ && !source_->textWanted() && snapshot() && heldBeforeText(*snapshot()))
+        return false;
     if (!press.characters.isEmpty() && isPlain(press)) {
         keyInFlight_ = true;
         if (press.characters.front().category() == QChar::Other_Control)

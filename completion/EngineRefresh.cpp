@@ -60,10 +60,30 @@ bool CompletionEngine::refresh(bool onlyIfChanged)
     return changed;
 }
 
+bool CompletionEngine::heldBeforeText(const FieldSnapshot& s) const
+{
+    const HoldKind kind = gate(s).kind;
+    return kind == HoldKind::turnedOff || kind == HoldKind::competingApp || kind == HoldKind::appRule;
+}
+
+std::optional<FieldSnapshot> CompletionEngine::readSource()
+{
+    std::optional<FieldSnapshot> s = source_ ? source_->snapshot() : std::nullopt;
+    if (!s)
+        return s;
+    const bool wanted = !heldBeforeText(*s);
+    if (wanted != source_->textWanted()) {
+        source_->setTextWanted(wanted);
+        if (wanted)
+            s = source_->snapshot();
+    }
+    return s;
+}
+
 bool CompletionEngine::refreshOnce(bool onlyIfChanged)
 {
     const std::optional<FieldSnapshot> old = snapshot();
-    std::optional<FieldSnapshot> fresh = source_ ? source_->snapshot() : std::nullopt;
+    std::optional<FieldSnapshot> fresh = readSource();
     if (fresh) {
         if (onlyIfChanged && old && *fresh == *old)
             return false;

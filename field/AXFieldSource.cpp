@@ -141,11 +141,32 @@ void AXFieldSource::refreshWatch()
     watched_ = appElement_.element(QString::fromLatin1(ax::kFocusedUIElement)).value_or(AXElement());
     if (watched_) {
         watched_.setMessagingTimeout(kMessagingTimeout);
-        observer_->add(watched_.ref, kValueChanged);
-        observer_->add(watched_.ref, kSelectionChanged);
+        if (textWanted_) {
+            observer_->add(watched_.ref, kValueChanged);
+            observer_->add(watched_.ref, kSelectionChanged);
+        }
     }
     focusDomain_ = watched_ ? siteHost(watched_) : std::nullopt;
     focusWindowTitle_ = windowTitle(appElement_);
+}
+
+void AXFieldSource::setTextWanted(bool wanted)
+{
+    if (wanted == textWanted_)
+        return;
+    textWanted_ = wanted;
+    // Programs send no text changes nobody listens to: a program typed in while suggestions are
+    // held back costs what it costs alone.
+    accessibility_.followTextChanges(wanted);
+    if (!observer_ || !watched_)
+        return;
+    if (wanted) {
+        observer_->add(watched_.ref, kValueChanged);
+        observer_->add(watched_.ref, kSelectionChanged);
+    } else {
+        observer_->remove(watched_.ref, kValueChanged);
+        observer_->remove(watched_.ref, kSelectionChanged);
+    }
 }
 
 void AXFieldSource::enableWebAccessibility()

@@ -99,6 +99,8 @@ public:
     void insert(const QString& text, InsertionMethod mode) override;
     void deleteBackward(int count) override;
     bool gaveWay() const override { return gaveWay_; }
+    void setTextWanted(bool wanted) override;
+    bool textWanted() const override { return textWanted_; }
     std::optional<QString> whyNoField() const override { return whyNoField_; }
     // Set while the last snapshot found a program built on Chromium sharing no text.
     const std::optional<RestartHint>& restartHint() const { return restartHint_; }
@@ -225,6 +227,7 @@ private:
     };
     std::optional<RememberedFont> rememberedFont_;
     bool caretAfterSpace_ = false; // by the last read, or our last insertion
+    bool textWanted_ = true;
 };
 
 } // namespace tq

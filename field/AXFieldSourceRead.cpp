@@ -220,6 +220,20 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
         whyNoField_ = lbl + QStringLiteral(": focused ") + role + QStringLiteral(" isn't a text field");
         return std::nullopt;
     }
+    if (!textWanted_) {
+        // Enough for the holds that come before the text: the program, the field, its kind.
+        whyNoField_.reset();
+        FieldSnapshot s;
+        s.fieldKey = fieldKeyOf(app_->pid, element);
+        s.bundleID = app_->bundleIdentifier.isEmpty() ? QStringLiteral("unknown") : app_->bundleIdentifier;
+        s.appName = app_->localizedName.isEmpty() ? QStringLiteral("App") : app_->localizedName;
+        s.role = role;
+        s.isSecure = role == QLatin1String(ax::kSecureTextField)
+            || element.string(attr(ax::kSubrole)) == QLatin1String(ax::kSecureTextField) || accessibility_.isSecureInputEnabled();
+        s.domain = focusDomain_;
+        s.windowTitle = focusWindowTitle_;
+        return s;
+    }
     const std::optional<AXRange> selection = element.range(attr(ax::kSelectedTextRange));
     if (!selection) {
         whyNoField_ = lbl + QStringLiteral(": focused ") + role + QStringLiteral(" has no caret position");

@@ -23,6 +23,11 @@ public:
     virtual bool gaveWay() const { return false; }
     // One line saying why the last snapshot found no usable field; nullopt when none.
     virtual std::optional<QString> whyNoField() const { return std::nullopt; }
+    // Off: reads say only which program is in front and which field has the focus (its key,
+    // role and whether it is secure), without text, caret or font, and changes of its text are
+    // not followed. For as long as suggestions are held back before the text counts.
+    virtual void setTextWanted(bool wanted) { (void)wanted; }
+    virtual bool textWanted() const { return true; }
 };
 
 } // namespace tq

@@ -171,6 +171,9 @@ public:
     virtual bool isProcessTrusted() = 0;
     // True while another application holds the keyboard for secure entry.
     virtual bool isSecureInputEnabled() = 0;
+    // Off: changes of text, caret and selection are not listened for, so programs send none;
+    // observers hear of them again once it is back on.
+    virtual void followTextChanges(bool on) { (void)on; }
     // Runs `work` on a thread of its own, one job after another, with an accessibility made
     // for that thread (reads only), so that a long walk never holds the caller. False when
     // there is no such thread; `work` then never runs.

@@ -165,6 +165,11 @@ std::unique_ptr<AccessibilityObserver> AtSpiAccessibility::createObserver(qint64
     return std::make_unique<AtSpiObserver>(pid, std::move(handler), d);
 }
 
+void AtSpiAccessibility::followTextChanges(bool on)
+{
+    d->followText(on);
+}
+
 bool AtSpiAccessibility::isProcessTrusted()
 {
     return d->ensure() && access_.isTrusted();

@@ -41,6 +41,8 @@ public:
     bool isProcessTrusted() override;
     // Another client holds the keyboard: one grab probe a call.
     bool isSecureInputEnabled() override { return keyboardgrab::heldByOthers(); }
+    // What was learnt from text and caret events is forgotten when they stop.
+    void followTextChanges(bool on) override;
     // On a thread of this object's with a D-Bus connection of its own; jobs still waiting
     // when it ends are dropped. While that connection cannot be made the work is left to
     // the caller (false), and a job the thread got meanwhile runs on the main thread.

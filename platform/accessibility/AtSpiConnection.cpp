@@ -196,6 +196,35 @@ void AtSpiAccessibility::Impl::listen()
         GErrorSink err;
         atspi_event_listener_register(listener, type, &err);
     }
+    for (const char* type : kTextEvents) {
+        GErrorSink err;
+        if (followingText)
+            atspi_event_listener_register(listener, type, &err);
+    }
+}
+
+void AtSpiAccessibility::Impl::followText(bool on)
+{
+    if (on == followingText)
+        return;
+    followingText = on;
+    if (on) {
+        ++textGeneration; // changed unheard meanwhile
+    } else {
+        for (const auto& [pid, acc] : caretHolder)
+            g_object_unref(acc);
+        caretHolder.clear();
+        nesting.clear();
+    }
+    if (!listener || !listening)
+        return;
+    for (const char* type : kTextEvents) {
+        GErrorSink err;
+        if (on)
+            atspi_event_listener_register(listener, type, &err);
+        else
+            atspi_event_listener_deregister(listener, type, &err);
+    }
 }
 
 // Over a lost connection the registry is not reached; libatspi forgets the types all the same.
@@ -210,6 +239,9 @@ void AtSpiAccessibility::Impl::stopListening()
     listening = false;
     for (const char* type : kListenedEvents)
         atspi_event_listener_deregister(listener, type, nullptr);
+    for (const char* type : kTextEvents)
+        if (followingText)
+            atspi_event_listener_deregister(listener, type, nullptr);
 }
 
 void AtSpiAccessibility::Impl::forgetRecords()

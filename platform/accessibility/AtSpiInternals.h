@@ -108,9 +108,9 @@ using namespace atspi;
 
 class AtSpiNode;
 
-// The events the listener hears.
-inline constexpr const char* kListenedEvents[] = {"object:state-changed:focused", "window:activate", "object:text-changed",
-                                           "object:text-caret-moved", "object:text-selection-changed"};
+// The events the listener hears; the text events only while text is followed.
+inline constexpr const char* kListenedEvents[] = {"object:state-changed:focused", "window:activate"};
+inline constexpr const char* kTextEvents[] = {"object:text-changed", "object:text-caret-moved", "object:text-selection-changed"};
 
 struct AtSpiAccessibility::Impl {
     Impl() = default;
@@ -134,6 +134,7 @@ struct AtSpiAccessibility::Impl {
     DBusConnection* bus = nullptr; // libatspi's, while available
     AtspiEventListener* listener = nullptr;
     bool listening = false;
+    bool followingText = true;
     // Per process: the last element that gained the focus, the last one whose caret moved and
     // the last active window.
     std::map<qint64, AtspiAccessible*> focused;
@@ -206,6 +207,7 @@ struct AtSpiAccessibility::Impl {
     void askForTheBus();
     void listen();
     void stopListening();
+    void followText(bool on);
     void forgetRecords();
     void remember(std::map<qint64, AtspiAccessible*>& map, qint64 pid, AtspiAccessible* acc)
     {

@@ -79,6 +79,8 @@ public:
     std::unique_ptr<AccessibilityObserver> createObserver(qint64 pid, AXNotificationHandler handler) override;
     bool isProcessTrusted() override { return trusted; }
     bool isSecureInputEnabled() override { return secureInput; }
+    bool followingText = true;
+    void followTextChanges(bool on) override { followingText = on; }
     // When set, readElsewhere() hands its work to it.
     std::function<bool(std::function<void(Accessibility&)>)> elsewhere;
     bool readElsewhere(std::function<void(Accessibility&)> work) override { return elsewhere && elsewhere(std::move(work)); }

@@ -75,9 +75,19 @@ public:
             --givingWay;
             return std::nullopt;
         }
-        return current;
+        if (!current || wantsText) {
+            textReads += current ? 1 : 0;
+            return current;
+        }
+        FieldSnapshot bare = *current;
+        bare.before.clear();
+        bare.after.clear();
+        bare.caretRect.reset();
+        return bare;
     }
     bool gaveWay() const override { return gave; }
+    void setTextWanted(bool wanted) override { wantsText = wanted; }
+    bool textWanted() const override { return wantsText; }
     void insert(const QString& text, InsertionMethod mode) override
     {
         inserts.append({text, mode});
@@ -101,6 +111,8 @@ public:
     bool applyEdits = false;
     std::function<void()> duringRead; // once, in the next read
     int reads = 0;
+    bool wantsText = true;
+    int textReads = 0; // reads that carried the text
     QList<Insert> inserts;
     QList<int> deletes;
     QStringList edits; // inserts and deletes in order

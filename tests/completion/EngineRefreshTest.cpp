@@ -188,6 +188,45 @@ TEST_F(EngineRefresh, GatesHoldInOrder)
     EXPECT_EQ(status(), Status::waiting());
 }
 
+TEST_F(EngineRefresh, HeldBeforeTheTextNothingIsReadAtKeysUntilTheHoldLifts)
+{
+    const QString app = AppRules::appKey(QStringLiteral("org.example.Editor"));
+    std::optional<QString> outside;
+    engine->holdReason = [&] { return outside; };
+    struct Row {
+        const char* name;
+        std::function<void()> hold, lift;
+    };
+    const Row rows[] = {
+        {"turned off", [&] { prefs.setIsEnabled(false); }, [&] { prefs.setIsEnabled(true); }},
+        {"paused in the app", [&] { rules.pause(app, 900, clock.now()); }, [&] { rules.resume(app); }},
+        {"a competing app", [&] { outside = QStringLiteral("Paused while Rival is open"); }, [&] { outside.reset(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.hold();
+        setText(QStringLiteral("Hello there"));
+        EXPECT_TRUE(status().is(Status::Kind::blocked));
+        EXPECT_FALSE(field.wantsText);
+        const int reads = field.reads, textReads = field.textReads;
+        for (const QString& c : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral(" ")})
+            typeKey(c);
+        advance(2000);
+        settle();
+        EXPECT_EQ(field.reads, reads) << "read at a key";
+        EXPECT_EQ(field.textReads, textReads);
+
+        row.lift();
+        typeKey(QStringLiteral("c"));
+        advance(2000);
+        settle();
+        EXPECT_TRUE(field.wantsText);
+        EXPECT_GT(field.textReads, textReads);
+        EXPECT_FALSE(status().is(Status::Kind::blocked)) << status().text.toStdString();
+        setField(snap(QString()));
+    }
+}
+
 TEST_F(EngineRefresh, PracticeFieldIgnoresRulesAndOutsideHolds)
 {
     engine->holdReason = [] { return std::optional<QString>(QStringLiteral("Paused while Rival is open")); };

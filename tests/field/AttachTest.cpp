@@ -35,6 +35,36 @@ TEST_F(Attach, WatchesTheFocusedElementAndReportsChanges)
     EXPECT_EQ(ax.registrations(other->element(), attr(ax::kValueChanged)), 1);
 }
 
+TEST_F(Attach, WithoutTextOnlyTheFocusIsFollowedAndReadsAskNothingOfTheText)
+{
+    source->attach(kPid);
+    source->setTextWanted(false);
+    EXPECT_FALSE(ax.followingText);
+    EXPECT_EQ(ax.registrations(field->element(), attr(ax::kValueChanged)), 0);
+    EXPECT_EQ(ax.registrations(field->element(), attr(ax::kSelectedTextChanged)), 0);
+    field->asked.clear();
+    const auto light = source->snapshot();
+    ASSERT_TRUE(light);
+    EXPECT_EQ(light->before, QString());
+    EXPECT_FALSE(light->caretRect);
+    for (const char* name : {ax::kSelectedTextRange, ax::kNumberOfCharacters, ax::kValue, ax::kPosition})
+        EXPECT_FALSE(field->asked.contains(attr(name))) << name;
+    // Another field taking the focus is watched without its text too.
+    auto other = makeField(attr(ax::kTextArea), QStringLiteral("x"));
+    focus(other);
+    ax.post(other->element(), attr(ax::kFocusedUIElementChanged));
+    EXPECT_EQ(ax.registrations(other->element(), attr(ax::kValueChanged)), 0);
+
+    source->setTextWanted(true);
+    EXPECT_TRUE(ax.followingText);
+    EXPECT_EQ(ax.registrations(other->element(), attr(ax::kValueChanged)), 1);
+    EXPECT_EQ(ax.registrations(other->element(), attr(ax::kSelectedTextChanged)), 1);
+    const auto whole = source->snapshot();
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->before + whole->after, QStringLiteral("x"));
+    EXPECT_NE(whole->fieldKey, light->fieldKey);
+}
+
 TEST_F(Attach, RetriesUntilAFocusedElementShowsUp)
 {
     LogCapture log;
