@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Apps &amp; Sites</source>
-        <translation>Alkalmazások és webhelyek</translation>
+        <translation>Alkalmazások, webhelyek</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>Turn this off to use %app only in the apps you switch on under Apps &amp; Sites.</source>
-        <translation>Kapcsolja ki, ha a %app programot csak az „Alkalmazások és webhelyek” lapon bekapcsolt alkalmazásokban szeretné használni.</translation>
+        <translation>Kapcsolja ki, ha a %app programot csak az „Alkalmazások, webhelyek” lapon bekapcsolt alkalmazásokban szeretné használni.</translation>
     </message>
     <message>
         <source>By default %app waits until the caret is at the end of a line.</source>
@@ -2073,7 +2073,7 @@
     </message>
     <message>
         <source>You can switch memory off for single apps under Apps &amp; Sites. The key that unlocks it lives in your keyring.</source>
-        <translation>A memóriát egyes alkalmazásokra kikapcsolhatja az „Alkalmazások és webhelyek” lapon. A feloldó kulcs a kulcstartójában van.</translation>
+        <translation>A memóriát egyes alkalmazásokra kikapcsolhatja az „Alkalmazások, webhelyek” lapon. A feloldó kulcs a kulcstartójában van.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln emoji. %1 selected</source>
