@@ -83,6 +83,8 @@ AppDelegate::AppDelegate(AppModel& model, SingleInstance& instance, SessionEnd& 
             pointer.stop();
     });
     connect(&model_, &AppModel::restartHintChanged, tray_.get(), &menu::StatusItem::frontAppChanged);
+    // The icon follows every change of what it shows, reading stopped for good among them.
+    connect(&model_, &AppModel::glyphInputsChanged, tray_.get(), &menu::StatusItem::refresh);
     model_.iconHidden = [this] { return tray_->iconHidden(); };
     model_.windows().setContent(WindowManager::Kind::hiddenIcon,
                                 [this, &desktopSettings, &trayHost](AppModel& m, std::function<void()> close) -> QWidget* {

@@ -300,7 +300,7 @@ void AppModel::accessibilityBusReplaced()
     }
     const auto arguments = busrelaunch::arguments(busrelaunch::earlierStarts(options_.arguments),
                                                   platform_.clock().now().toMSecsSinceEpoch(), place);
-    const QString stuck = text("The desktop's accessibility bus restarted. Quit %app and open it again to reach text "
+    const QString stuck = text("The system's accessibility bus restarted. Quit %app and open it again to reach text "
                                "fields.");
     if (!arguments) {
         log::warning(QStringLiteral("accessibility bus: replaced too often lately; not starting again, fields stay "

@@ -2,8 +2,8 @@
 // Snapshot time of the focused-field source for a 5000-character GTK entry (zenity) and a
 // 5000-character Qt text field (tq_fieldapp), and the AT-SPI messages each snapshot sends.
 // Keystroke to snapshot in long documents, the caret at the end: Mousepad and a Firefox
-// textarea of 5k, 50k, 200k and 1M characters; the time from a key sent to the snapshot that
-// holds it.
+// textarea of 5k, 50k, 200k and 1M characters, a GNOME Web textarea of 5k and 50k; the time
+// from a key sent to the snapshot that holds it.
 // Needs the desktop session: tools/desktop-session.sh build/bench/tq_bench_field_snapshot
 #include "QtBenchMain.h"
 #include "field/AXFieldSource.h"
@@ -270,8 +270,36 @@ void BM_KeyToSnapshotFirefoxTextarea(benchmark::State& state)
     keyToSnapshot(state, session);
 }
 
+// GNOME Web: the textarea lives in WebKit's web process, plugged below the browser's web view.
+void BM_KeyToSnapshotGnomeWebTextarea(benchmark::State& state)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable(QStringLiteral("epiphany")).isEmpty()) {
+        state.SkipWithError("needs the desktop session and epiphany");
+        return;
+    }
+    QString text = document(int(state.range(0)));
+    text.replace(QLatin1Char('&'), QLatin1String("&amp;")).replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    const Document page(QStringLiteral("long.html"),
+                        "<!doctype html><html><head><meta charset=\"utf-8\"><title>Long notes</title></head><body>"
+                        "<textarea id=\"t\" style=\"width: 700px; height: 400px\">" + text.toUtf8() + "</textarea>"
+                        "<script>onload = () => { t.focus(); t.setSelectionRange(t.value.length, t.value.length); }</script>"
+                        "</body></html>");
+    qputenv("GDK_BACKEND", "x11");
+    qputenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1"); // no user namespaces in a container
+    qputenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1");
+    Session session;
+    // The page puts the caret at the end: a Ctrl+End sent as it loads does not reach it.
+    if (!session.open(QStringLiteral("epiphany"), {QStringLiteral("--private-instance"), QUrl::fromLocalFile(page.path).toString()},
+                      60000)) {
+        state.SkipWithError("GNOME Web's textarea did not come up");
+        return;
+    }
+    keyToSnapshot(state, session);
+}
+
 } // namespace
 
+BENCHMARK(BM_KeyToSnapshotGnomeWebTextarea)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_KeyToSnapshotMousepad)->Arg(5000)->Arg(50000)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_KeyToSnapshotFirefoxTextarea)->Arg(5000)->Arg(50000)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_SnapshotGtkEntry5000)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -38,7 +38,7 @@ ProviderStatus AppleIntelligenceProvider::currentStatus() const
     case OnDeviceModel::Availability::deviceNotEligible:
         return ProviderStatus::unavailable(text("This computer has no on-device language model"));
     case OnDeviceModel::Availability::notEnabled:
-        return ProviderStatus::unavailable(text("Turn on the on-device model in the desktop's settings"));
+        return ProviderStatus::unavailable(text("Turn on the on-device model in the system settings"));
     case OnDeviceModel::Availability::modelNotReady:
         return ProviderStatus::unavailable(text("The model is still downloading"));
     case OnDeviceModel::Availability::otherReason:

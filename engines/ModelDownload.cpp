@@ -149,7 +149,7 @@ ModelTransferFactory ModelDownload::factory(Clock& clock)
 QString ModelDownload::serverAnsweredMessage(int status)
 {
     // Translators: %1 is the HTTP status code of the download server ("404", "503").
-    return text("The download server answered %1. Try again later.").arg(status);
+    return text("The download server answered with code %1. Try again later.").arg(status);
 }
 QString ModelDownload::savedFailedMessage(const QString& description)
 {

@@ -240,10 +240,6 @@
         <translation>ليس الآن</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>فتح إعدادات سطح المكتب</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>لا تذكّرني مرة أخرى</translation>
     </message>
@@ -1898,10 +1894,6 @@
         <translation>لا يوجد على هذا الكمبيوتر نموذج لغوي على الجهاز</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>فعّل النموذج على الجهاز في إعدادات سطح المكتب</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>النموذج على الجهاز غير متاح</translation>
     </message>
@@ -2107,18 +2099,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln مقطع من هنا</numerusform>
-            <numerusform>مقطع واحد من هنا</numerusform>
-            <numerusform>مقطعان من هنا</numerusform>
-            <numerusform>%Ln مقاطع من هنا</numerusform>
-            <numerusform>%Ln مقطعًا من هنا</numerusform>
-            <numerusform>%Ln مقطع من هنا</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2291,11 +2271,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>كان ردّ الخادم طويلًا جدًا، فأُوقف.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>أجاب خادم التنزيل بالرمز %1. حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2523,18 +2498,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>يقرأ %app حقول النص ويكتب فيها عبر دعم إمكانية الوصول في سطح المكتب، وبعض أسطح المكتب تتركه متوقفًا. يستخدمه %app للحقل الذي تكتب فيه فقط.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>يفعّل الزر دعم إمكانية الوصول في سطح المكتب. وإذا فُتحت إعدادات سطح المكتب بدلًا من ذلك، ففعّل إمكانية الوصول هناك ثم ارجع. يتم تحديث هذه الصفحة تلقائيًا.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>ما زال متوقفًا؟ بعض أسطح المكتب لا تبدأ خدمة إمكانية الوصول إلا عند تسجيل الدخول. سجّل الخروج ثم ادخل من جديد، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>إيقاف مؤقت</translation>
@@ -2604,10 +2567,6 @@
             <numerusform>%Ln حرفًا بعده</numerusform>
             <numerusform>%Ln حرف بعده</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>لا تعمل علبة نظام على سطح المكتب هذا، لذا لا يمكن إظهار الأيقونة. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2812,10 +2771,6 @@
         <translation>لا يوجد ناقل جلسة D-Bus، لذلك لا يستطيع %app الوصول إلى حقول النص.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>ناقل إمكانية الوصول في سطح المكتب لا يعمل، لذلك لا يستطيع %app الوصول إلى حقول النص.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>تعذّرت إعادة فتح %app. سيسري اختيارك في المرة القادمة التي تشغّله فيها.</translation>
     </message>
@@ -2833,11 +2788,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>متوقف</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>هل تريد محو ما تذكّره %app على %1؟</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2936,15 +2886,6 @@
         <translation>لا يمكن كتابة الاختصار %1 بتخطيط لوحة المفاتيح هذا.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>أُعيد تشغيل ناقل إمكانية الوصول في سطح المكتب. أنهِ %app وافتحه مجددًا للوصول إلى حقول النص.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>أجاب الخادم بالرمز %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>خادم Ollama لا يعمل على العنوان %1</translation>
@@ -2961,6 +2902,77 @@
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>أُعيد تشغيل ناقل إمكانية الوصول في النظام. أنهِ %app وافتحه مجددًا للوصول إلى حقول النص.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>فعّل النموذج على الجهاز في إعدادات النظام</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>أجاب الخادم بالرمز %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>أجاب خادم التنزيل بالرمز %1. حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ناقل إمكانية الوصول في النظام لا يعمل، لذلك لا يستطيع %app الوصول إلى حقول النص.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>لا تعمل علبة نظام في بيئة سطح المكتب هذه، لذا لا يمكن إظهار الأيقونة. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>فتح إعدادات النظام</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>يقرأ %app حقول النص ويكتب فيها عبر دعم إمكانية الوصول في النظام، وبعض بيئات سطح المكتب تتركه متوقفًا. يستخدمه %app للحقل الذي تكتب فيه فقط.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>يفعّل الزر دعم إمكانية الوصول في النظام. وإذا فُتحت إعدادات النظام بدلًا من ذلك، ففعّل إمكانية الوصول هناك ثم ارجع. يتم تحديث هذه الصفحة تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>ما زال متوقفًا؟ بعض بيئات سطح المكتب لا تبدأ خدمة إمكانية الوصول إلا عند تسجيل الدخول. سجّل الخروج ثم ادخل من جديد، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln مقطع من هذا الموقع</numerusform>
+            <numerusform>مقطع واحد من هذا الموقع</numerusform>
+            <numerusform>مقطعان من هذا الموقع</numerusform>
+            <numerusform>%Ln مقاطع من هذا الموقع</numerusform>
+            <numerusform>%Ln مقطعًا من هذا الموقع</numerusform>
+            <numerusform>%Ln مقطع من هذا الموقع</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln مقطع من هذا التطبيق</numerusform>
+            <numerusform>مقطع واحد من هذا التطبيق</numerusform>
+            <numerusform>مقطعان من هذا التطبيق</numerusform>
+            <numerusform>%Ln مقاطع من هذا التطبيق</numerusform>
+            <numerusform>%Ln مقطعًا من هذا التطبيق</numerusform>
+            <numerusform>%Ln مقطع من هذا التطبيق</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>هل تريد محو ما تذكّره %app على %1؟</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>এখন নয়</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>ডেস্কটপের সেটিংস খুলুন</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>আর মনে করাবেন না</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>এই কম্পিউটারে কোনো অন-ডিভাইস ভাষা মডেল নেই</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>ডেস্কটপের সেটিংসে অন-ডিভাইস মডেল চালু করুন</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>অন-ডিভাইস মডেল উপলব্ধ নয়</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>এখান থেকে %Lnটি অংশ</numerusform>
-            <numerusform>এখান থেকে %Lnটি অংশ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>সার্ভারের উত্তর খুব দীর্ঘ ছিল, তাই থামানো হয়েছে।</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>ডাউনলোড সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে। পরে আবার চেষ্টা করুন।</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app ডেস্কটপের অ্যাক্সেসিবিলিটি সাপোর্টের মাধ্যমে টেক্সট ফিল্ড পড়ে ও তাতে টাইপ করে; কিছু ডেস্কটপে এটি বন্ধ থাকে। %app এটি শুধু আপনি যে ফিল্ডে লিখছেন তার জন্যই ব্যবহার করে।</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>বোতামটি ডেস্কটপের অ্যাক্সেসিবিলিটি সাপোর্ট চালু করে। এর বদলে ডেস্কটপের সেটিংস খুললে সেখানে অ্যাক্সেসিবিলিটি চালু করুন, তারপর ফিরে আসুন। এই পাতা নিজে থেকেই আপডেট হয়।</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>এখনও বন্ধ? কিছু ডেস্কটপ লগ ইন করার সময়েই অ্যাক্সেসিবিলিটি সার্ভিস চালু করে। লগ আউট করে আবার লগ ইন করুন, তারপর আবার চেষ্টা করুন।</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>বিরতি</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>পরে %Lnটি</numerusform>
             <numerusform>পরে %Lnটি</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>এই ডেস্কটপে কোনো সিস্টেম ট্রে চলছে না, তাই আইকনটি দেখানো যাচ্ছে না। %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>কোনো D-Bus সেশন বাস নেই, তাই %app টেক্সট ফিল্ডে পৌঁছাতে পারে না।</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>ডেস্কটপের অ্যাক্সেসিবিলিটি বাস চলছে না, তাই %app টেক্সট ফিল্ডে পৌঁছাতে পারে না।</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app আবার খুলতে পারেনি। আপনার পছন্দ পরের বার এটি চালু করলে কার্যকর হবে।</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>বন্ধ</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>%1 সাইটে %app যা মনে রেখেছে তা মুছবেন?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>এই কিবোর্ড লেআউটে %1 টাইপ করা যায় না।</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>ডেস্কটপের অ্যাক্সেসিবিলিটি বাস আবার চালু হয়েছে। টেক্সট ফিল্ডে পৌঁছাতে %app বন্ধ করে আবার খুলুন।</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে। %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama চলছে না (ঠিকানা: %1)</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>সিস্টেমের অ্যাক্সেসিবিলিটি বাস আবার চালু হয়েছে। টেক্সট ফিল্ডে পৌঁছাতে %app বন্ধ করে আবার খুলুন।</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>সিস্টেম সেটিংসে অন-ডিভাইস মডেল চালু করুন</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে। %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>ডাউনলোড সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে। পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>সিস্টেমের অ্যাক্সেসিবিলিটি বাস চলছে না, তাই %app টেক্সট ফিল্ডে পৌঁছাতে পারে না।</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>এই ডেস্কটপ এনভায়রনমেন্টে কোনো সিস্টেম ট্রে চলছে না, তাই আইকনটি দেখানো যাচ্ছে না। %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>সিস্টেম সেটিংস খুলুন</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app সিস্টেমের অ্যাক্সেসিবিলিটি সাপোর্টের মাধ্যমে টেক্সট ফিল্ড পড়ে ও তাতে টাইপ করে; কিছু ডেস্কটপ এনভায়রনমেন্টে এটি বন্ধ থাকে। %app এটি শুধু আপনি যে ফিল্ডে লিখছেন তার জন্যই ব্যবহার করে।</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>বোতামটি সিস্টেমের অ্যাক্সেসিবিলিটি সাপোর্ট চালু করে। এর বদলে সিস্টেম সেটিংস খুললে সেখানে অ্যাক্সেসিবিলিটি চালু করুন, তারপর ফিরে আসুন। এই পাতা নিজে থেকেই আপডেট হয়।</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>এখনও বন্ধ? কিছু ডেস্কটপ এনভায়রনমেন্ট লগ ইন করার সময়েই অ্যাক্সেসিবিলিটি সার্ভিস চালু করে। লগ আউট করে আবার লগ ইন করুন, তারপর আবার চেষ্টা করুন।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>এই সাইট থেকে %Lnটি অংশ</numerusform>
+            <numerusform>এই সাইট থেকে %Lnটি অংশ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>এই অ্যাপ থেকে %Lnটি অংশ</numerusform>
+            <numerusform>এই অ্যাপ থেকে %Lnটি অংশ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 সাইটে %app যা মনে রেখেছে তা মুছবেন?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>Ara no</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Obre la configuració de l&apos;escriptori</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>No m&apos;ho tornis a recordar</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>Aquest ordinador no té cap model de llenguatge integrat</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Activeu el model del dispositiu a la configuració de l&apos;escriptori</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>El model del dispositiu no està disponible</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln fragment recordat aquí</numerusform>
-            <numerusform>%Ln fragments recordats aquí</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>La resposta del servidor era massa llarga i s&apos;ha aturat.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>El servidor de baixada ha respost amb el codi %1. Torneu-ho a provar més tard.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app llegeix els camps de text i hi escriu a través del suport d&apos;accessibilitat de l&apos;escriptori, que alguns escriptoris tenen desactivat. %app només l&apos;utilitza per al camp on escriviu.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>El botó activa el suport d&apos;accessibilitat de l&apos;escriptori. Si en lloc d&apos;això s&apos;obre la configuració de l&apos;escriptori, activeu-hi l&apos;accessibilitat i torneu aquí. Aquesta pàgina s&apos;actualitza sola.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Encara desactivat? Alguns escriptoris només inicien el servei d&apos;accessibilitat quan inicieu la sessió. Tanqueu la sessió, torneu-la a iniciar i proveu-ho de nou.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Pausa</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln després</numerusform>
             <numerusform>%Ln després</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>En aquest escriptori no hi ha cap safata del sistema, així que la icona no es pot mostrar. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>No hi ha bus de sessió D-Bus, de manera que %app no pot accedir als camps de text.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>El bus d&apos;accessibilitat de l&apos;escriptori no s&apos;està executant, de manera que %app no pot accedir als camps de text.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app no s&apos;ha pogut tornar a obrir. La vostra elecció s&apos;aplicarà la propera vegada que l&apos;inicieu.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Desactivat</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Voleu esborrar el que %app ha après al web %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>%1 no es pot teclejar amb aquesta distribució de teclat.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>El bus d&apos;accessibilitat de l&apos;escriptori s&apos;ha reiniciat. Surt de %app i torna&apos;l a obrir per accedir als camps de text.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>El servidor ha respost amb el codi %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>L&apos;Ollama no s&apos;està executant a %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>El bus d&apos;accessibilitat del sistema s&apos;ha reiniciat. Sortiu de %app i torneu-lo a obrir per accedir als camps de text.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Activeu el model del dispositiu a la configuració del sistema</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>El servidor ha respost amb el codi %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>El servidor de baixada ha respost amb el codi %1. Torneu-ho a provar més tard.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>El bus d&apos;accessibilitat del sistema no s&apos;està executant, de manera que %app no pot accedir als camps de text.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>En aquest entorn d&apos;escriptori no hi ha cap safata del sistema, així que la icona no es pot mostrar. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Obre la configuració del sistema</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app llegeix els camps de text i hi escriu a través del suport d&apos;accessibilitat del sistema, que alguns entorns d&apos;escriptori tenen desactivat. %app només l&apos;utilitza per al camp on escriviu.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>El botó activa el suport d&apos;accessibilitat del sistema. Si en lloc d&apos;això s&apos;obre la configuració del sistema, activeu-hi l&apos;accessibilitat i torneu aquí. Aquesta pàgina s&apos;actualitza sola.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Encara desactivat? Alguns entorns d&apos;escriptori només inicien el servei d&apos;accessibilitat quan inicieu la sessió. Tanqueu la sessió, torneu-la a iniciar i proveu-ho de nou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln fragment d&apos;aquest lloc web</numerusform>
+            <numerusform>%Ln fragments d&apos;aquest lloc web</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln fragment d&apos;aquesta app</numerusform>
+            <numerusform>%Ln fragments d&apos;aquesta app</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Voleu esborrar el que %app ha après al web %1?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>Teď ne</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Otevřít nastavení prostředí</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Už nepřipomínat</translation>
     </message>
@@ -1865,10 +1861,6 @@
         <translation>Tento počítač nemá vestavěný jazykový model</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Zapněte vestavěný model v nastavení prostředí</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Vestavěný model není dostupný</translation>
     </message>
@@ -2065,15 +2057,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln uložený úryvek</numerusform>
-            <numerusform>%Ln uložené úryvky</numerusform>
-            <numerusform>%Ln uložených úryvků</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2219,11 +2202,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Odpověď serveru byla příliš dlouhá, a proto byla zastavena.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Server pro stahování vrátil kód %1. Zkuste to později.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2439,18 +2417,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app čte textová pole a píše do nich přes podporu zpřístupnění v pracovním prostředí, kterou některá prostředí nechávají vypnutou. %app ji používá jen pro pole, do kterého právě píšete.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Tlačítko zapne podporu zpřístupnění v pracovním prostředí. Pokud se místo toho otevře nastavení prostředí, zapněte zpřístupnění tam a vraťte se. Tato stránka se aktualizuje sama.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Stále vypnuto? Některá prostředí spouštějí službu zpřístupnění až při přihlášení. Odhlaste se, znovu se přihlaste a zkuste to znovu.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Pozastavení</translation>
@@ -2514,10 +2480,6 @@
             <numerusform>%Ln za ním</numerusform>
             <numerusform>%Ln za ním</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>V tomto pracovním prostředí neběží žádná oznamovací oblast, takže ikonu nelze zobrazit. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2704,10 +2666,6 @@
         <translation>Neexistuje sběrnice relace D-Bus, proto %app nemá přístup k textovým polím.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Sběrnice zpřístupnění pracovního prostředí neběží, proto %app nemá přístup k textovým polím.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app se nepodařilo znovu otevřít. Vaše volba se projeví při příštím spuštění.</translation>
     </message>
@@ -2725,11 +2683,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Vypnuto</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Vymazat, co si %app zapamatoval na webu %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2813,15 +2766,6 @@
         <translation>Klávesovou zkratku %1 nelze v tomto rozložení klávesnice stisknout.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Sběrnice zpřístupnění pracovního prostředí se restartovala. Ukončete %app a otevřete jej znovu, aby měl přístup k textovým polím.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Server vrátil kód %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama neběží na adrese %1</translation>
@@ -2838,6 +2782,71 @@
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Systémová sběrnice zpřístupnění se restartovala. Ukončete %app a otevřete jej znovu, aby měl přístup k textovým polím.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Zapněte vestavěný model v nastavení systému</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Server vrátil kód %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Server pro stahování vrátil kód %1. Zkuste to později.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Systémová sběrnice zpřístupnění neběží, proto %app nemá přístup k textovým polím.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>V tomto pracovním prostředí neběží žádná oznamovací oblast, takže ikonu nelze zobrazit. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Otevřít nastavení systému</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app čte textová pole a píše do nich přes systémovou podporu zpřístupnění, kterou některá pracovní prostředí nechávají vypnutou. %app ji používá jen pro pole, do kterého právě píšete.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Tlačítko zapne systémovou podporu zpřístupnění. Pokud se místo toho otevře nastavení systému, zapněte zpřístupnění tam a vraťte se. Tato stránka se aktualizuje sama.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Stále vypnuto? Některá pracovní prostředí spouštějí službu zpřístupnění až při přihlášení. Odhlaste se, znovu se přihlaste a zkuste to znovu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln úryvek z tohoto webu</numerusform>
+            <numerusform>%Ln úryvky z tohoto webu</numerusform>
+            <numerusform>%Ln úryvků z tohoto webu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln úryvek z této aplikace</numerusform>
+            <numerusform>%Ln úryvky z této aplikace</numerusform>
+            <numerusform>%Ln úryvků z této aplikace</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Vymazat, co si %app zapamatoval na webu %1?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>Nicht jetzt</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Einstellungen des Desktops öffnen</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Nicht mehr erinnern</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>Dieser Computer hat kein eingebautes Sprachmodell</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Schalte das Modell auf dem Gerät in den Einstellungen des Desktops ein</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Das Modell auf dem Gerät ist nicht verfügbar</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln Passage aus dieser App</numerusform>
-            <numerusform>%Ln Passagen aus dieser App</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Die Antwort des Servers war zu lang und wurde abgebrochen.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Der Download-Server hat mit %1 geantwortet. Versuche es später noch einmal.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app liest Textfelder und tippt in sie hinein – über die Barrierefreiheit des Desktops, die manche Desktops ausgeschaltet lassen. %app nutzt sie nur für das Feld, in dem du gerade schreibst.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Die Schaltfläche schaltet die Barrierefreiheit des Desktops ein. Öffnen sich stattdessen die Einstellungen des Desktops, schalte die Barrierefreiheit dort ein und komm dann zurück. Diese Seite aktualisiert sich von selbst.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Immer noch aus? Manche Desktops starten ihren Barrierefreiheitsdienst erst bei der Anmeldung. Melde dich ab und wieder an und versuche es dann noch einmal.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Pause</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln danach</numerusform>
             <numerusform>%Ln danach</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Auf diesem Desktop läuft keine Systemleiste, daher kann das Symbol nicht erscheinen. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>Es gibt keinen D-Bus-Sitzungsbus, deshalb erreicht %app keine Textfelder.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Der Barrierefreiheits-Bus des Desktops läuft nicht, deshalb erreicht %app keine Textfelder.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app konnte nicht neu starten. Deine Auswahl gilt ab dem nächsten Start.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Löschen, was sich %app auf %1 gemerkt hat?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>%1 lässt sich mit dieser Tastaturbelegung nicht eingeben.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Der Barrierefreiheits-Bus des Desktops wurde neu gestartet. Beende %app und öffne es erneut, um Textfelder zu erreichen.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Der Server hat mit %1 geantwortet. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama läuft nicht unter %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Der Barrierefreiheits-Bus des Systems wurde neu gestartet. Beende %app und öffne es erneut, um Textfelder zu erreichen.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Schalte das Modell auf dem Gerät in den Systemeinstellungen ein</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Der Server hat mit dem Code %1 geantwortet. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Der Download-Server hat mit dem Code %1 geantwortet. Versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Der Barrierefreiheits-Bus des Systems läuft nicht, deshalb erreicht %app keine Textfelder.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>In dieser Desktop-Umgebung läuft keine Systemleiste, daher kann das Symbol nicht erscheinen. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Systemeinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app liest Textfelder und tippt in sie hinein – über die Barrierefreiheit des Systems, die manche Desktop-Umgebungen ausgeschaltet lassen. %app nutzt sie nur für das Feld, in dem du gerade schreibst.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Die Schaltfläche schaltet die Barrierefreiheit des Systems ein. Öffnen sich stattdessen die Systemeinstellungen, schalte die Barrierefreiheit dort ein und komm dann zurück. Diese Seite aktualisiert sich von selbst.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Immer noch aus? Manche Desktop-Umgebungen starten ihren Barrierefreiheitsdienst erst bei der Anmeldung. Melde dich ab und wieder an und versuche es dann noch einmal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln Passage von dieser Website</numerusform>
+            <numerusform>%Ln Passagen von dieser Website</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln Passage aus dieser App</numerusform>
+            <numerusform>%Ln Passagen aus dieser App</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Löschen, was sich %app auf %1 gemerkt hat?</translation>
     </message>
 </context>
 </TS>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Ollama is running but has no models</source>
-        <translation>Το Ollama εκτελείται αλλά δεν έχει μοντέλα</translation>
+        <translation>Το Ollama εκτελείται, αλλά δεν έχει μοντέλα</translation>
     </message>
     <message>
         <source>Short</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Your writing memory could not be opened and was set aside. Nothing new is remembered until %app starts again.</source>
-        <translation>Δεν ήταν δυνατό το άνοιγμα της μνήμης γραφής και τέθηκε στην άκρη. Τίποτα νέο δεν απομνημονεύεται μέχρι να ξεκινήσει ξανά το %app.</translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα της μνήμης γραφής και το αρχείο της φυλάχτηκε χωριστά. Τίποτα νέο δεν απομνημονεύεται μέχρι να ξεκινήσει ξανά το %app.</translation>
     </message>
     <message>
         <source>Your writing memory could not be opened because its key could not be read from the keyring. Nothing new is remembered until %app starts again.</source>
@@ -238,10 +238,6 @@
     <message>
         <source>Not Now</source>
         <translation>Όχι τώρα</translation>
-    </message>
-    <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Άνοιγμα ρυθμίσεων επιφάνειας εργασίας</translation>
     </message>
     <message>
         <source>Don&apos;t remind me again</source>
@@ -421,7 +417,7 @@
     </message>
     <message>
         <source>It reads the window you&apos;re typing in, like the chat you&apos;re answering, so suggestions fit. None of it goes online, to us or any server. It stays private on your computer.</source>
-        <translation>Διαβάζει το παράθυρο όπου πληκτρολογείτε, π.χ. τη συνομιλία στην οποία απαντάτε, ώστε οι προτάσεις να ταιριάζουν. Τίποτα δεν βγαίνει στο διαδίκτυο, ούτε σε εμάς ούτε σε κάποιον διακομιστή. Μένει ιδιωτικά στον υπολογιστή σας.</translation>
+        <translation>Διαβάζει το παράθυρο όπου πληκτρολογείτε, π.χ. τη συνομιλία στην οποία απαντάτε, ώστε οι προτάσεις να ταιριάζουν. Τίποτα δεν βγαίνει στο διαδίκτυο, ούτε σε εμάς ούτε σε κάποιον διακομιστή. Όλα μένουν ιδιωτικά στον υπολογιστή σας.</translation>
     </message>
     <message>
         <source>Accessibility is on</source>
@@ -437,7 +433,7 @@
     </message>
     <message>
         <source>%app reads your text when you pause and forgets it after one suggestion, unless you turn on writing memory.</source>
-        <translation>Το %app διαβάζει το κείμενό σας όταν σταματάτε και το ξεχνά μετά από μία πρόταση, εκτός αν ενεργοποιήσετε τη μνήμη γραφής.</translation>
+        <translation>Το %app διαβάζει το κείμενό σας όταν κάνετε παύση στην πληκτρολόγηση και το ξεχνά μετά από μία πρόταση, εκτός αν ενεργοποιήσετε τη μνήμη γραφής.</translation>
     </message>
     <message>
         <source>%app skips password fields and anything else the system marks as secure.</source>
@@ -553,7 +549,7 @@
     </message>
     <message>
         <source>Apps appear here once you accept a suggestion in them, or add one with +.</source>
-        <translation>Οι εφαρμογές εμφανίζονται εδώ μόλις αποδεχτείτε μια πρόταση σε αυτές, ή προσθέστε μία με το +.</translation>
+        <translation>Οι εφαρμογές εμφανίζονται εδώ μόλις αποδεχτείτε μια πρόταση σε αυτές. Μπορείτε επίσης να προσθέσετε μία με το +.</translation>
     </message>
     <message>
         <source>Pick an app or site</source>
@@ -990,7 +986,7 @@
     </message>
     <message>
         <source>How long you pause before %app starts.</source>
-        <translation>Πόσο πρέπει να σταματήσετε πριν ξεκινήσει το %app.</translation>
+        <translation>Πόση παύση στην πληκτρολόγηση χρειάζεται πριν ξεκινήσει το %app.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1010,7 +1006,7 @@
     </message>
     <message>
         <source>The engine answered in %1 but had nothing useful to add.</source>
-        <translation>Η μηχανή απάντησε σε %1 αλλά δεν είχε κάτι χρήσιμο να προσθέσει.</translation>
+        <translation>Η μηχανή απάντησε σε %1, αλλά δεν είχε κάτι χρήσιμο να προσθέσει.</translation>
     </message>
     <message>
         <source>That didn&apos;t work: %1</source>
@@ -1187,7 +1183,7 @@
     </message>
     <message>
         <source>%app has the Tab key</source>
-        <translation>Το %app έχει το πλήκτρο Tab</translation>
+        <translation>Το πλήκτρο Tab ανήκει ξανά στο %app</translation>
     </message>
     <message numerus="yes">
         <source>%1 quit, so your suggestions are back in every app.</source>
@@ -1451,8 +1447,8 @@
     <message numerus="yes">
         <source>%1 quit. %app has the Tab key.</source>
         <translation>
-            <numerusform>Το %1 τερματίστηκε. Το %app έχει το πλήκτρο Tab.</numerusform>
-            <numerusform>Τα %1 τερματίστηκαν. Το %app έχει το πλήκτρο Tab.</numerusform>
+            <numerusform>Το %1 τερματίστηκε. Το πλήκτρο Tab ανήκει ξανά στο %app.</numerusform>
+            <numerusform>Τα %1 τερματίστηκαν. Το πλήκτρο Tab ανήκει ξανά στο %app.</numerusform>
         </translation>
     </message>
     <message>
@@ -1643,11 +1639,11 @@
     </message>
     <message>
         <source>Reset Statistics…</source>
-        <translation>Επαναφορά στατιστικών…</translation>
+        <translation>Μηδενισμός στατιστικών…</translation>
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>Επαναφορά όλων των στατιστικών;</translation>
+        <translation>Μηδενισμός όλων των στατιστικών;</translation>
     </message>
     <message>
         <source>This clears words saved, acceptance and timing history.</source>
@@ -1854,10 +1850,6 @@
         <translation>Αυτός ο υπολογιστής δεν έχει ενσωματωμένο γλωσσικό μοντέλο</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Ενεργοποιήστε το ενσωματωμένο μοντέλο στις ρυθμίσεις της επιφάνειας εργασίας</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Το ενσωματωμένο μοντέλο δεν είναι διαθέσιμο</translation>
     </message>
@@ -1999,7 +1991,7 @@
     </message>
     <message>
         <source>Pause or open Settings from the system tray. Hidden? Open %app from your applications menu to come back.</source>
-        <translation>Παύση ή άνοιγμα Ρυθμίσεων από το πλαίσιο συστήματος. Κρυφό; Ανοίξτε το %app από το μενού εφαρμογών για να επιστρέψετε.</translation>
+        <translation>Παύση ή άνοιγμα Ρυθμίσεων από το πλαίσιο συστήματος. Το εικονίδιο είναι κρυφό; Ανοίξτε το %app από το μενού εφαρμογών για να επιστρέψετε.</translation>
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
@@ -2011,7 +2003,7 @@
     </message>
     <message>
         <source>Your settings could not be read, so they were set aside and %app started over with its defaults.</source>
-        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεών σας, οπότε τέθηκαν στην άκρη και το %app ξεκίνησε από την αρχή με τις προεπιλογές.</translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεών σας, οπότε το αρχείο τους φυλάχτηκε χωριστά και το %app ξεκίνησε με τις προεπιλογές.</translation>
     </message>
     <message>
         <source>Your settings are not saved: %app cannot write to its settings folder.</source>
@@ -2019,11 +2011,11 @@
     </message>
     <message>
         <source>Your app and website rules could not be read, so they were set aside.</source>
-        <translation>Δεν ήταν δυνατή η ανάγνωση των κανόνων σας για εφαρμογές και ιστότοπους, οπότε τέθηκαν στην άκρη.</translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των κανόνων σας για εφαρμογές και ιστότοπους, οπότε το αρχείο τους φυλάχτηκε χωριστά.</translation>
     </message>
     <message>
         <source>Your statistics could not be read, so they were set aside and counting started over.</source>
-        <translation>Δεν ήταν δυνατή η ανάγνωση των στατιστικών σας, οπότε τέθηκαν στην άκρη και η καταμέτρηση ξεκίνησε από την αρχή.</translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των στατιστικών σας, οπότε το αρχείο τους φυλάχτηκε χωριστά και η καταμέτρηση ξεκίνησε από την αρχή.</translation>
     </message>
     <message>
         <source>Not saved: %app cannot write to its data folder.</source>
@@ -2048,14 +2040,6 @@
         <translation>
             <numerusform>%Ln λέξη</numerusform>
             <numerusform>%Ln λέξεις</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln απόσπασμα από εδώ</numerusform>
-            <numerusform>%Ln αποσπάσματα από εδώ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2157,7 +2141,7 @@
     </message>
     <message>
         <source>Your writing memory could not be opened, so it was set aside and %app started a new one.</source>
-        <translation>Δεν ήταν δυνατό το άνοιγμα της μνήμης γραφής, οπότε τέθηκε στην άκρη και το %app ξεκίνησε μια νέα.</translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα της μνήμης γραφής, οπότε το αρχείο της φυλάχτηκε χωριστά και το %app δημιούργησε μια νέα.</translation>
     </message>
     <message>
         <source>%1, converted for llama.cpp by %2</source>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Η απάντηση του διακομιστή ήταν πολύ μεγάλη, οπότε διακόπηκε.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Ο διακομιστής λήψης απάντησε με κωδικό %1. Δοκιμάστε ξανά αργότερα.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>Το %app διαβάζει και γράφει σε πεδία κειμένου μέσω της υποστήριξης προσβασιμότητας της επιφάνειας εργασίας, την οποία ορισμένες επιφάνειες αφήνουν απενεργοποιημένη. Το %app τη χρησιμοποιεί μόνο για το πεδίο όπου γράφετε.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Το κουμπί ενεργοποιεί την υποστήριξη προσβασιμότητας της επιφάνειας εργασίας. Αν αντί γι&apos; αυτό ανοίξουν οι ρυθμίσεις της επιφάνειας εργασίας, ενεργοποιήστε εκεί την προσβασιμότητα και επιστρέψτε. Η σελίδα ενημερώνεται μόνη της.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Ακόμα ανενεργή; Ορισμένες επιφάνειες εργασίας ξεκινούν την υπηρεσία προσβασιμότητας μόνο κατά τη σύνδεση. Αποσυνδεθείτε, συνδεθείτε ξανά και δοκιμάστε πάλι.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Παύση</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln μετά</numerusform>
             <numerusform>%Ln μετά</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Σε αυτή την επιφάνεια εργασίας δεν εκτελείται πλαίσιο συστήματος, οπότε το εικονίδιο δεν μπορεί να εμφανιστεί. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2631,7 +2594,7 @@
     </message>
     <message>
         <source>The other app quit. %app has the Tab key.</source>
-        <translation>Η άλλη εφαρμογή τερματίστηκε. Το %app έχει το πλήκτρο Tab.</translation>
+        <translation>Η άλλη εφαρμογή τερματίστηκε. Το πλήκτρο Tab ανήκει ξανά στο %app.</translation>
     </message>
     <message>
         <source>Paused while the other app is open</source>
@@ -2668,10 +2631,6 @@
         <translation>Δεν υπάρχει δίαυλος συνεδρίας D-Bus, οπότε το %app δεν έχει πρόσβαση στα πεδία κειμένου.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Ο δίαυλος προσβασιμότητας της επιφάνειας εργασίας δεν εκτελείται, οπότε το %app δεν έχει πρόσβαση στα πεδία κειμένου.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>Το %app δεν μπόρεσε να ανοίξει ξανά. Η επιλογή σας θα ισχύσει την επόμενη φορά που θα το ξεκινήσετε.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Ανενεργό</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Διαγραφή όσων απομνημόνευσε το %app στον ιστότοπο %1;</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2765,20 +2719,11 @@
     <message>
         <source>Reset</source>
         <comment>button that clears the statistics</comment>
-        <translation>Επαναφορά</translation>
+        <translation>Μηδενισμός</translation>
     </message>
     <message>
         <source>%1 cannot be typed in this layout.</source>
         <translation>Η συντόμευση %1 δεν μπορεί να πληκτρολογηθεί με αυτή τη διάταξη πληκτρολογίου.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Ο δίαυλος προσβασιμότητας της επιφάνειας εργασίας επανεκκινήθηκε. Κλείστε το %app και ανοίξτε το ξανά για πρόσβαση στα πεδία κειμένου.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Ο διακομιστής απάντησε με κωδικό %1. %2</translation>
     </message>
     <message>
         <source>Ollama isn&apos;t running at %1</source>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Ο δίαυλος προσβασιμότητας του συστήματος επανεκκινήθηκε. Κλείστε το %app και ανοίξτε το ξανά για πρόσβαση στα πεδία κειμένου.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Ενεργοποιήστε το ενσωματωμένο μοντέλο στις ρυθμίσεις συστήματος</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Ο διακομιστής απάντησε με κωδικό %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Ο διακομιστής λήψης απάντησε με κωδικό %1. Δοκιμάστε ξανά αργότερα.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Ο δίαυλος προσβασιμότητας του συστήματος δεν εκτελείται, οπότε το %app δεν έχει πρόσβαση στα πεδία κειμένου.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Σε αυτό το περιβάλλον εργασίας δεν εκτελείται πλαίσιο συστήματος, οπότε το εικονίδιο δεν μπορεί να εμφανιστεί. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Άνοιγμα ρυθμίσεων συστήματος</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>Το %app διαβάζει και γράφει σε πεδία κειμένου μέσω της υποστήριξης προσβασιμότητας του συστήματος, την οποία ορισμένα περιβάλλοντα εργασίας αφήνουν απενεργοποιημένη. Το %app τη χρησιμοποιεί μόνο για το πεδίο όπου γράφετε.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Το κουμπί ενεργοποιεί την υποστήριξη προσβασιμότητας του συστήματος. Αν αντί γι&apos; αυτό ανοίξουν οι ρυθμίσεις συστήματος, ενεργοποιήστε εκεί την προσβασιμότητα και επιστρέψτε. Η σελίδα ενημερώνεται μόνη της.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Ακόμα ανενεργή; Ορισμένα περιβάλλοντα εργασίας ξεκινούν την υπηρεσία προσβασιμότητας μόνο κατά τη σύνδεση. Αποσυνδεθείτε, συνδεθείτε ξανά και δοκιμάστε πάλι.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln απόσπασμα από αυτόν τον ιστότοπο</numerusform>
+            <numerusform>%Ln αποσπάσματα από αυτόν τον ιστότοπο</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln απόσπασμα από αυτή την εφαρμογή</numerusform>
+            <numerusform>%Ln αποσπάσματα από αυτή την εφαρμογή</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Διαγραφή όσων απομνημόνευσε το %app στον ιστότοπο %1;</translation>
     </message>
 </context>
 </TS>

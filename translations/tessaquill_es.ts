@@ -240,10 +240,6 @@
         <translation>Ahora no</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Abrir los ajustes del escritorio</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>No volver a recordármelo</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>Este equipo no tiene un modelo de lenguaje integrado</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Activa el modelo del dispositivo en los ajustes del escritorio</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>El modelo del dispositivo no está disponible</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln fragmento recordado aquí</numerusform>
-            <numerusform>%Ln fragmentos recordados aquí</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>La respuesta del servidor era demasiado larga, así que se detuvo.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>El servidor de descarga respondió %1. Inténtalo más tarde.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app lee los campos de texto y escribe en ellos a través de la accesibilidad del escritorio, que algunos escritorios dejan desactivada. %app solo la usa para el campo en el que escribes.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>El botón activa la accesibilidad del escritorio. Si en su lugar se abren los ajustes del escritorio, activa allí la accesibilidad y vuelve. Esta página se actualiza sola.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>¿Sigue desactivada? Algunos escritorios solo inician su servicio de accesibilidad al iniciar sesión. Cierra la sesión, vuelve a entrar y prueba de nuevo.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Pausa</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln después</numerusform>
             <numerusform>%Ln después</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>En este escritorio no hay ninguna bandeja del sistema, así que el icono no puede mostrarse. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>No hay bus de sesión D-Bus, así que %app no puede acceder a los campos de texto.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>El bus de accesibilidad del escritorio no está en marcha, así que %app no puede acceder a los campos de texto.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app no pudo volver a abrirse. Tu elección se aplicará la próxima vez que lo inicies.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Desactivado</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>¿Borrar lo que %app ha memorizado en el sitio %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>%1 no se puede escribir con esta distribución de teclado.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>El bus de accesibilidad del escritorio se ha reiniciado. Sal de %app y vuelve a abrirlo para acceder a los campos de texto.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>El servidor respondió %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama no está en marcha en %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>El bus de accesibilidad del sistema se ha reiniciado. Sal de %app y vuelve a abrirlo para acceder a los campos de texto.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Activa el modelo del dispositivo en los ajustes del sistema</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>El servidor respondió con el código %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>El servidor de descarga respondió con el código %1. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>El bus de accesibilidad del sistema no está en marcha, así que %app no puede acceder a los campos de texto.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>En este entorno de escritorio no hay ninguna bandeja del sistema, así que el icono no puede mostrarse. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Abrir los ajustes del sistema</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app lee los campos de texto y escribe en ellos a través de la accesibilidad del sistema, que algunos entornos de escritorio dejan desactivada. %app solo la usa para el campo en el que escribes.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>El botón activa la accesibilidad del sistema. Si en su lugar se abren los ajustes del sistema, activa allí la accesibilidad y vuelve. Esta página se actualiza sola.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>¿Sigue desactivada? Algunos entornos de escritorio solo inician su servicio de accesibilidad al iniciar sesión. Cierra la sesión, vuelve a entrar y prueba de nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln fragmento de este sitio web</numerusform>
+            <numerusform>%Ln fragmentos de este sitio web</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln fragmento de esta app</numerusform>
+            <numerusform>%Ln fragmentos de esta app</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>¿Borrar lo que %app ha memorizado en el sitio %1?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>حالا نه</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>باز کردن تنظیمات میزکار</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>دیگر یادآوری نشود</translation>
     </message>
@@ -1843,10 +1839,6 @@
         <translation>این رایانه مدل زبانی روی دستگاه ندارد</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>مدل روی دستگاه را در تنظیمات میزکار روشن کنید</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>مدل روی دستگاه در دسترس نیست</translation>
     </message>
@@ -2037,13 +2029,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln قطعه از اینجا</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2171,11 +2156,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>پاسخ سرور بیش از حد طولانی بود، پس متوقف شد.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>سرور بارگیری با %1 پاسخ داد. بعداً دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2383,18 +2363,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>برنامهٔ %app از راه پشتیبانی دسترس‌پذیری میزکار، فیلدهای متنی را می‌خواند و در آن‌ها تایپ می‌کند؛ برخی میزکارها این پشتیبانی را خاموش نگه می‌دارند. %app فقط برای فیلدی که در آن می‌نویسید از آن استفاده می‌کند.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>این دکمه پشتیبانی دسترس‌پذیری میزکار را روشن می‌کند. اگر به‌جای آن تنظیمات میزکار باز شد، دسترس‌پذیری را آنجا روشن کنید و برگردید. این صفحه خودش به‌روز می‌شود.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>هنوز خاموش است؟ برخی میزکارها سرویس دسترس‌پذیری را فقط هنگام ورود به سیستم راه می‌اندازند. از حساب خارج و دوباره وارد شوید، سپس دوباره تلاش کنید.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>توقف</translation>
@@ -2454,10 +2422,6 @@
         <translation>
             <numerusform>%Ln پس از آن</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>در این میزکار هیچ سینی سیستمی اجرا نمی‌شود، پس نماد نمی‌تواند نمایش داده شود. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2632,10 +2596,6 @@
         <translation>گذرگاه نشست D-Bus وجود ندارد، پس %app نمی‌تواند به فیلدهای متنی دسترسی یابد.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>گذرگاه دسترس‌پذیری میزکار اجرا نمی‌شود، پس %app نمی‌تواند به فیلدهای متنی دسترسی یابد.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>برنامهٔ %app دوباره باز نشد. انتخاب شما دفعهٔ بعد که آن را اجرا کنید اعمال می‌شود.</translation>
     </message>
@@ -2653,11 +2613,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>خاموش</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>آنچه %app در %1 به خاطر سپرده پاک شود؟</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2731,15 +2686,6 @@
         <translation>میان‌بر %1 با این چیدمان صفحه‌کلید تایپ‌شدنی نیست.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>گذرگاه دسترس‌پذیری میزکار دوباره راه‌اندازی شد. برای دسترسی به فیلدهای متنی، از %app خارج شوید و دوباره آن را باز کنید.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>سرور با %1 پاسخ داد. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>سرور Ollama در نشانی %1 اجرا نمی‌شود</translation>
@@ -2756,6 +2702,67 @@
     <message>
         <source>Close</source>
         <translation>بستن</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>گذرگاه دسترس‌پذیری سیستم دوباره راه‌اندازی شد. برای دسترسی به فیلدهای متنی، از %app خارج شوید و دوباره آن را باز کنید.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>مدل روی دستگاه را در تنظیمات سیستم روشن کنید</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>سرور با کد %1 پاسخ داد. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>سرور بارگیری با کد %1 پاسخ داد. بعداً دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>گذرگاه دسترس‌پذیری سیستم اجرا نمی‌شود، پس %app نمی‌تواند به فیلدهای متنی دسترسی یابد.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>در این محیط میزکار هیچ سینی سیستمی اجرا نمی‌شود، پس نماد نمی‌تواند نمایش داده شود. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>باز کردن تنظیمات سیستم</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>برنامهٔ %app از راه پشتیبانی دسترس‌پذیری سیستم، فیلدهای متنی را می‌خواند و در آن‌ها تایپ می‌کند؛ برخی محیط‌های میزکار این پشتیبانی را خاموش نگه می‌دارند. %app فقط برای فیلدی که در آن می‌نویسید از آن استفاده می‌کند.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>این دکمه پشتیبانی دسترس‌پذیری سیستم را روشن می‌کند. اگر به‌جای آن تنظیمات سیستم باز شد، دسترس‌پذیری را آنجا روشن کنید و برگردید. این صفحه خودش به‌روز می‌شود.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>هنوز خاموش است؟ برخی محیط‌های میزکار سرویس دسترس‌پذیری را فقط هنگام ورود به سیستم راه می‌اندازند. از حساب خارج و دوباره وارد شوید، سپس دوباره تلاش کنید.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln قطعه از این وب‌سایت</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln قطعه از این برنامه</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>آنچه %app در %1 به خاطر سپرده پاک شود؟</translation>
     </message>
 </context>
 </TS>

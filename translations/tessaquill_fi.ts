@@ -240,10 +240,6 @@
         <translation>Ei nyt</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Avaa työpöydän asetukset</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Älä muistuta uudelleen</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>Tällä tietokoneella ei ole laitteen omaa kielimallia</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Ota laitteen malli käyttöön työpöydän asetuksista</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Laitteen malli ei ole käytettävissä</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln katkelma täältä</numerusform>
-            <numerusform>%Ln katkelmaa täältä</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Palvelimen vastaus oli liian pitkä, joten se keskeytettiin.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Latauspalvelin vastasi %1. Yritä myöhemmin uudelleen.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app lukee tekstikenttiä ja kirjoittaa niihin työpöydän esteettömyystuen kautta, jonka jotkin työpöydät jättävät pois päältä. %app käyttää sitä vain kenttään, johon kirjoitat.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Painike kytkee työpöydän esteettömyystuen päälle. Jos sen sijaan aukeavat työpöydän asetukset, kytke esteettömyys päälle siellä ja palaa sitten. Tämä sivu päivittyy itsestään.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Yhä pois päältä? Jotkin työpöydät käynnistävät esteettömyyspalvelunsa vasta kirjautuessa. Kirjaudu ulos ja takaisin sisään ja yritä sitten uudelleen.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Tauko</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln jälkeen</numerusform>
             <numerusform>%Ln jälkeen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Tällä työpöydällä ei ole käynnissä ilmoitusaluetta, joten kuvaketta ei voi näyttää. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>D-Bus-istuntoväylää ei ole, joten %app ei tavoita tekstikenttiä.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Työpöydän esteettömyysväylä ei ole käynnissä, joten %app ei tavoita tekstikenttiä.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app ei auennut uudelleen. Valintasi tulee voimaan, kun käynnistät sen seuraavan kerran.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Pois</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Tyhjennetäänkö, mitä %app muistaa sivustolta %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>%1 ei ole käytettävissä tällä näppäimistöasettelulla.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Työpöydän esteettömyysväylä käynnistyi uudelleen. Lopeta %app ja avaa se uudelleen, jotta se tavoittaa tekstikentät.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Palvelin vastasi %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama ei ole käynnissä osoitteessa %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Järjestelmän esteettömyysväylä käynnistyi uudelleen. Lopeta %app ja avaa se uudelleen, jotta se tavoittaa tekstikentät.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Ota laitteen malli käyttöön järjestelmäasetuksista</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Palvelin vastasi tilakoodilla %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Latauspalvelin vastasi tilakoodilla %1. Yritä myöhemmin uudelleen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Järjestelmän esteettömyysväylä ei ole käynnissä, joten %app ei tavoita tekstikenttiä.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Tässä työpöytäympäristössä ei ole käynnissä ilmoitusaluetta, joten kuvaketta ei voi näyttää. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Avaa järjestelmäasetukset</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app lukee tekstikenttiä ja kirjoittaa niihin järjestelmän esteettömyystuen kautta, jonka jotkin työpöytäympäristöt jättävät pois päältä. %app käyttää sitä vain kenttään, johon kirjoitat.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Painike kytkee järjestelmän esteettömyystuen päälle. Jos sen sijaan aukeavat järjestelmäasetukset, kytke esteettömyys päälle siellä ja palaa sitten. Tämä sivu päivittyy itsestään.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Yhä pois päältä? Jotkin työpöytäympäristöt käynnistävät esteettömyyspalvelunsa vasta kirjautuessa. Kirjaudu ulos ja takaisin sisään ja yritä sitten uudelleen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln katkelma tältä sivustolta</numerusform>
+            <numerusform>%Ln katkelmaa tältä sivustolta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln katkelma tästä sovelluksesta</numerusform>
+            <numerusform>%Ln katkelmaa tästä sovelluksesta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Tyhjennetäänkö, mitä %app muistaa sivustolta %1?</translation>
     </message>
 </context>
 </TS>

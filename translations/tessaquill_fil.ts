@@ -240,10 +240,6 @@
         <translation>Hindi ngayon</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Buksan ang mga setting ng desktop</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Huwag na akong paalalahanan</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>Walang on-device na language model ang computer na ito</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>I-on ang on-device na model sa mga setting ng desktop</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Hindi available ang on-device na model</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln sipi mula rito</numerusform>
-            <numerusform>%Ln sipi mula rito</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Masyadong mahaba ang sagot ng server, kaya itinigil ito.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Sumagot ang download server ng code %1. Subukang muli mamaya.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>Binabasa at tina-type-an ng %app ang mga text field sa pamamagitan ng accessibility support ng desktop, na naka-off sa ilang desktop. Ginagamit lang ito ng %app para sa field na sinusulatan mo.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Ino-on ng button ang accessibility support ng desktop. Kung bumukas sa halip ang mga setting ng desktop, i-on doon ang accessibility, saka bumalik. Kusang nag-a-update ang page na ito.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Naka-off pa rin? Sa ilang desktop, nagsisimula lang ang accessibility service kapag nag-log in ka. Mag-log out at mag-log in ulit, saka subukang muli.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Pag-pause</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln pagkatapos</numerusform>
             <numerusform>%Ln pagkatapos</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Walang tumatakbong system tray sa desktop na ito, kaya hindi maipakita ang icon. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>Walang D-Bus session bus, kaya hindi maabot ng %app ang mga text field.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Hindi tumatakbo ang accessibility bus ng desktop, kaya hindi maabot ng %app ang mga text field.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>Hindi muling mabuksan ang %app. Magkakabisa ang pinili mo sa susunod na buksan mo ito.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Naka-off</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Burahin ang naalala ng %app sa %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>Hindi mata-type ang %1 sa layout ng keyboard na ito.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Nag-restart ang accessibility bus ng desktop. Umalis sa %app at buksan itong muli para maabot ang mga text field.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Sumagot ang server ng code %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Hindi tumatakbo ang Ollama sa %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Isara</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Nag-restart ang accessibility bus ng system. Umalis sa %app at buksan itong muli para maabot ang mga text field.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>I-on ang on-device na model sa mga setting ng system</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Sumagot ang server ng code %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Sumagot ang download server ng code %1. Subukang muli mamaya.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Hindi tumatakbo ang accessibility bus ng system, kaya hindi maabot ng %app ang mga text field.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Walang tumatakbong system tray sa desktop environment na ito, kaya hindi maipakita ang icon. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Buksan ang mga setting ng system</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>Binabasa at tina-type-an ng %app ang mga text field sa pamamagitan ng accessibility support ng system, na naka-off sa ilang desktop environment. Ginagamit lang ito ng %app para sa field na sinusulatan mo.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Ino-on ng button ang accessibility support ng system. Kung bumukas sa halip ang mga setting ng system, i-on doon ang accessibility, saka bumalik. Kusang nag-a-update ang page na ito.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Naka-off pa rin? Sa ilang desktop environment, nagsisimula lang ang accessibility service kapag nag-log in ka. Mag-log out at mag-log in ulit, saka subukang muli.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln sipi mula sa site na ito</numerusform>
+            <numerusform>%Ln sipi mula sa site na ito</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln sipi mula sa app na ito</numerusform>
+            <numerusform>%Ln sipi mula sa app na ito</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Burahin ang naalala ng %app sa %1?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>Pas maintenant</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Ouvrir les paramètres du bureau</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Ne plus me le rappeler</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>Cet ordinateur ne dispose d&apos;aucun modèle de langage intégré</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Activez le modèle sur l&apos;appareil dans les paramètres du bureau</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Le modèle sur l&apos;appareil n&apos;est pas disponible</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln passage retenu ici</numerusform>
-            <numerusform>%Ln passages retenus ici</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>La réponse du serveur était trop longue&#x202f;; elle a été interrompue.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Le serveur de téléchargement a répondu %1. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app lit les champs de texte et y écrit grâce à l&apos;accessibilité du bureau, que certains bureaux laissent désactivée. %app ne s&apos;en sert que pour le champ où vous écrivez.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Le bouton active l&apos;accessibilité du bureau. Si les réglages du bureau s&apos;ouvrent à la place, activez-y l&apos;accessibilité, puis revenez. Cette page se met à jour d&apos;elle-même.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Toujours désactivée&#x202f;? Certains bureaux ne lancent leur service d&apos;accessibilité qu&apos;à l&apos;ouverture de session. Déconnectez-vous, reconnectez-vous, puis réessayez.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Pause</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln après</numerusform>
             <numerusform>%Ln après</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Aucune zone de notification ne fonctionne sur ce bureau, l&apos;icône ne peut donc pas s&apos;afficher. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>Aucun bus de session D-Bus, %app ne peut donc pas atteindre les champs de texte.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Le bus d&apos;accessibilité du bureau n&apos;est pas lancé, %app ne peut donc pas atteindre les champs de texte.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app n&apos;a pas pu se rouvrir. Votre choix prendra effet au prochain démarrage.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Effacer ce que %app a retenu sur %1 ?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>%1 ne peut pas être saisi avec cette disposition de clavier.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Le bus d&apos;accessibilité du bureau a redémarré. Quittez %app puis rouvrez-le pour atteindre les champs de texte.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Le serveur a répondu %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama ne répond pas à %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Le bus d&apos;accessibilité du système a redémarré. Quittez %app puis rouvrez-le pour atteindre les champs de texte.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Activez le modèle sur l&apos;appareil dans les paramètres du système</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Le serveur a répondu avec le code %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Le serveur de téléchargement a répondu avec le code %1. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Le bus d&apos;accessibilité du système n&apos;est pas lancé, %app ne peut donc pas atteindre les champs de texte.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Aucune zone de notification ne fonctionne dans cet environnement de bureau, l&apos;icône ne peut donc pas s&apos;afficher. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Ouvrir les paramètres du système</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app lit les champs de texte et y écrit grâce à l&apos;accessibilité du système, que certains environnements de bureau laissent désactivée. %app ne s&apos;en sert que pour le champ où vous écrivez.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Le bouton active l&apos;accessibilité du système. Si les paramètres du système s&apos;ouvrent à la place, activez-y l&apos;accessibilité, puis revenez. Cette page se met à jour d&apos;elle-même.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Toujours désactivée ? Certains environnements de bureau ne lancent leur service d&apos;accessibilité qu&apos;à l&apos;ouverture de session. Déconnectez-vous, reconnectez-vous, puis réessayez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln passage de ce site</numerusform>
+            <numerusform>%Ln passages de ce site</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln passage de cette app</numerusform>
+            <numerusform>%Ln passages de cette app</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Effacer ce que %app a retenu sur %1 ?</translation>
     </message>
 </context>
 </TS>

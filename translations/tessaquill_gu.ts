@@ -240,10 +240,6 @@
         <translation>હમણાં નહીં</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>ડેસ્કટૉપના સેટિંગ ખોલો</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>ફરી યાદ ન અપાવો</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>આ કમ્પ્યુટરમાં ઑન-ડિવાઇસ ભાષા મોડેલ નથી</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>ડેસ્કટૉપના સેટિંગમાં ઑન-ડિવાઇસ મોડેલ ચાલુ કરો</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>ઑન-ડિવાઇસ મોડેલ ઉપલબ્ધ નથી</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>અહીંથી %Ln ફકરો</numerusform>
-            <numerusform>અહીંથી %Ln ફકરા</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>સર્વરનો જવાબ ખૂબ લાંબો હતો, તેથી તેને અટકાવ્યો.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>ડાઉનલોડ સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો. પછીથી ફરી પ્રયાસ કરો.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app ડેસ્કટૉપના ઍક્સેસિબિલિટી સપોર્ટ દ્વારા ટેક્સ્ટ ફીલ્ડ વાંચે છે અને તેમાં ટાઇપ કરે છે; કેટલાક ડેસ્કટૉપ તેને બંધ રાખે છે. %app તેનો ઉપયોગ ફક્ત તમે જે ફીલ્ડમાં લખો છો તેના માટે કરે છે.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>આ બટન ડેસ્કટૉપનો ઍક્સેસિબિલિટી સપોર્ટ ચાલુ કરે છે. જો તેના બદલે ડેસ્કટૉપના સેટિંગ ખૂલે, તો ત્યાં ઍક્સેસિબિલિટી ચાલુ કરો, પછી પાછા આવો. આ પેજ આપમેળે અપડેટ થાય છે.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>હજી બંધ છે? કેટલાક ડેસ્કટૉપ ઍક્સેસિબિલિટી સેવા ફક્ત લૉગ ઇન વખતે શરૂ કરે છે. લૉગ આઉટ કરીને ફરી લૉગ ઇન કરો, પછી ફરી પ્રયાસ કરો.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>વિરામ</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>પછી %Ln</numerusform>
             <numerusform>પછી %Ln</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>આ ડેસ્કટૉપ પર કોઈ સિસ્ટમ ટ્રે ચાલતી નથી, તેથી આઇકન દેખાઈ શકતું નથી. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>કોઈ D-Bus સેશન બસ નથી, તેથી %app ટેક્સ્ટ ફીલ્ડ સુધી પહોંચી શકતું નથી.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>ડેસ્કટૉપની ઍક્સેસિબિલિટી બસ ચાલતી નથી, તેથી %app ટેક્સ્ટ ફીલ્ડ સુધી પહોંચી શકતું નથી.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app ફરી ખૂલી શક્યું નહીં. તમારી પસંદગી આગલી વાર તેને શરૂ કરશો ત્યારે લાગુ થશે.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>બંધ</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>%app એ %1 સાઇટ પરથી જે યાદ રાખ્યું છે તે ભૂંસીએ?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>આ કીબોર્ડ લેઆઉટમાં %1 ટાઇપ કરી શકાતું નથી.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>ડેસ્કટૉપની ઍક્સેસિબિલિટી બસ ફરી શરૂ થઈ. ટેક્સ્ટ ફીલ્ડ સુધી પહોંચવા %app માંથી બહાર નીકળો અને તેને ફરી ખોલો.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama %1 પર ચાલતું નથી</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>બંધ કરો</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>સિસ્ટમની ઍક્સેસિબિલિટી બસ ફરી શરૂ થઈ. ટેક્સ્ટ ફીલ્ડ સુધી પહોંચવા %app માંથી બહાર નીકળો અને તેને ફરી ખોલો.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>સિસ્ટમ સેટિંગમાં ઑન-ડિવાઇસ મોડેલ ચાલુ કરો</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>ડાઉનલોડ સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો. પછીથી ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>સિસ્ટમની ઍક્સેસિબિલિટી બસ ચાલતી નથી, તેથી %app ટેક્સ્ટ ફીલ્ડ સુધી પહોંચી શકતું નથી.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>આ ડેસ્કટૉપ એન્વાયરમેન્ટમાં કોઈ સિસ્ટમ ટ્રે ચાલતી નથી, તેથી આઇકન દેખાઈ શકતું નથી. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>સિસ્ટમ સેટિંગ ખોલો</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app સિસ્ટમના ઍક્સેસિબિલિટી સપોર્ટ દ્વારા ટેક્સ્ટ ફીલ્ડ વાંચે છે અને તેમાં ટાઇપ કરે છે; કેટલાક ડેસ્કટૉપ એન્વાયરમેન્ટ તેને બંધ રાખે છે. %app તેનો ઉપયોગ ફક્ત તમે જે ફીલ્ડમાં લખો છો તેના માટે કરે છે.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>આ બટન સિસ્ટમનો ઍક્સેસિબિલિટી સપોર્ટ ચાલુ કરે છે. જો તેના બદલે સિસ્ટમ સેટિંગ ખૂલે, તો ત્યાં ઍક્સેસિબિલિટી ચાલુ કરો, પછી પાછા આવો. આ પેજ આપમેળે અપડેટ થાય છે.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>હજી બંધ છે? કેટલાક ડેસ્કટૉપ એન્વાયરમેન્ટ ઍક્સેસિબિલિટી સેવા ફક્ત લૉગ ઇન વખતે શરૂ કરે છે. લૉગ આઉટ કરીને ફરી લૉગ ઇન કરો, પછી ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>આ સાઇટમાંથી %Ln ફકરો</numerusform>
+            <numerusform>આ સાઇટમાંથી %Ln ફકરા</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>આ ઍપમાંથી %Ln ફકરો</numerusform>
+            <numerusform>આ ઍપમાંથી %Ln ફકરા</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%app એ %1 સાઇટ પરથી જે યાદ રાખ્યું છે તે ભૂંસીએ?</translation>
     </message>
 </context>
 </TS>

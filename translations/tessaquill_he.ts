@@ -240,10 +240,6 @@
         <translation>לא עכשיו</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>פתיחת ההגדרות של שולחן העבודה</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>לא להזכיר לי שוב</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>למחשב הזה אין מודל שפה במכשיר</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>יש להפעיל את המודל במכשיר בהגדרות שולחן העבודה</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>המודל במכשיר לא זמין</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>קטע אחד מכאן</numerusform>
-            <numerusform>%Ln קטעים מכאן</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>התשובה של השרת הייתה ארוכה מדי, ולכן נעצרה.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>שרת ההורדה ענה %1. אפשר לנסות שוב מאוחר יותר.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>האפליקציה %app קוראת שדות טקסט ומקלידה בהם דרך תמיכת הנגישות של שולחן העבודה, שחלק משולחנות העבודה משאירים כבויה. היא משתמשת בה רק בשדה שבו כותבים.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>הכפתור מפעיל את תמיכת הנגישות של שולחן העבודה. אם במקום זה נפתחות הגדרות שולחן העבודה, יש להפעיל שם את הנגישות ולחזור. הדף הזה מתעדכן מעצמו.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>עדיין כבויה? חלק משולחנות העבודה מפעילים את שירות הנגישות רק בכניסה למערכת. יש להתנתק, להתחבר מחדש ולנסות שוב.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>השהיה</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>אחד אחריו</numerusform>
             <numerusform>%Ln אחריו</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>לא פועל מגש מערכת בשולחן העבודה הזה, ולכן אי אפשר להציג את הסמל. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>אין אפיק הפעלה (session bus) של D-Bus, לכן %app לא יכול לגשת לשדות טקסט.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>אפיק הנגישות של שולחן העבודה לא פועל, לכן %app לא יכול לגשת לשדות טקסט.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>לא ניתן היה לפתוח מחדש את %app. הבחירה שלך תיכנס לתוקף בפעם הבאה שיופעל.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>כבוי</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>למחוק את מה ש־%app זכר באתר %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>אי אפשר להקליד את קיצור המקשים %1 בפריסת המקלדת הזו.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>אפיק הנגישות של שולחן העבודה הופעל מחדש. צאו מ־%app ופתחו אותו שוב כדי לגשת לשדות טקסט.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>השרת ענה %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>השרת Ollama לא פועל בכתובת %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>אפיק הנגישות של המערכת הופעל מחדש. צאו מ־%app ופתחו אותו שוב כדי לגשת לשדות טקסט.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>יש להפעיל את המודל במכשיר בהגדרות המערכת</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>השרת החזיר את הקוד %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>שרת ההורדה החזיר את הקוד %1. אפשר לנסות שוב מאוחר יותר.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>אפיק הנגישות של המערכת לא פועל, לכן %app לא יכול לגשת לשדות טקסט.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>לא פועל מגש מערכת בסביבת שולחן העבודה הזו, ולכן אי אפשר להציג את הסמל. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>פתיחת הגדרות המערכת</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>האפליקציה %app קוראת שדות טקסט ומקלידה בהם דרך תמיכת הנגישות של המערכת, שחלק מסביבות שולחן העבודה משאירות כבויה. היא משתמשת בה רק בשדה שבו כותבים.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>הכפתור מפעיל את תמיכת הנגישות של המערכת. אם במקום זה נפתחות הגדרות המערכת, יש להפעיל שם את הנגישות ולחזור. הדף הזה מתעדכן מעצמו.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>עדיין כבויה? חלק מסביבות שולחן העבודה מפעילות את שירות הנגישות רק בכניסה למערכת. יש להתנתק, להתחבר מחדש ולנסות שוב.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>קטע אחד מהאתר הזה</numerusform>
+            <numerusform>%Ln קטעים מהאתר הזה</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>קטע אחד מהאפליקציה הזו</numerusform>
+            <numerusform>%Ln קטעים מהאפליקציה הזו</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>למחוק את מה ש־%app זכר באתר %1?</translation>
     </message>
 </context>
 </TS>

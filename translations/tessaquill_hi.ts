@@ -240,10 +240,6 @@
         <translation>अभी नहीं</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>डेस्कटॉप की सेटिंग खोलें</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>दोबारा याद न दिलाएँ</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>इस कंप्यूटर पर डिवाइस पर चलने वाला कोई भाषा मॉडल नहीं है</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>डेस्कटॉप की सेटिंग में डिवाइस वाला मॉडल चालू करें</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>डिवाइस वाला मॉडल उपलब्ध नहीं है</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>यहाँ से %Ln अंश</numerusform>
-            <numerusform>यहाँ से %Ln अंश</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>सर्वर का जवाब बहुत लंबा था, इसलिए उसे रोक दिया गया।</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>डाउनलोड सर्वर ने %1 जवाब दिया। बाद में फिर से कोशिश करें।</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app डेस्कटॉप की सुलभता सुविधा के ज़रिए टेक्स्ट फ़ील्ड पढ़ता है और उनमें टाइप करता है; कुछ डेस्कटॉप इसे बंद रखते हैं। %app इसे सिर्फ़ उसी फ़ील्ड के लिए इस्तेमाल करता है जिसमें आप लिख रहे हैं।</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>यह बटन डेस्कटॉप की सुलभता सुविधा चालू करता है। अगर इसके बजाय डेस्कटॉप की सेटिंग खुले, तो वहाँ सुलभता चालू करें, फिर वापस आएँ। यह पेज अपने-आप अपडेट होता है।</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>अब भी बंद है? कुछ डेस्कटॉप सुलभता सेवा सिर्फ़ लॉग इन के समय शुरू करते हैं। लॉग आउट करके फिर से लॉग इन करें, फिर दोबारा कोशिश करें।</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>विराम</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>इसके बाद %Ln</numerusform>
             <numerusform>इसके बाद %Ln</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>इस डेस्कटॉप पर कोई सिस्टम ट्रे नहीं चल रही है, इसलिए आइकन नहीं दिख सकता। %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>कोई D-Bus सेशन बस नहीं है, इसलिए %app टेक्स्ट फ़ील्ड तक नहीं पहुँच सकता।</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>डेस्कटॉप की सुलभता बस नहीं चल रही, इसलिए %app टेक्स्ट फ़ील्ड तक नहीं पहुँच सकता।</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app दोबारा नहीं खुल सका। आपकी पसंद अगली बार इसे शुरू करने पर लागू होगी।</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>बंद</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>%app ने %1 साइट पर जो याद रखा है, उसे मिटाएँ?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>इस कीबोर्ड लेआउट में %1 टाइप नहीं किया जा सकता।</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>डेस्कटॉप की सुलभता बस फिर से शुरू हुई। टेक्स्ट फ़ील्ड तक पहुँचने के लिए %app से बाहर निकलें और उसे फिर से खोलें।</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>सर्वर ने %1 जवाब दिया। %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama %1 पर नहीं चल रहा है</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>सिस्टम की सुलभता बस फिर से शुरू हुई। टेक्स्ट फ़ील्ड तक पहुँचने के लिए %app से बाहर निकलें और उसे फिर से खोलें।</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>सिस्टम सेटिंग में डिवाइस वाला मॉडल चालू करें</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>सर्वर ने कोड %1 के साथ जवाब दिया। %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>डाउनलोड सर्वर ने कोड %1 के साथ जवाब दिया। बाद में फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>सिस्टम की सुलभता बस नहीं चल रही, इसलिए %app टेक्स्ट फ़ील्ड तक नहीं पहुँच सकता।</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>इस डेस्कटॉप एनवायरनमेंट में कोई सिस्टम ट्रे नहीं चल रही है, इसलिए आइकन नहीं दिख सकता। %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>सिस्टम सेटिंग खोलें</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app सिस्टम की सुलभता सुविधा के ज़रिए टेक्स्ट फ़ील्ड पढ़ता है और उनमें टाइप करता है; कुछ डेस्कटॉप एनवायरनमेंट इसे बंद रखते हैं। %app इसे सिर्फ़ उसी फ़ील्ड के लिए इस्तेमाल करता है जिसमें आप लिख रहे हैं।</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>यह बटन सिस्टम की सुलभता सुविधा चालू करता है। अगर इसके बजाय सिस्टम सेटिंग खुले, तो वहाँ सुलभता चालू करें, फिर वापस आएँ। यह पेज अपने-आप अपडेट होता है।</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>अब भी बंद है? कुछ डेस्कटॉप एनवायरनमेंट सुलभता सेवा सिर्फ़ लॉग इन के समय शुरू करते हैं। लॉग आउट करके फिर से लॉग इन करें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>इस साइट से %Ln अंश</numerusform>
+            <numerusform>इस साइट से %Ln अंश</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>इस ऐप से %Ln अंश</numerusform>
+            <numerusform>इस ऐप से %Ln अंश</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%app ने %1 साइट पर जो याद रखा है, उसे मिटाएँ?</translation>
     </message>
 </context>
 </TS>

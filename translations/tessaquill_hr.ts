@@ -240,10 +240,6 @@
         <translation>Ne sada</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Otvori postavke radne površine</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Ne podsjećaj me više</translation>
     </message>
@@ -1865,10 +1861,6 @@
         <translation>Ovo računalo nema ugrađeni jezični model</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Uključite ugrađeni model u postavkama radne površine</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Ugrađeni model nije dostupan</translation>
     </message>
@@ -2065,15 +2057,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln odlomak odavde</numerusform>
-            <numerusform>%Ln odlomka odavde</numerusform>
-            <numerusform>%Ln odlomaka odavde</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2219,11 +2202,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Odgovor poslužitelja bio je predug pa je prekinut.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Poslužitelj za preuzimanje odgovorio je kodom %1. Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2439,18 +2417,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app čita tekstna polja i tipka u njih putem podrške za pristupačnost radne površine, koju neke radne površine ostavljaju isključenom. %app je koristi samo za polje u koje pišete.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Gumb uključuje podršku za pristupačnost radne površine. Ako se umjesto toga otvore postavke radne površine, ondje uključite pristupačnost, a zatim se vratite. Ova se stranica sama osvježava.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Još uvijek isključeno? Neke radne površine pokreću uslugu pristupačnosti tek pri prijavi. Odjavite se i ponovno prijavite, a zatim pokušajte ponovno.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Pauza</translation>
@@ -2514,10 +2480,6 @@
             <numerusform>%Ln iza</numerusform>
             <numerusform>%Ln iza</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Na ovoj radnoj površini ne radi područje obavijesti pa se ikona ne može prikazati. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2704,10 +2666,6 @@
         <translation>Nema sesijske sabirnice D-Bus pa %app ne može pristupiti tekstnim poljima.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Sabirnica pristupačnosti radne površine nije pokrenuta pa %app ne može pristupiti tekstnim poljima.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app se nije mogao ponovno otvoriti. Vaš izbor vrijedi od sljedećeg pokretanja.</translation>
     </message>
@@ -2725,11 +2683,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Isključeno</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Izbrisati sve što je %app zapamtio na web-mjestu %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2813,15 +2766,6 @@
         <translation>%1 nije moguće upisati ovim rasporedom tipkovnice.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Sabirnica pristupačnosti radne površine ponovno je pokrenuta. Zatvorite %app i ponovno ga otvorite kako bi pristupio tekstnim poljima.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Poslužitelj je odgovorio kodom %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama ne radi na adresi %1</translation>
@@ -2838,6 +2782,71 @@
     <message>
         <source>Close</source>
         <translation>Zatvori</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Sustavska sabirnica pristupačnosti ponovno je pokrenuta. Zatvorite %app i ponovno ga otvorite kako bi pristupio tekstnim poljima.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Uključite ugrađeni model u postavkama sustava</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Poslužitelj je odgovorio kodom %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Poslužitelj za preuzimanje odgovorio je kodom %1. Pokušajte ponovno kasnije.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Sustavska sabirnica pristupačnosti nije pokrenuta pa %app ne može pristupiti tekstnim poljima.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>U ovom radnom okruženju ne radi područje obavijesti pa se ikona ne može prikazati. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Otvori postavke sustava</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app čita tekstna polja i tipka u njih putem sustavske podrške za pristupačnost, koju neka radna okruženja ostavljaju isključenom. %app je koristi samo za polje u koje pišete.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Gumb uključuje sustavsku podršku za pristupačnost. Ako se umjesto toga otvore postavke sustava, ondje uključite pristupačnost, a zatim se vratite. Ova se stranica sama osvježava.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Još uvijek isključeno? Neka radna okruženja pokreću uslugu pristupačnosti tek pri prijavi. Odjavite se i ponovno prijavite, a zatim pokušajte ponovno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln odlomak s ovog web-mjesta</numerusform>
+            <numerusform>%Ln odlomka s ovog web-mjesta</numerusform>
+            <numerusform>%Ln odlomaka s ovog web-mjesta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln odlomak iz ove aplikacije</numerusform>
+            <numerusform>%Ln odlomka iz ove aplikacije</numerusform>
+            <numerusform>%Ln odlomaka iz ove aplikacije</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Izbrisati sve što je %app zapamtio na web-mjestu %1?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>Most nem</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Az asztal beállításainak megnyitása</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Ne emlékeztessen újra</translation>
     </message>
@@ -257,7 +253,7 @@
     </message>
     <message>
         <source>Quit %app</source>
-        <translation>A %app bezárása</translation>
+        <translation>Kilépés: %app</translation>
     </message>
     <message>
         <source>Needs Accessibility access</source>
@@ -433,7 +429,7 @@
     </message>
     <message>
         <source>%app reads your text when you pause and forgets it after one suggestion, unless you turn on writing memory.</source>
-        <translation>A %app akkor olvassa a szövegét, amikor megáll, és egy javaslat után elfelejti, hacsak be nem kapcsolja az írásmemóriát.</translation>
+        <translation>A %app akkor olvassa a szövegét, amikor szünetet tart a gépelésben, és egy javaslat után elfelejti, hacsak be nem kapcsolja az írásmemóriát.</translation>
     </message>
     <message>
         <source>%app skips password fields and anything else the system marks as secure.</source>
@@ -601,7 +597,7 @@
     </message>
     <message>
         <source>Remember my writing here</source>
-        <translation>Írásmódom megjegyzése itt</translation>
+        <translation>Az írásom megjegyzése itt</translation>
     </message>
     <message>
         <source>Writing memory is off in Your Voice.</source>
@@ -881,7 +877,7 @@
     <message numerus="yes">
         <source>%1 didn&apos;t quit. They may be showing a dialog. Force Quit closes them right away.</source>
         <translation>
-            <numerusform>Nem lépett ki: %1. Lehet, hogy párbeszédablakot mutat. A „Kényszerített kilépés” azonnal bezárja.</numerusform>
+            <numerusform>Nem lépett ki: %1. Lehet, hogy egy párbeszédablak vár válaszra. A „Kényszerített kilépés” azonnal bezárja.</numerusform>
         </translation>
     </message>
     <message>
@@ -984,7 +980,7 @@
     </message>
     <message>
         <source>How long you pause before %app starts.</source>
-        <translation>Mennyi ideig kell megállnia, mielőtt a %app munkába áll.</translation>
+        <translation>Mennyi szünetet kell tartania a gépelésben, mielőtt a %app munkába áll.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1340,7 +1336,7 @@
     </message>
     <message>
         <source>Remember how I write</source>
-        <translation>Írásmódom megjegyzése</translation>
+        <translation>Az írásom megjegyzése</translation>
     </message>
     <message>
         <source>Also remember fields where I accept nothing</source>
@@ -1632,11 +1628,11 @@
     </message>
     <message>
         <source>Reset Statistics…</source>
-        <translation>Statisztika visszaállítása…</translation>
+        <translation>Statisztika nullázása…</translation>
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>Visszaállítja az összes statisztikát?</translation>
+        <translation>Nullázza az összes statisztikát?</translation>
     </message>
     <message>
         <source>This clears words saved, acceptance and timing history.</source>
@@ -1843,10 +1839,6 @@
         <translation>Ezen a számítógépen nincs beépített nyelvi modell</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Kapcsolja be a beépített modellt az asztal beállításaiban</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>A beépített modell nem érhető el</translation>
     </message>
@@ -1860,7 +1852,7 @@
     </message>
     <message>
         <source>%1 shares no text. Quit it and start it with %2 to get suggestions in it.</source>
-        <translation>Ez nem oszt meg szöveget: %1. Lépjen ki belőle, és indítsa el ezzel: %2, hogy javaslatokat kapjon benne.</translation>
+        <translation>Ez nem oszt meg szöveget: %1. Lépjen ki belőle, és indítsa újra ezzel a kapcsolóval: %2. Így javaslatokat kap benne.</translation>
     </message>
     <message>
         <source>On-device model</source>
@@ -2037,13 +2029,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln szövegrészlet innen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2171,11 +2156,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>A szerver válasza túl hosszú volt, ezért a fogadása megszakadt.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>A letöltési szerver %1 kóddal válaszolt. Próbálja újra később.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2383,18 +2363,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>A %app az asztali környezet akadálymentesítési támogatásán keresztül olvassa a szövegmezőket és gépel beléjük; egyes asztali környezetekben ez ki van kapcsolva. A %app csak abban a mezőben használja, amelybe éppen ír.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>A gomb bekapcsolja az asztali környezet akadálymentesítési támogatását. Ha helyette az asztali környezet beállításai nyílnak meg, ott kapcsolja be az akadálymentesítést, majd térjen vissza. Ez az oldal magától frissül.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Még mindig ki van kapcsolva? Egyes asztali környezetek csak bejelentkezéskor indítják el az akadálymentesítési szolgáltatást. Jelentkezzen ki, majd be, és próbálja újra.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Szüneteltetés</translation>
@@ -2454,10 +2422,6 @@
         <translation>
             <numerusform>utána %Ln</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Ezen az asztalon nem fut rendszertálca, ezért az ikon nem jelenhet meg. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2629,15 +2593,11 @@
     </message>
     <message>
         <source>There is no D-Bus session bus, so %app cannot reach text fields.</source>
-        <translation>Nincs D-Bus munkamenetbusz, ezért ez nem éri el a szövegmezőket: %app.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Az asztali környezet akadálymentesítési busza nem fut, ezért ez nem éri el a szövegmezőket: %app.</translation>
+        <translation>Nincs D-Bus munkamenetbusz, ezért a %app nem éri el a szövegmezőket.</translation>
     </message>
     <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
-        <translation>A(z) %app nem tudott újra megnyílni. A választása a következő indításkor lép életbe.</translation>
+        <translation>A %app nem tudott újra megnyílni. A választása a következő indításkor lép életbe.</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2655,21 +2615,16 @@
         <translation>Ki</translation>
     </message>
     <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Törli, amit a %app ezen a webhelyen megjegyzett: %1?</translation>
-    </message>
-    <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
         <translation>Az erről a webhelyről származó szövegrészletek mindenhol befolyásolhatják a javaslatokat.</translation>
     </message>
     <message>
         <source>Click into a text field in another app, then come back. The last field %app saw stays here.</source>
-        <translation>Kattintson egy másik alkalmazás szövegmezőjébe, majd térjen vissza. Az utolsó mező, amelyet a(z) %app látott, itt marad.</translation>
+        <translation>Kattintson egy másik alkalmazás szövegmezőjébe, majd térjen vissza. Az utolsó mező, amelyet a %app látott, itt marad.</translation>
     </message>
     <message>
         <source>%app closes and opens again in a second. Your settings stay as they are.</source>
-        <translation>A(z) %app bezárul, és egy pillanat múlva újra megnyílik. A beállítások nem változnak.</translation>
+        <translation>A %app bezárul, és egy pillanat múlva újra megnyílik. A beállítások nem változnak.</translation>
     </message>
     <message>
         <source>On</source>
@@ -2724,20 +2679,11 @@
     <message>
         <source>Reset</source>
         <comment>button that clears the statistics</comment>
-        <translation>Visszaállítás</translation>
+        <translation>Nullázás</translation>
     </message>
     <message>
         <source>%1 cannot be typed in this layout.</source>
         <translation>Ez a billentyűparancs ezzel a billentyűzetkiosztással nem üthető le: %1.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Az asztali környezet akadálymentesítési busza újraindult. A szövegmezők eléréséhez lépjen ki a %app programból, és nyissa meg újra.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>A szerver %1 kóddal válaszolt. %2</translation>
     </message>
     <message>
         <source>Ollama isn&apos;t running at %1</source>
@@ -2756,6 +2702,67 @@
     <message>
         <source>Close</source>
         <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>A rendszer akadálymentesítési busza újraindult. A szövegmezők eléréséhez lépjen ki a %app programból, és nyissa meg újra.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Kapcsolja be a beépített modellt a rendszerbeállításokban</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>A szerver %1 kóddal válaszolt. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>A letöltési szerver %1 kóddal válaszolt. Próbálja újra később.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>A rendszer akadálymentesítési busza nem fut, ezért a %app nem éri el a szövegmezőket.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Ebben az asztali környezetben nem fut rendszertálca, ezért az ikon nem jelenhet meg. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>A rendszerbeállítások megnyitása</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>A %app a rendszer akadálymentesítési támogatásán keresztül olvassa a szövegmezőket és gépel beléjük; egyes asztali környezetekben ez ki van kapcsolva. A %app csak abban a mezőben használja, amelybe éppen ír.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>A gomb bekapcsolja a rendszer akadálymentesítési támogatását. Ha helyette a rendszerbeállítások nyílnak meg, ott kapcsolja be az akadálymentesítést, majd térjen vissza. Ez az oldal magától frissül.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Még mindig ki van kapcsolva? Egyes asztali környezetek csak bejelentkezéskor indítják el az akadálymentesítési szolgáltatást. Jelentkezzen ki, majd be, és próbálja újra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln szövegrészlet erről a webhelyről</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln szövegrészlet ebből az alkalmazásból</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Törli, amit a %app ezen a webhelyen megjegyzett: %1?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>Jangan sekarang</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Buka pengaturan desktop</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Jangan ingatkan lagi</translation>
     </message>
@@ -1843,10 +1839,6 @@
         <translation>Komputer ini tidak punya model bahasa di perangkat</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Aktifkan model perangkat di pengaturan desktop</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Model perangkat tidak tersedia</translation>
     </message>
@@ -2037,13 +2029,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln cuplikan dari sini</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2171,11 +2156,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Balasan server terlalu panjang, jadi dihentikan.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Server unduhan menjawab dengan kode %1. Coba lagi nanti.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2383,18 +2363,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app membaca dan mengetik ke kolom teks melalui dukungan aksesibilitas desktop, yang dibiarkan nonaktif di sebagian desktop. %app hanya memakainya untuk kolom tempat Anda menulis.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Tombol ini mengaktifkan dukungan aksesibilitas desktop. Jika yang terbuka justru pengaturan desktop, aktifkan aksesibilitas di sana, lalu kembali. Halaman ini akan diperbarui dengan sendirinya.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Masih nonaktif? Sebagian desktop baru memulai layanan aksesibilitasnya saat Anda masuk. Keluar lalu masuk lagi, kemudian coba lagi.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Jeda</translation>
@@ -2454,10 +2422,6 @@
         <translation>
             <numerusform>%Ln sesudahnya</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Tidak ada baki sistem yang berjalan di desktop ini, jadi ikon tidak bisa tampil. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2632,10 +2596,6 @@
         <translation>Tidak ada bus sesi D-Bus, jadi %app tidak dapat menjangkau kolom teks.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Bus aksesibilitas desktop tidak berjalan, jadi %app tidak dapat menjangkau kolom teks.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app tidak dapat dibuka lagi. Pilihan Anda berlaku saat Anda memulainya lagi.</translation>
     </message>
@@ -2653,11 +2613,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Nonaktif</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Hapus yang diingat %app di situs %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2731,15 +2686,6 @@
         <translation>%1 tidak bisa diketik dengan tata letak keyboard ini.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Bus aksesibilitas desktop dimulai ulang. Keluar dari %app lalu buka lagi untuk menjangkau kolom teks.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Server menjawab dengan kode %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama tidak berjalan di %1</translation>
@@ -2756,6 +2702,67 @@
     <message>
         <source>Close</source>
         <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Bus aksesibilitas sistem dimulai ulang. Keluar dari %app lalu buka lagi untuk menjangkau kolom teks.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Aktifkan model perangkat di pengaturan sistem</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Server menjawab dengan kode %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Server unduhan menjawab dengan kode %1. Coba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Bus aksesibilitas sistem tidak berjalan, jadi %app tidak dapat menjangkau kolom teks.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Tidak ada baki sistem yang berjalan di lingkungan desktop ini, jadi ikon tidak bisa tampil. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Buka pengaturan sistem</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app membaca dan mengetik ke kolom teks melalui dukungan aksesibilitas sistem, yang dibiarkan nonaktif di sebagian lingkungan desktop. %app hanya memakainya untuk kolom tempat Anda menulis.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Tombol ini mengaktifkan dukungan aksesibilitas sistem. Jika yang terbuka justru pengaturan sistem, aktifkan aksesibilitas di sana, lalu kembali. Halaman ini akan diperbarui dengan sendirinya.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Masih nonaktif? Sebagian lingkungan desktop baru memulai layanan aksesibilitasnya saat Anda masuk. Keluar lalu masuk lagi, kemudian coba lagi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln cuplikan dari situs ini</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln cuplikan dari aplikasi ini</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Hapus yang diingat %app di situs %1?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>Non ora</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Apri le impostazioni del desktop</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Non ricordarmelo più</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>Questo computer non ha un modello linguistico sul dispositivo</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Attiva il modello sul dispositivo nelle impostazioni del desktop</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Il modello sul dispositivo non è disponibile</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln brano ricordato qui</numerusform>
-            <numerusform>%Ln brani ricordati qui</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>La risposta del server era troppo lunga ed è stata interrotta.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Il server di download ha risposto con il codice %1. Riprova più tardi.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app legge i campi di testo e vi scrive tramite il supporto all&apos;accessibilità del desktop, che alcuni desktop lasciano disattivato. %app lo usa solo per il campo in cui stai scrivendo.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Il pulsante attiva il supporto all&apos;accessibilità del desktop. Se invece si aprono le impostazioni del desktop, attiva lì l&apos;accessibilità e poi torna qui. Questa pagina si aggiorna da sola.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Ancora disattivata? Alcuni desktop avviano il servizio di accessibilità solo all&apos;accesso. Esci, accedi di nuovo e riprova.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Pausa</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln dopo</numerusform>
             <numerusform>%Ln dopo</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Su questo desktop non è attiva alcuna area di notifica, quindi l&apos;icona non può apparire. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>Non c&apos;è un bus di sessione D-Bus, quindi %app non può raggiungere i campi di testo.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Il bus di accessibilità del desktop non è attivo, quindi %app non può raggiungere i campi di testo.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app non è riuscito a riaprirsi. La tua scelta avrà effetto al prossimo avvio.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Disattivato</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Cancellare ciò che %app ha memorizzato su %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>%1 non si può digitare con questo layout di tastiera.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Il bus di accessibilità del desktop è stato riavviato. Esci da %app e riaprilo per raggiungere i campi di testo.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Il server ha risposto con il codice %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama non è in esecuzione su %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Il bus di accessibilità del sistema è stato riavviato. Esci da %app e riaprilo per raggiungere i campi di testo.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Attiva il modello sul dispositivo nelle impostazioni di sistema</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Il server ha risposto con il codice %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Il server di download ha risposto con il codice %1. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Il bus di accessibilità del sistema non è attivo, quindi %app non può raggiungere i campi di testo.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>In questo ambiente desktop non è attiva alcuna area di notifica, quindi l&apos;icona non può apparire. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Apri le impostazioni di sistema</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app legge i campi di testo e vi scrive tramite il supporto all&apos;accessibilità del sistema, che alcuni ambienti desktop lasciano disattivato. %app lo usa solo per il campo in cui stai scrivendo.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Il pulsante attiva il supporto all&apos;accessibilità del sistema. Se invece si aprono le impostazioni di sistema, attiva lì l&apos;accessibilità e poi torna qui. Questa pagina si aggiorna da sola.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Ancora disattivata? Alcuni ambienti desktop avviano il servizio di accessibilità solo all&apos;accesso. Esci, accedi di nuovo e riprova.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln brano da questo sito</numerusform>
+            <numerusform>%Ln brani da questo sito</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln brano da questa app</numerusform>
+            <numerusform>%Ln brani da questa app</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Cancellare ciò che %app ha memorizzato su %1?</translation>
     </message>
 </context>
 </TS>

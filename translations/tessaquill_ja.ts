@@ -240,10 +240,6 @@
         <translation>今はしない</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>デスクトップの設定を開く</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>今後は表示しない</translation>
     </message>
@@ -1843,10 +1839,6 @@
         <translation>このコンピューターにはオンデバイスの言語モデルがありません</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>デスクトップの設定でオンデバイスモデルをオンにしてください</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>オンデバイスモデルは使用できません</translation>
     </message>
@@ -2037,13 +2029,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>ここからの文例：%Ln件</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2171,11 +2156,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>サーバーの応答が長すぎたため、停止しました。</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>ダウンロードサーバーが%1を返しました。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2383,18 +2363,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%appはデスクトップのアクセシビリティ機能を通じて、入力欄の内容を読み取り、文字を入力します。この機能がオフになっているデスクトップもあります。%appがこの機能を使うのは、いま書いている入力欄に対してだけです。</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>このボタンでデスクトップのアクセシビリティ機能がオンになります。代わりにデスクトップの設定が開いた場合は、そこでアクセシビリティをオンにしてから戻ってください。このページは自動で更新されます。</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>まだオフのままですか？&#x3000;デスクトップによっては、ログイン時にしかアクセシビリティサービスを起動しません。ログアウトしてからログインし直し、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>一時停止</translation>
@@ -2454,10 +2422,6 @@
         <translation>
             <numerusform>後に%Ln文字</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>このデスクトップではシステムトレイが動いていないため、アイコンを表示できません。%1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2632,10 +2596,6 @@
         <translation>D-Busセッションバスがないため、%appは入力欄にアクセスできません。</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>デスクトップのアクセシビリティバスが動作していないため、%appは入力欄にアクセスできません。</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%appを再び開けませんでした。選択は次回の起動時に反映されます。</translation>
     </message>
@@ -2653,11 +2613,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>オフ</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>%appが%1で記憶した内容を消去しますか？</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2731,15 +2686,6 @@
         <translation>%1はこのキーボード配列では入力できません。</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>デスクトップのアクセシビリティバスが再起動しました。入力欄にアクセスするには、%appを終了してもう一度開いてください。</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>サーバーが%1を返しました。%2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollamaが起動していません（接続先：%1）</translation>
@@ -2756,6 +2702,67 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>システムのアクセシビリティバスが再起動しました。入力欄にアクセスするには、%appを終了してもう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>システム設定でオンデバイスモデルをオンにしてください</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>サーバーがステータスコード%1を返しました。%2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>ダウンロードサーバーがステータスコード%1を返しました。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>システムのアクセシビリティバスが動作していないため、%appは入力欄にアクセスできません。</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>このデスクトップ環境ではシステムトレイが動いていないため、アイコンを表示できません。%1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>システム設定を開く</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%appはシステムのアクセシビリティ機能を通じて、入力欄の内容を読み取り、文字を入力します。この機能がオフになっているデスクトップ環境もあります。%appがこの機能を使うのは、いま書いている入力欄に対してだけです。</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>このボタンでシステムのアクセシビリティ機能がオンになります。代わりにシステム設定が開いた場合は、そこでアクセシビリティをオンにしてから戻ってください。このページは自動で更新されます。</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>まだオフのままですか？&#x3000;デスクトップ環境によっては、ログイン時にしかアクセシビリティサービスを起動しません。ログアウトしてからログインし直し、もう一度お試しください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>このサイトからの文例：%Ln件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>このアプリからの文例：%Ln件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%appが%1で記憶した内容を消去しますか？</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>ಈಗ ಬೇಡ</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>ಡೆಸ್ಕ್‌ಟಾಪ್ ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ತೆರೆಯಿರಿ</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>ಮತ್ತೆ ನೆನಪಿಸಬೇಡಿ</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>ಈ ಕಂಪ್ಯೂಟರ್‌ನಲ್ಲಿ ಸಾಧನದಲ್ಲಿನ ಭಾಷಾ ಮಾಡೆಲ್ ಇಲ್ಲ</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>ಡೆಸ್ಕ್‌ಟಾಪ್ ಸೆಟ್ಟಿಂಗ್‌ಗಳಲ್ಲಿ ಸಾಧನದಲ್ಲಿನ ಮಾಡೆಲ್ ಅನ್ನು ಆನ್ ಮಾಡಿ</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>ಸಾಧನದಲ್ಲಿನ ಮಾಡೆಲ್ ಲಭ್ಯವಿಲ್ಲ</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>ಇಲ್ಲಿಂದ %Ln ಪಠ್ಯಭಾಗ</numerusform>
-            <numerusform>ಇಲ್ಲಿಂದ %Ln ಪಠ್ಯಭಾಗಗಳು</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>ಸರ್ವರ್‌ನ ಉತ್ತರ ತುಂಬಾ ಉದ್ದವಾಗಿತ್ತು, ಆದ್ದರಿಂದ ನಿಲ್ಲಿಸಲಾಯಿತು.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>ಡೌನ್‌ಲೋಡ್ ಸರ್ವರ್ %1 ಎಂದು ಉತ್ತರಿಸಿತು. ನಂತರ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app ಡೆಸ್ಕ್‌ಟಾಪ್‌ನ ಪ್ರವೇಶಿಸುವಿಕೆ ಬೆಂಬಲದ ಮೂಲಕ ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ಓದುತ್ತದೆ ಮತ್ತು ಅವುಗಳಲ್ಲಿ ಟೈಪ್ ಮಾಡುತ್ತದೆ; ಕೆಲವು ಡೆಸ್ಕ್‌ಟಾಪ್‌ಗಳು ಇದನ್ನು ಆಫ್ ಆಗಿಯೇ ಇಡುತ್ತವೆ. ನೀವು ಬರೆಯುತ್ತಿರುವ ಫೀಲ್ಡ್‌ಗೆ ಮಾತ್ರ %app ಇದನ್ನು ಬಳಸುತ್ತದೆ.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>ಈ ಬಟನ್ ಡೆಸ್ಕ್‌ಟಾಪ್‌ನ ಪ್ರವೇಶಿಸುವಿಕೆ ಬೆಂಬಲವನ್ನು ಆನ್ ಮಾಡುತ್ತದೆ. ಅದರ ಬದಲು ಡೆಸ್ಕ್‌ಟಾಪ್‌ನ ಸೆಟ್ಟಿಂಗ್‌ಗಳು ತೆರೆದರೆ, ಅಲ್ಲಿ ಪ್ರವೇಶಿಸುವಿಕೆಯನ್ನು ಆನ್ ಮಾಡಿ, ನಂತರ ಹಿಂತಿರುಗಿ. ಈ ಪುಟ ತಾನಾಗಿಯೇ ನವೀಕರಣಗೊಳ್ಳುತ್ತದೆ.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>ಇನ್ನೂ ಆಫ್ ಆಗಿದೆಯೇ? ಕೆಲವು ಡೆಸ್ಕ್‌ಟಾಪ್‌ಗಳು ಲಾಗ್ ಇನ್ ಮಾಡುವಾಗ ಮಾತ್ರ ಪ್ರವೇಶಿಸುವಿಕೆ ಸೇವೆಯನ್ನು ಪ್ರಾರಂಭಿಸುತ್ತವೆ. ಲಾಗ್ ಔಟ್ ಮಾಡಿ ಮತ್ತೆ ಲಾಗ್ ಇನ್ ಮಾಡಿ, ನಂತರ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>ವಿರಾಮ</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>ನಂತರ %Ln</numerusform>
             <numerusform>ನಂತರ %Ln</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>ಈ ಡೆಸ್ಕ್‌ಟಾಪ್‌ನಲ್ಲಿ ಯಾವುದೇ ಸಿಸ್ಟಂ ಟ್ರೇ ಚಾಲನೆಯಲ್ಲಿಲ್ಲ, ಆದ್ದರಿಂದ ಐಕಾನ್ ತೋರಿಸಲು ಸಾಧ್ಯವಿಲ್ಲ. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>D-Bus ಸೆಷನ್ ಬಸ್ ಇಲ್ಲ, ಆದ್ದರಿಂದ %app ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>ಡೆಸ್ಕ್‌ಟಾಪ್‌ನ ಪ್ರವೇಶಿಸುವಿಕೆ ಬಸ್ ರನ್ ಆಗುತ್ತಿಲ್ಲ, ಆದ್ದರಿಂದ %app ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app ಮತ್ತೆ ತೆರೆಯಲಾಗಲಿಲ್ಲ. ಮುಂದಿನ ಬಾರಿ ಪ್ರಾರಂಭಿಸಿದಾಗ ನಿಮ್ಮ ಆಯ್ಕೆ ಜಾರಿಗೆ ಬರುತ್ತದೆ.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>ಆಫ್</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>%1 ಸೈಟ್‌ನಲ್ಲಿ %app ನೆನಪಿಟ್ಟುಕೊಂಡಿದ್ದನ್ನು ಅಳಿಸಬೇಕೆ?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>ಈ ಕೀಬೋರ್ಡ್ ವಿನ್ಯಾಸದಲ್ಲಿ %1 ಅನ್ನು ಟೈಪ್ ಮಾಡಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>ಡೆಸ್ಕ್‌ಟಾಪ್‌ನ ಪ್ರವೇಶಿಸುವಿಕೆ ಬಸ್ ಮರುಪ್ರಾರಂಭವಾಯಿತು. ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು %app ನಿಂದ ನಿರ್ಗಮಿಸಿ ಮತ್ತು ಅದನ್ನು ಮತ್ತೆ ತೆರೆಯಿರಿ.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>ಸರ್ವರ್ %1 ಎಂದು ಉತ್ತರಿಸಿತು. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama ರನ್ ಆಗುತ್ತಿಲ್ಲ, ವಿಳಾಸ: %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>ಮುಚ್ಚಿ</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>ಸಿಸ್ಟಂನ ಪ್ರವೇಶಿಸುವಿಕೆ ಬಸ್ ಮರುಪ್ರಾರಂಭವಾಯಿತು. ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು %app ನಿಂದ ನಿರ್ಗಮಿಸಿ ಮತ್ತು ಅದನ್ನು ಮತ್ತೆ ತೆರೆಯಿರಿ.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>ಸಿಸ್ಟಂ ಸೆಟ್ಟಿಂಗ್‌ಗಳಲ್ಲಿ ಸಾಧನದಲ್ಲಿನ ಮಾಡೆಲ್ ಅನ್ನು ಆನ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>ಸರ್ವರ್ %1 ಸ್ಥಿತಿ ಕೋಡ್‌ನೊಂದಿಗೆ ಉತ್ತರಿಸಿತು. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>ಡೌನ್‌ಲೋಡ್ ಸರ್ವರ್ %1 ಸ್ಥಿತಿ ಕೋಡ್‌ನೊಂದಿಗೆ ಉತ್ತರಿಸಿತು. ನಂತರ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ಸಿಸ್ಟಂನ ಪ್ರವೇಶಿಸುವಿಕೆ ಬಸ್ ರನ್ ಆಗುತ್ತಿಲ್ಲ, ಆದ್ದರಿಂದ %app ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ತಲುಪಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>ಈ ಡೆಸ್ಕ್‌ಟಾಪ್ ಪರಿಸರದಲ್ಲಿ ಯಾವುದೇ ಸಿಸ್ಟಂ ಟ್ರೇ ಚಾಲನೆಯಲ್ಲಿಲ್ಲ, ಆದ್ದರಿಂದ ಐಕಾನ್ ತೋರಿಸಲು ಸಾಧ್ಯವಿಲ್ಲ. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>ಸಿಸ್ಟಂ ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ತೆರೆಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app ಸಿಸ್ಟಂನ ಪ್ರವೇಶಿಸುವಿಕೆ ಬೆಂಬಲದ ಮೂಲಕ ಪಠ್ಯ ಫೀಲ್ಡ್‌ಗಳನ್ನು ಓದುತ್ತದೆ ಮತ್ತು ಅವುಗಳಲ್ಲಿ ಟೈಪ್ ಮಾಡುತ್ತದೆ; ಕೆಲವು ಡೆಸ್ಕ್‌ಟಾಪ್ ಪರಿಸರಗಳು ಇದನ್ನು ಆಫ್ ಆಗಿಯೇ ಇಡುತ್ತವೆ. ನೀವು ಬರೆಯುತ್ತಿರುವ ಫೀಲ್ಡ್‌ಗೆ ಮಾತ್ರ %app ಇದನ್ನು ಬಳಸುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>ಈ ಬಟನ್ ಸಿಸ್ಟಂನ ಪ್ರವೇಶಿಸುವಿಕೆ ಬೆಂಬಲವನ್ನು ಆನ್ ಮಾಡುತ್ತದೆ. ಅದರ ಬದಲು ಸಿಸ್ಟಂ ಸೆಟ್ಟಿಂಗ್‌ಗಳು ತೆರೆದರೆ, ಅಲ್ಲಿ ಪ್ರವೇಶಿಸುವಿಕೆಯನ್ನು ಆನ್ ಮಾಡಿ, ನಂತರ ಹಿಂತಿರುಗಿ. ಈ ಪುಟ ತಾನಾಗಿಯೇ ನವೀಕರಣಗೊಳ್ಳುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>ಇನ್ನೂ ಆಫ್ ಆಗಿದೆಯೇ? ಕೆಲವು ಡೆಸ್ಕ್‌ಟಾಪ್ ಪರಿಸರಗಳು ಲಾಗ್ ಇನ್ ಮಾಡುವಾಗ ಮಾತ್ರ ಪ್ರವೇಶಿಸುವಿಕೆ ಸೇವೆಯನ್ನು ಪ್ರಾರಂಭಿಸುತ್ತವೆ. ಲಾಗ್ ಔಟ್ ಮಾಡಿ ಮತ್ತೆ ಲಾಗ್ ಇನ್ ಮಾಡಿ, ನಂತರ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>ಈ ಸೈಟ್‌ನಿಂದ %Ln ಪಠ್ಯಭಾಗ</numerusform>
+            <numerusform>ಈ ಸೈಟ್‌ನಿಂದ %Ln ಪಠ್ಯಭಾಗಗಳು</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>ಈ ಆ್ಯಪ್‌ನಿಂದ %Ln ಪಠ್ಯಭಾಗ</numerusform>
+            <numerusform>ಈ ಆ್ಯಪ್‌ನಿಂದ %Ln ಪಠ್ಯಭಾಗಗಳು</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 ಸೈಟ್‌ನಲ್ಲಿ %app ನೆನಪಿಟ್ಟುಕೊಂಡಿದ್ದನ್ನು ಅಳಿಸಬೇಕೆ?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>나중에</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>데스크톱 설정 열기</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>다시 알리지 않기</translation>
     </message>
@@ -1843,10 +1839,6 @@
         <translation>이 컴퓨터에는 온디바이스 언어 모델이 없습니다</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>데스크톱 설정에서 온디바이스 모델을 켜십시오</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>온디바이스 모델을 사용할 수 없습니다</translation>
     </message>
@@ -2037,13 +2029,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>이곳의 구절 %Ln개</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2171,11 +2156,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>서버 응답이 너무 길어서 중단했습니다.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>다운로드 서버가 %1(으)로 응답했습니다. 나중에 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2383,18 +2363,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app은(는) 데스크톱의 접근성 지원을 통해 텍스트 입력란의 내용을 읽고 글자를 입력합니다. 일부 데스크톱에서는 이 기능이 꺼져 있습니다. %app은(는) 지금 쓰고 있는 입력란에만 이 기능을 사용합니다.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>이 버튼은 데스크톱의 접근성 지원을 켭니다. 대신 데스크톱 설정이 열리면 그곳에서 접근성을 켠 다음 돌아오십시오. 이 페이지는 자동으로 업데이트됩니다.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>아직 꺼져 있습니까? 일부 데스크톱은 로그인할 때만 접근성 서비스를 시작합니다. 로그아웃했다가 다시 로그인한 다음 다시 시도하십시오.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>일시 정지</translation>
@@ -2454,10 +2422,6 @@
         <translation>
             <numerusform>뒤에 %Ln자</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>이 데스크톱에서 실행 중인 시스템 트레이가 없어 아이콘을 표시할 수 없습니다. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2632,10 +2596,6 @@
         <translation>D-Bus 세션 버스가 없어 %app이(가) 입력란에 접근할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>데스크톱의 접근성 버스가 실행되고 있지 않아 %app이(가) 입력란에 접근할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app을(를) 다시 열 수 없습니다. 선택한 내용은 다음에 시작할 때 적용됩니다.</translation>
     </message>
@@ -2653,11 +2613,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>끔</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>%app이(가) %1 사이트에서 기억한 내용을 지우시겠습니까?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2731,15 +2686,6 @@
         <translation>%1은(는) 이 키보드 배열로 입력할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>데스크톱의 접근성 버스가 다시 시작되었습니다. 입력란에 접근하려면 %app을(를) 종료한 뒤 다시 여세요.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>서버가 %1(으)로 응답했습니다. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>%1에서 Ollama가 실행되고 있지 않습니다</translation>
@@ -2756,6 +2702,67 @@
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>시스템의 접근성 버스가 다시 시작되었습니다. 입력란에 접근하려면 %app을(를) 종료한 뒤 다시 여십시오.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>시스템 설정에서 온디바이스 모델을 켜십시오</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>서버가 상태 코드 %1(으)로 응답했습니다. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>다운로드 서버가 상태 코드 %1(으)로 응답했습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>시스템의 접근성 버스가 실행되고 있지 않아 %app이(가) 입력란에 접근할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>이 데스크톱 환경에서 실행 중인 시스템 트레이가 없어 아이콘을 표시할 수 없습니다. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>시스템 설정 열기</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app은(는) 시스템의 접근성 지원을 통해 텍스트 입력란의 내용을 읽고 글자를 입력합니다. 일부 데스크톱 환경에서는 이 기능이 꺼져 있습니다. %app은(는) 지금 쓰고 있는 입력란에만 이 기능을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>이 버튼은 시스템의 접근성 지원을 켭니다. 대신 시스템 설정이 열리면 그곳에서 접근성을 켠 다음 돌아오십시오. 이 페이지는 자동으로 업데이트됩니다.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>아직 꺼져 있습니까? 일부 데스크톱 환경은 로그인할 때만 접근성 서비스를 시작합니다. 로그아웃했다가 다시 로그인한 다음 다시 시도하십시오.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>이 사이트의 구절 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>이 앱의 구절 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%app이(가) %1 사이트에서 기억한 내용을 지우시겠습니까?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>ഇപ്പോൾ വേണ്ട</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>ഡെസ്ക്ടോപ്പ് ക്രമീകരണം തുറക്കുക</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>ഇനി ഓർമ്മിപ്പിക്കരുത്</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>ഈ കമ്പ്യൂട്ടറിൽ ഉപകരണത്തിലെ ഭാഷാ മോഡൽ ഇല്ല</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>ഡെസ്ക്ടോപ്പ് ക്രമീകരണത്തിൽ ഉപകരണത്തിലെ മോഡൽ ഓണാക്കുക</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>ഉപകരണത്തിലെ മോഡൽ ലഭ്യമല്ല</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>ഇവിടെ നിന്ന് %Ln വാചകഭാഗം</numerusform>
-            <numerusform>ഇവിടെ നിന്ന് %Ln വാചകഭാഗങ്ങൾ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>സെർവറിന്റെ മറുപടി വളരെ ദൈർഘ്യമേറിയതായിരുന്നു, അതിനാൽ നിർത്തി.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>ഡൗൺലോഡ് സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി. പിന്നീട് വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>ഡെസ്ക്ടോപ്പിന്റെ ഉപയോഗസഹായി പിന്തുണ വഴിയാണ് %app ടെക്സ്റ്റ് ഫീൽഡുകൾ വായിക്കുകയും അവയിൽ ടൈപ്പ് ചെയ്യുകയും ചെയ്യുന്നത്; ചില ഡെസ്ക്ടോപ്പുകൾ ഇത് ഓഫാക്കി വയ്ക്കുന്നു. നിങ്ങൾ എഴുതുന്ന ഫീൽഡിനായി മാത്രമാണ് %app ഇത് ഉപയോഗിക്കുന്നത്.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>ഈ ബട്ടൺ ഡെസ്ക്ടോപ്പിന്റെ ഉപയോഗസഹായി പിന്തുണ ഓണാക്കുന്നു. പകരം ഡെസ്ക്ടോപ്പിന്റെ ക്രമീകരണം തുറന്നാൽ, അവിടെ ഉപയോഗസഹായി ഓണാക്കി തിരികെ വരിക. ഈ പേജ് സ്വയം പുതുക്കും.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>ഇപ്പോഴും ഓഫാണോ? ചില ഡെസ്ക്ടോപ്പുകൾ ലോഗിൻ ചെയ്യുമ്പോൾ മാത്രമേ ഉപയോഗസഹായി സേവനം ആരംഭിക്കൂ. ലോഗ് ഔട്ട് ചെയ്ത് വീണ്ടും ലോഗിൻ ചെയ്യുക, തുടർന്ന് വീണ്ടും ശ്രമിക്കുക.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>താൽക്കാലികമായി നിർത്തൽ</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>ശേഷം %Ln</numerusform>
             <numerusform>ശേഷം %Ln</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>ഈ ഡെസ്ക്ടോപ്പിൽ സിസ്റ്റം ട്രേ ഒന്നും പ്രവർത്തിക്കുന്നില്ല, അതിനാൽ ഐക്കൺ കാണിക്കാനാവില്ല. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>D-Bus സെഷൻ ബസ് ഇല്ല, അതിനാൽ %app-ന് ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താനാവില്ല.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>ഡെസ്ക്ടോപ്പിന്റെ ഉപയോഗസഹായി ബസ് പ്രവർത്തിക്കുന്നില്ല, അതിനാൽ %app-ന് ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താനാവില്ല.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app വീണ്ടും തുറക്കാനായില്ല. അടുത്ത തവണ തുടങ്ങുമ്പോൾ നിങ്ങളുടെ തിരഞ്ഞെടുപ്പ് പ്രാബല്യത്തിൽ വരും.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>ഓഫ്</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>%1 സൈറ്റിൽ %app ഓർമ്മിച്ചത് മായ്ക്കണോ?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>ഈ കീബോർഡ് ലേഔട്ടിൽ %1 ടൈപ്പ് ചെയ്യാൻ കഴിയില്ല.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>ഡെസ്ക്ടോപ്പിന്റെ ഉപയോഗസഹായി ബസ് പുനരാരംഭിച്ചു. ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താൻ %app-ൽ നിന്ന് പുറത്തുകടന്ന് വീണ്ടും തുറക്കുക.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama പ്രവർത്തിക്കുന്നില്ല, വിലാസം: %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>അടയ്ക്കുക</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>സിസ്റ്റത്തിന്റെ ഉപയോഗസഹായി ബസ് പുനരാരംഭിച്ചു. ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താൻ %app-ൽ നിന്ന് പുറത്തുകടന്ന് വീണ്ടും തുറക്കുക.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>സിസ്റ്റം ക്രമീകരണത്തിൽ ഉപകരണത്തിലെ മോഡൽ ഓണാക്കുക</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>ഡൗൺലോഡ് സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി. പിന്നീട് വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>സിസ്റ്റത്തിന്റെ ഉപയോഗസഹായി ബസ് പ്രവർത്തിക്കുന്നില്ല, അതിനാൽ %app-ന് ടെക്സ്റ്റ് ഫീൽഡുകളിൽ എത്താനാവില്ല.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>ഈ ഡെസ്ക്ടോപ്പ് എൻവയോൺമെന്റിൽ സിസ്റ്റം ട്രേ ഒന്നും പ്രവർത്തിക്കുന്നില്ല, അതിനാൽ ഐക്കൺ കാണിക്കാനാവില്ല. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>സിസ്റ്റം ക്രമീകരണം തുറക്കുക</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>സിസ്റ്റത്തിന്റെ ഉപയോഗസഹായി പിന്തുണ വഴിയാണ് %app ടെക്സ്റ്റ് ഫീൽഡുകൾ വായിക്കുകയും അവയിൽ ടൈപ്പ് ചെയ്യുകയും ചെയ്യുന്നത്; ചില ഡെസ്ക്ടോപ്പ് എൻവയോൺമെന്റുകൾ ഇത് ഓഫാക്കി വയ്ക്കുന്നു. നിങ്ങൾ എഴുതുന്ന ഫീൽഡിനായി മാത്രമാണ് %app ഇത് ഉപയോഗിക്കുന്നത്.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>ഈ ബട്ടൺ സിസ്റ്റത്തിന്റെ ഉപയോഗസഹായി പിന്തുണ ഓണാക്കുന്നു. പകരം സിസ്റ്റം ക്രമീകരണം തുറന്നാൽ, അവിടെ ഉപയോഗസഹായി ഓണാക്കി തിരികെ വരിക. ഈ പേജ് സ്വയം പുതുക്കും.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>ഇപ്പോഴും ഓഫാണോ? ചില ഡെസ്ക്ടോപ്പ് എൻവയോൺമെന്റുകൾ ലോഗിൻ ചെയ്യുമ്പോൾ മാത്രമേ ഉപയോഗസഹായി സേവനം ആരംഭിക്കൂ. ലോഗ് ഔട്ട് ചെയ്ത് വീണ്ടും ലോഗിൻ ചെയ്യുക, തുടർന്ന് വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>ഈ സൈറ്റിൽ നിന്ന് %Ln വാചകഭാഗം</numerusform>
+            <numerusform>ഈ സൈറ്റിൽ നിന്ന് %Ln വാചകഭാഗങ്ങൾ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>ഈ ആപ്പിൽ നിന്ന് %Ln വാചകഭാഗം</numerusform>
+            <numerusform>ഈ ആപ്പിൽ നിന്ന് %Ln വാചകഭാഗങ്ങൾ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 സൈറ്റിൽ %app ഓർമ്മിച്ചത് മായ്ക്കണോ?</translation>
     </message>
 </context>
 </TS>

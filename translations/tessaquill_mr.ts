@@ -240,10 +240,6 @@
         <translation>आता नाही</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>डेस्कटॉपची सेटिंग्ज उघडा</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>पुन्हा आठवण करून देऊ नका</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>या संगणकावर ऑन-डिव्हाइस भाषा मॉडेल नाही</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>डेस्कटॉपच्या सेटिंग्जमध्ये ऑन-डिव्हाइस मॉडेल सुरू करा</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>ऑन-डिव्हाइस मॉडेल उपलब्ध नाही</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>इथून %Ln उतारा</numerusform>
-            <numerusform>इथून %Ln उतारे</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>सर्व्हरचे उत्तर खूप लांब होते, म्हणून ते थांबवले.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>डाउनलोड सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले. नंतर पुन्हा प्रयत्न करा.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app डेस्कटॉपच्या ॲक्सेसिबिलिटी सपोर्टद्वारे मजकूर फील्ड वाचते आणि त्यात टाइप करते; काही डेस्कटॉप हे बंद ठेवतात. तुम्ही ज्या फील्डमध्ये लिहित आहात त्यासाठीच %app ते वापरते.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>हे बटण डेस्कटॉपचा ॲक्सेसिबिलिटी सपोर्ट सुरू करते. त्याऐवजी डेस्कटॉपची सेटिंग्ज उघडल्यास, तिथे ॲक्सेसिबिलिटी सुरू करा, मग परत या. हे पेज आपोआप अपडेट होते.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>अजूनही बंद आहे? काही डेस्कटॉप लॉग इन करतानाच ॲक्सेसिबिलिटी सेवा सुरू करतात. लॉग आउट करून पुन्हा लॉग इन करा, मग पुन्हा प्रयत्न करा.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>विराम</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>त्यानंतर %Ln</numerusform>
             <numerusform>त्यानंतर %Ln</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>या डेस्कटॉपवर कोणताही सिस्टम ट्रे चालू नाही, त्यामुळे आयकॉन दिसू शकत नाही. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>D-Bus सेशन बस नाही, म्हणून %app मजकूर फील्डपर्यंत पोहोचू शकत नाही.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>डेस्कटॉपची ॲक्सेसिबिलिटी बस चालू नाही, म्हणून %app मजकूर फील्डपर्यंत पोहोचू शकत नाही.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app पुन्हा उघडू शकले नाही. तुमची निवड पुढच्या वेळी सुरू केल्यावर लागू होईल.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>बंद</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>%app ने %1 साइटवर जे लक्षात ठेवले ते पुसायचे?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>या कीबोर्ड लेआउटमध्ये %1 टाइप करता येत नाही.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>डेस्कटॉपची ॲक्सेसिबिलिटी बस पुन्हा सुरू झाली. मजकूर फील्डपर्यंत पोहोचण्यासाठी %app मधून बाहेर पडा आणि ते पुन्हा उघडा.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama %1 येथे चालू नाही</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>बंद करा</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>सिस्टमची ॲक्सेसिबिलिटी बस पुन्हा सुरू झाली. मजकूर फील्डपर्यंत पोहोचण्यासाठी %app मधून बाहेर पडा आणि ते पुन्हा उघडा.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>सिस्टम सेटिंग्जमध्ये ऑन-डिव्हाइस मॉडेल सुरू करा</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>डाउनलोड सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले. नंतर पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>सिस्टमची ॲक्सेसिबिलिटी बस चालू नाही, म्हणून %app मजकूर फील्डपर्यंत पोहोचू शकत नाही.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>या डेस्कटॉप एन्व्हायरनमेंटमध्ये कोणताही सिस्टम ट्रे चालू नाही, त्यामुळे आयकॉन दिसू शकत नाही. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>सिस्टम सेटिंग्ज उघडा</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app सिस्टमच्या ॲक्सेसिबिलिटी सपोर्टद्वारे मजकूर फील्ड वाचते आणि त्यात टाइप करते; काही डेस्कटॉप एन्व्हायरनमेंट हे बंद ठेवतात. तुम्ही ज्या फील्डमध्ये लिहित आहात त्यासाठीच %app ते वापरते.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>हे बटण सिस्टमचा ॲक्सेसिबिलिटी सपोर्ट सुरू करते. त्याऐवजी सिस्टम सेटिंग्ज उघडल्यास, तिथे ॲक्सेसिबिलिटी सुरू करा, मग परत या. हे पेज आपोआप अपडेट होते.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>अजूनही बंद आहे? काही डेस्कटॉप एन्व्हायरनमेंट लॉग इन करतानाच ॲक्सेसिबिलिटी सेवा सुरू करतात. लॉग आउट करून पुन्हा लॉग इन करा, मग पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>या साइटवरून %Ln उतारा</numerusform>
+            <numerusform>या साइटवरून %Ln उतारे</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>या ॲपमधून %Ln उतारा</numerusform>
+            <numerusform>या ॲपमधून %Ln उतारे</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%app ने %1 साइटवर जे लक्षात ठेवले ते पुसायचे?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>Ikke nå</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Åpne skrivebordets innstillinger</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Ikke minn meg på det igjen</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>Denne datamaskinen har ingen innebygd språkmodell</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Slå på enhetsmodellen i skrivebordets innstillinger</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Enhetsmodellen er ikke tilgjengelig</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln tekstutdrag herfra</numerusform>
-            <numerusform>%Ln tekstutdrag herfra</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Svaret fra serveren var for langt, så det ble stoppet.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Nedlastingsserveren svarte %1. Prøv igjen senere.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app leser og skriver i tekstfelt via skrivebordets tilgjengelighetsstøtte, som noen skrivebord lar være av. %app bruker den bare for feltet du skriver i.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Knappen slår på skrivebordets tilgjengelighetsstøtte. Hvis skrivebordets innstillinger åpnes i stedet, slår du på tilgjengelighet der og kommer tilbake. Siden oppdaterer seg selv.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Fortsatt av? Noen skrivebord starter tilgjengelighetstjenesten bare når du logger inn. Logg ut og inn igjen, og prøv på nytt.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Pause</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln etter</numerusform>
             <numerusform>%Ln etter</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Ingen systemkurv kjører på dette skrivebordet, så ikonet kan ikke vises. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>Det finnes ingen D-Bus-øktbuss, så %app når ikke tekstfelt.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Skrivebordets tilgjengelighetsbuss kjører ikke, så %app når ikke tekstfelt.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app kunne ikke åpnes på nytt. Valget ditt gjelder neste gang du starter det.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Av</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Vil du slette det %app har husket på %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>%1 kan ikke skrives med dette tastaturoppsettet.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Skrivebordets tilgjengelighetsbuss ble startet på nytt. Avslutt %app og åpne det igjen for å nå tekstfelt.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Serveren svarte %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama kjører ikke på %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Systemets tilgjengelighetsbuss ble startet på nytt. Avslutt %app og åpne det igjen for å nå tekstfelt.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Slå på enhetsmodellen i systeminnstillingene</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Serveren svarte med koden %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Nedlastingsserveren svarte med koden %1. Prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Systemets tilgjengelighetsbuss kjører ikke, så %app når ikke tekstfelt.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Ingen systemkurv kjører i dette skrivebordsmiljøet, så ikonet kan ikke vises. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Åpne systeminnstillingene</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app leser og skriver i tekstfelt via systemets tilgjengelighetsstøtte, som noen skrivebordsmiljøer lar være av. %app bruker den bare for feltet du skriver i.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Knappen slår på systemets tilgjengelighetsstøtte. Hvis systeminnstillingene åpnes i stedet, slår du på tilgjengelighet der og kommer tilbake. Siden oppdaterer seg selv.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Fortsatt av? Noen skrivebordsmiljøer starter tilgjengelighetstjenesten bare når du logger inn. Logg ut og inn igjen, og prøv på nytt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln tekstutdrag fra dette nettstedet</numerusform>
+            <numerusform>%Ln tekstutdrag fra dette nettstedet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln tekstutdrag fra denne appen</numerusform>
+            <numerusform>%Ln tekstutdrag fra denne appen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Vil du slette det %app har husket på %1?</translation>
     </message>
 </context>
 </TS>

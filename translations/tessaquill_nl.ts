@@ -240,10 +240,6 @@
         <translation>Niet nu</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Desktopinstellingen openen</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Niet meer herinneren</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>Deze computer heeft geen apparaatmodel</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Zet het apparaatmodel aan in de desktopinstellingen</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Het apparaatmodel is niet beschikbaar</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln fragment hier onthouden</numerusform>
-            <numerusform>%Ln fragmenten hier onthouden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Het antwoord van de server was te lang en is daarom afgebroken.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>De downloadserver antwoordde met code %1. Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app leest tekstvelden en typt erin via de toegankelijkheidsondersteuning van de desktop, die sommige desktops uit laten staan. %app gebruikt die alleen voor het veld waarin je schrijft.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>De knop zet de toegankelijkheidsondersteuning van de desktop aan. Openen in plaats daarvan de desktopinstellingen, zet toegankelijkheid daar dan aan en kom terug. Deze pagina werkt zichzelf bij.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Nog steeds uit? Sommige desktops starten hun toegankelijkheidsdienst pas bij het inloggen. Log uit en weer in en probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Pauze</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln erna</numerusform>
             <numerusform>%Ln erna</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Op deze desktop draait geen systeemvak, dus het pictogram kan niet verschijnen. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>Er is geen D-Bus-sessiebus, dus %app kan geen tekstvelden bereiken.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>De toegankelijkheidsbus van de desktop draait niet, dus %app kan geen tekstvelden bereiken.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app kon niet opnieuw starten. Je keuze geldt vanaf de volgende keer dat je het start.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Uit</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Wissen wat %app op %1 heeft onthouden?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>%1 kan niet worden getypt met deze toetsenbordindeling.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>De toegankelijkheidsbus van de desktop is opnieuw gestart. Sluit %app af en open het opnieuw om tekstvelden te bereiken.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>De server antwoordde met code %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama draait niet op %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>De toegankelijkheidsbus van het systeem is opnieuw gestart. Sluit %app af en open het opnieuw om tekstvelden te bereiken.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Zet het apparaatmodel aan in de systeeminstellingen</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>De server antwoordde met code %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>De downloadserver antwoordde met code %1. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>De toegankelijkheidsbus van het systeem draait niet, dus %app kan geen tekstvelden bereiken.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>In deze desktopomgeving draait geen systeemvak, dus het pictogram kan niet verschijnen. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Systeeminstellingen openen</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app leest tekstvelden en typt erin via de toegankelijkheidsondersteuning van het systeem, die sommige desktopomgevingen uit laten staan. %app gebruikt die alleen voor het veld waarin je schrijft.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>De knop zet de toegankelijkheidsondersteuning van het systeem aan. Openen in plaats daarvan de systeeminstellingen, zet toegankelijkheid daar dan aan en kom terug. Deze pagina werkt zichzelf bij.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Nog steeds uit? Sommige desktopomgevingen starten hun toegankelijkheidsdienst pas bij het inloggen. Log uit en weer in en probeer het opnieuw.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln fragment van deze website</numerusform>
+            <numerusform>%Ln fragmenten van deze website</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln fragment uit deze app</numerusform>
+            <numerusform>%Ln fragmenten uit deze app</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Wissen wat %app op %1 heeft onthouden?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>ਹੁਣ ਨਹੀਂ</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>ਡੈਸਕਟਾਪ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਖੋਲ੍ਹੋ</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>ਮੁੜ ਯਾਦ ਨਾ ਕਰਵਾਓ</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>ਇਸ ਕੰਪਿਊਟਰ ਉੱਤੇ ਡਿਵਾਈਸ ਵਾਲਾ ਕੋਈ ਭਾਸ਼ਾ ਮਾਡਲ ਨਹੀਂ ਹੈ</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>ਡੈਸਕਟਾਪ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਡਿਵਾਈਸ ਵਾਲਾ ਮਾਡਲ ਚਾਲੂ ਕਰੋ</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>ਡਿਵਾਈਸ ਵਾਲਾ ਮਾਡਲ ਉਪਲਬਧ ਨਹੀਂ</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>ਇੱਥੋਂ %Ln ਅੰਸ਼</numerusform>
-            <numerusform>ਇੱਥੋਂ %Ln ਅੰਸ਼</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>ਸਰਵਰ ਦਾ ਜਵਾਬ ਬਹੁਤ ਲੰਬਾ ਸੀ, ਇਸ ਲਈ ਰੋਕ ਦਿੱਤਾ ਗਿਆ।</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>ਡਾਊਨਲੋਡ ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ। ਬਾਅਦ ਵਿੱਚ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app ਡੈਸਕਟਾਪ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਸਹਾਇਤਾ ਰਾਹੀਂ ਟੈਕਸਟ ਖੇਤਰ ਪੜ੍ਹਦਾ ਹੈ ਅਤੇ ਉਨ੍ਹਾਂ ਵਿੱਚ ਟਾਈਪ ਕਰਦਾ ਹੈ; ਕੁਝ ਡੈਸਕਟਾਪ ਇਸਨੂੰ ਬੰਦ ਰੱਖਦੇ ਹਨ। %app ਇਸਨੂੰ ਸਿਰਫ਼ ਉਸੇ ਖੇਤਰ ਲਈ ਵਰਤਦਾ ਹੈ ਜਿਸ ਵਿੱਚ ਤੁਸੀਂ ਲਿਖ ਰਹੇ ਹੋ।</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>ਇਹ ਬਟਨ ਡੈਸਕਟਾਪ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਸਹਾਇਤਾ ਚਾਲੂ ਕਰਦਾ ਹੈ। ਜੇ ਇਸਦੀ ਬਜਾਏ ਡੈਸਕਟਾਪ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਖੁੱਲ੍ਹਣ, ਤਾਂ ਉੱਥੇ ਪਹੁੰਚਯੋਗਤਾ ਚਾਲੂ ਕਰੋ, ਫਿਰ ਵਾਪਸ ਆਓ। ਇਹ ਸਫ਼ਾ ਆਪਣੇ-ਆਪ ਅੱਪਡੇਟ ਹੁੰਦਾ ਹੈ।</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>ਹਾਲੇ ਵੀ ਬੰਦ ਹੈ? ਕੁਝ ਡੈਸਕਟਾਪ ਪਹੁੰਚਯੋਗਤਾ ਸੇਵਾ ਸਿਰਫ਼ ਲੌਗ ਇਨ ਵੇਲੇ ਸ਼ੁਰੂ ਕਰਦੇ ਹਨ। ਲੌਗ ਆਊਟ ਕਰਕੇ ਮੁੜ ਲੌਗ ਇਨ ਕਰੋ, ਫਿਰ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>ਵਿਰਾਮ</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>ਮਗਰੋਂ %Ln</numerusform>
             <numerusform>ਮਗਰੋਂ %Ln</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>ਇਸ ਡੈਸਕਟਾਪ ਉੱਤੇ ਕੋਈ ਸਿਸਟਮ ਟ੍ਰੇ ਨਹੀਂ ਚੱਲ ਰਹੀ, ਇਸ ਲਈ ਆਈਕਨ ਨਹੀਂ ਦਿਖ ਸਕਦਾ। %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>ਕੋਈ D-Bus ਸੈਸ਼ਨ ਬੱਸ ਨਹੀਂ ਹੈ, ਇਸ ਲਈ %app ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦਾ।</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>ਡੈਸਕਟਾਪ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਬੱਸ ਨਹੀਂ ਚੱਲ ਰਹੀ, ਇਸ ਲਈ %app ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦਾ।</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app ਦੁਬਾਰਾ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ। ਤੁਹਾਡੀ ਚੋਣ ਅਗਲੀ ਵਾਰ ਇਸਨੂੰ ਸ਼ੁਰੂ ਕਰਨ &apos;ਤੇ ਲਾਗੂ ਹੋਵੇਗੀ।</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>ਬੰਦ</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>ਕੀ %app ਨੇ %1 ਸਾਈਟ ਤੋਂ ਜੋ ਯਾਦ ਰੱਖਿਆ ਹੈ, ਉਹ ਮਿਟਾਉਣਾ ਹੈ?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>ਇਸ ਕੀਬੋਰਡ ਲੇਆਉਟ ਵਿੱਚ %1 ਟਾਈਪ ਨਹੀਂ ਕੀਤਾ ਜਾ ਸਕਦਾ।</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>ਡੈਸਕਟਾਪ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਬੱਸ ਮੁੜ ਸ਼ੁਰੂ ਹੋਈ। ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਪਹੁੰਚਣ ਲਈ %app ਤੋਂ ਬਾਹਰ ਨਿਕਲੋ ਅਤੇ ਇਸਨੂੰ ਮੁੜ ਖੋਲ੍ਹੋ।</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ। %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama %1 ਉੱਤੇ ਨਹੀਂ ਚੱਲ ਰਿਹਾ</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>ਬੰਦ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>ਸਿਸਟਮ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਬੱਸ ਮੁੜ ਸ਼ੁਰੂ ਹੋਈ। ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਪਹੁੰਚਣ ਲਈ %app ਤੋਂ ਬਾਹਰ ਨਿਕਲੋ ਅਤੇ ਇਸਨੂੰ ਮੁੜ ਖੋਲ੍ਹੋ।</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>ਸਿਸਟਮ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਡਿਵਾਈਸ ਵਾਲਾ ਮਾਡਲ ਚਾਲੂ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ। %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>ਡਾਊਨਲੋਡ ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ। ਬਾਅਦ ਵਿੱਚ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>ਸਿਸਟਮ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਬੱਸ ਨਹੀਂ ਚੱਲ ਰਹੀ, ਇਸ ਲਈ %app ਟੈਕਸਟ ਖੇਤਰਾਂ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦਾ।</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>ਇਸ ਡੈਸਕਟਾਪ ਵਾਤਾਵਰਨ ਵਿੱਚ ਕੋਈ ਸਿਸਟਮ ਟ੍ਰੇ ਨਹੀਂ ਚੱਲ ਰਹੀ, ਇਸ ਲਈ ਆਈਕਨ ਨਹੀਂ ਦਿਖ ਸਕਦਾ। %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>ਸਿਸਟਮ ਸੈਟਿੰਗਾਂ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app ਸਿਸਟਮ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਸਹਾਇਤਾ ਰਾਹੀਂ ਟੈਕਸਟ ਖੇਤਰ ਪੜ੍ਹਦਾ ਹੈ ਅਤੇ ਉਨ੍ਹਾਂ ਵਿੱਚ ਟਾਈਪ ਕਰਦਾ ਹੈ; ਕੁਝ ਡੈਸਕਟਾਪ ਵਾਤਾਵਰਨ ਇਸਨੂੰ ਬੰਦ ਰੱਖਦੇ ਹਨ। %app ਇਸਨੂੰ ਸਿਰਫ਼ ਉਸੇ ਖੇਤਰ ਲਈ ਵਰਤਦਾ ਹੈ ਜਿਸ ਵਿੱਚ ਤੁਸੀਂ ਲਿਖ ਰਹੇ ਹੋ।</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>ਇਹ ਬਟਨ ਸਿਸਟਮ ਦੀ ਪਹੁੰਚਯੋਗਤਾ ਸਹਾਇਤਾ ਚਾਲੂ ਕਰਦਾ ਹੈ। ਜੇ ਇਸਦੀ ਬਜਾਏ ਸਿਸਟਮ ਸੈਟਿੰਗਾਂ ਖੁੱਲ੍ਹਣ, ਤਾਂ ਉੱਥੇ ਪਹੁੰਚਯੋਗਤਾ ਚਾਲੂ ਕਰੋ, ਫਿਰ ਵਾਪਸ ਆਓ। ਇਹ ਸਫ਼ਾ ਆਪਣੇ-ਆਪ ਅੱਪਡੇਟ ਹੁੰਦਾ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>ਹਾਲੇ ਵੀ ਬੰਦ ਹੈ? ਕੁਝ ਡੈਸਕਟਾਪ ਵਾਤਾਵਰਨ ਪਹੁੰਚਯੋਗਤਾ ਸੇਵਾ ਸਿਰਫ਼ ਲੌਗ ਇਨ ਵੇਲੇ ਸ਼ੁਰੂ ਕਰਦੇ ਹਨ। ਲੌਗ ਆਊਟ ਕਰਕੇ ਮੁੜ ਲੌਗ ਇਨ ਕਰੋ, ਫਿਰ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>ਇਸ ਸਾਈਟ ਤੋਂ %Ln ਅੰਸ਼</numerusform>
+            <numerusform>ਇਸ ਸਾਈਟ ਤੋਂ %Ln ਅੰਸ਼</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>ਇਸ ਐਪ ਤੋਂ %Ln ਅੰਸ਼</numerusform>
+            <numerusform>ਇਸ ਐਪ ਤੋਂ %Ln ਅੰਸ਼</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>ਕੀ %app ਨੇ %1 ਸਾਈਟ ਤੋਂ ਜੋ ਯਾਦ ਰੱਖਿਆ ਹੈ, ਉਹ ਮਿਟਾਉਣਾ ਹੈ?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>Nie teraz</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Otwórz ustawienia środowiska pulpitu</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Nie przypominaj więcej</translation>
     </message>
@@ -1865,10 +1861,6 @@
         <translation>Ten komputer nie ma wbudowanego modelu językowego</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Włącz model wbudowany w ustawieniach środowiska pulpitu</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Model wbudowany jest niedostępny</translation>
     </message>
@@ -2065,15 +2057,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln fragment stąd</numerusform>
-            <numerusform>%Ln fragmenty stąd</numerusform>
-            <numerusform>%Ln fragmentów stąd</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2219,11 +2202,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Odpowiedź serwera była za długa, więc została przerwana.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Serwer pobierania odpowiedział kodem %1. Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2439,18 +2417,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app czyta pola tekstowe i pisze w nich dzięki obsłudze ułatwień dostępu w środowisku pulpitu, którą niektóre środowiska zostawiają wyłączoną. %app używa jej tylko w polu, w którym piszesz.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Przycisk włącza obsługę ułatwień dostępu w środowisku pulpitu. Jeśli zamiast tego otworzą się ustawienia środowiska, włącz tam ułatwienia dostępu i wróć. Ta strona odświeża się sama.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Nadal wyłączone? Niektóre środowiska uruchamiają usługę ułatwień dostępu dopiero przy logowaniu. Wyloguj się, zaloguj ponownie i spróbuj jeszcze raz.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Wstrzymanie</translation>
@@ -2514,10 +2480,6 @@
             <numerusform>%Ln po nim</numerusform>
             <numerusform>%Ln po nim</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>W tym środowisku pulpitu nie działa żaden zasobnik systemowy, więc ikona nie może się pojawić. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2704,10 +2666,6 @@
         <translation>Brak magistrali sesji D-Bus, więc %app nie ma dostępu do pól tekstowych.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Magistrala ułatwień dostępu środowiska pulpitu nie działa, więc %app nie ma dostępu do pól tekstowych.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>Nie udało się ponownie otworzyć %app. Twój wybór zacznie obowiązywać przy następnym uruchomieniu.</translation>
     </message>
@@ -2725,11 +2683,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Wyłączone</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Wymazać to, co %app zapamiętał w witrynie %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2813,15 +2766,6 @@
         <translation>Skrótu klawiszowego %1 nie da się użyć w tym układzie klawiatury.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Magistrala ułatwień dostępu środowiska pulpitu została uruchomiona ponownie. Zakończ %app i otwórz go ponownie, aby uzyskać dostęp do pól tekstowych.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Serwer odpowiedział kodem %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama nie działa pod adresem %1</translation>
@@ -2838,6 +2782,71 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Systemowa magistrala ułatwień dostępu została uruchomiona ponownie. Zakończ %app i otwórz go ponownie, aby uzyskać dostęp do pól tekstowych.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Włącz model wbudowany w ustawieniach systemu</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Serwer odpowiedział kodem %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Serwer pobierania odpowiedział kodem %1. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Systemowa magistrala ułatwień dostępu nie działa, więc %app nie ma dostępu do pól tekstowych.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>W tym środowisku pulpitu nie działa żaden zasobnik systemowy, więc ikona nie może się pojawić. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Otwórz ustawienia systemu</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app czyta pola tekstowe i pisze w nich dzięki systemowej obsłudze ułatwień dostępu, którą niektóre środowiska pulpitu zostawiają wyłączoną. %app używa jej tylko w polu, w którym piszesz.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Przycisk włącza systemową obsługę ułatwień dostępu. Jeśli zamiast tego otworzą się ustawienia systemu, włącz tam ułatwienia dostępu i wróć. Ta strona odświeża się sama.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Nadal wyłączone? Niektóre środowiska pulpitu uruchamiają usługę ułatwień dostępu dopiero przy logowaniu. Wyloguj się, zaloguj ponownie i spróbuj jeszcze raz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln fragment z tej witryny</numerusform>
+            <numerusform>%Ln fragmenty z tej witryny</numerusform>
+            <numerusform>%Ln fragmentów z tej witryny</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln fragment z tej aplikacji</numerusform>
+            <numerusform>%Ln fragmenty z tej aplikacji</numerusform>
+            <numerusform>%Ln fragmentów z tej aplikacji</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Wymazać to, co %app zapamiętał w witrynie %1?</translation>
     </message>
 </context>
 </TS>

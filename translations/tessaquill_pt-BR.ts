@@ -240,10 +240,6 @@
         <translation>Agora não</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Abrir as configurações do desktop</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Não lembrar de novo</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>Este computador não tem um modelo de linguagem integrado</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Ative o modelo do dispositivo nas configurações do desktop</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>O modelo do dispositivo não está disponível</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln trecho lembrado aqui</numerusform>
-            <numerusform>%Ln trechos lembrados aqui</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>A resposta do servidor era longa demais e foi interrompida.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>O servidor de download respondeu %1. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>O %app lê e digita em campos de texto pelo suporte de acessibilidade do desktop, que alguns desktops deixam desativado. O %app só o usa no campo em que você está escrevendo.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>O botão ativa o suporte de acessibilidade do desktop. Se as configurações do desktop se abrirem em vez disso, ative a acessibilidade lá e volte. Esta página se atualiza sozinha.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Ainda desativado? Alguns desktops só iniciam o serviço de acessibilidade quando você entra na sessão. Saia da sessão, entre de novo e tente outra vez.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Pausa</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln depois</numerusform>
             <numerusform>%Ln depois</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Nenhuma bandeja do sistema está em execução neste desktop, então o ícone não pode aparecer. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>Não há barramento de sessão D-Bus, então o %app não consegue acessar campos de texto.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>O barramento de acessibilidade do desktop não está em execução, então o %app não consegue acessar campos de texto.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>Não foi possível abrir o %app de novo. Sua escolha vale a partir da próxima vez que você o abrir.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Desativado</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Apagar o que o %app memorizou no site %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>%1 não pode ser digitado com este layout de teclado.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>O barramento de acessibilidade do desktop foi reiniciado. Saia do %app e abra-o de novo para acessar campos de texto.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>O servidor respondeu %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>O Ollama não está em execução em %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>O barramento de acessibilidade do sistema foi reiniciado. Saia do %app e abra-o de novo para acessar campos de texto.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Ative o modelo do dispositivo nas configurações do sistema</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>O servidor respondeu com o código %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>O servidor de download respondeu com o código %1. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>O barramento de acessibilidade do sistema não está em execução, então o %app não consegue acessar campos de texto.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Nenhuma bandeja do sistema está em execução neste ambiente de desktop, então o ícone não pode aparecer. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Abrir as configurações do sistema</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>O %app lê e digita em campos de texto pelo suporte de acessibilidade do sistema, que alguns ambientes de desktop deixam desativado. O %app só o usa no campo em que você está escrevendo.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>O botão ativa o suporte de acessibilidade do sistema. Se as configurações do sistema se abrirem em vez disso, ative a acessibilidade lá e volte. Esta página se atualiza sozinha.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Ainda desativado? Alguns ambientes de desktop só iniciam o serviço de acessibilidade quando você entra na sessão. Saia da sessão, entre de novo e tente outra vez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln trecho deste site</numerusform>
+            <numerusform>%Ln trechos deste site</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln trecho deste app</numerusform>
+            <numerusform>%Ln trechos deste app</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Apagar o que o %app memorizou no site %1?</translation>
     </message>
 </context>
 </TS>

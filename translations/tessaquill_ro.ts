@@ -240,10 +240,6 @@
         <translation>Nu acum</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Deschide setările desktopului</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Nu-mi mai aminti</translation>
     </message>
@@ -1865,10 +1861,6 @@
         <translation>Acest computer nu are un model de limbaj pe dispozitiv</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Activați modelul de pe dispozitiv în setările desktopului</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Modelul de pe dispozitiv nu este disponibil</translation>
     </message>
@@ -2065,15 +2057,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln fragment reținut aici</numerusform>
-            <numerusform>%Ln fragmente reținute aici</numerusform>
-            <numerusform>%Ln de fragmente reținute aici</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2219,11 +2202,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Răspunsul serverului a fost prea lung, așa că a fost oprit.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Serverul de descărcare a răspuns cu codul %1. Încercați din nou mai târziu.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2439,18 +2417,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app citește câmpurile de text și scrie în ele prin suportul de accesibilitate al desktopului, pe care unele desktopuri îl lasă oprit. %app îl folosește doar pentru câmpul în care scrieți.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Butonul pornește suportul de accesibilitate al desktopului. Dacă se deschid în schimb setările desktopului, porniți accesibilitatea acolo, apoi reveniți. Pagina se actualizează singură.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Tot oprit? Unele desktopuri pornesc serviciul de accesibilitate doar la autentificare. Deconectați-vă, conectați-vă din nou, apoi încercați iar.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Pauză</translation>
@@ -2514,10 +2480,6 @@
             <numerusform>%Ln după</numerusform>
             <numerusform>%Ln după</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Pe acest desktop nu rulează nicio zonă de notificare, așa că pictograma nu poate apărea. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2704,10 +2666,6 @@
         <translation>Nu există magistrală de sesiune D-Bus, deci %app nu poate accesa câmpurile de text.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Magistrala de accesibilitate a desktopului nu rulează, deci %app nu poate accesa câmpurile de text.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app nu s-a putut redeschide. Alegerea făcută se aplică la următoarea pornire.</translation>
     </message>
@@ -2725,11 +2683,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Dezactivat</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Ștergeți ce a reținut %app pe site-ul %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2813,15 +2766,6 @@
         <translation>Combinația %1 nu poate fi tastată cu acest aranjament de tastatură.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Magistrala de accesibilitate a desktopului a repornit. Ieși din %app și deschide-l din nou pentru a accesa câmpurile de text.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Serverul a răspuns cu codul %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama nu rulează la %1</translation>
@@ -2838,6 +2782,71 @@
     <message>
         <source>Close</source>
         <translation>Închide</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Magistrala de accesibilitate a sistemului a repornit. Ieșiți din %app și deschideți-l din nou pentru a accesa câmpurile de text.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Activați modelul de pe dispozitiv în setările sistemului</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Serverul a răspuns cu codul %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Serverul de descărcare a răspuns cu codul %1. Încercați din nou mai târziu.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Magistrala de accesibilitate a sistemului nu rulează, deci %app nu poate accesa câmpurile de text.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>În acest mediu desktop nu rulează nicio zonă de notificare, așa că pictograma nu poate apărea. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Deschide setările sistemului</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app citește câmpurile de text și scrie în ele prin suportul de accesibilitate al sistemului, pe care unele medii desktop îl lasă oprit. %app îl folosește doar pentru câmpul în care scrieți.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Butonul pornește suportul de accesibilitate al sistemului. Dacă se deschid în schimb setările sistemului, porniți accesibilitatea acolo, apoi reveniți. Pagina se actualizează singură.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Tot oprit? Unele medii desktop pornesc serviciul de accesibilitate doar la autentificare. Deconectați-vă, conectați-vă din nou, apoi încercați iar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln fragment de pe acest site</numerusform>
+            <numerusform>%Ln fragmente de pe acest site</numerusform>
+            <numerusform>%Ln de fragmente de pe acest site</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln fragment din această aplicație</numerusform>
+            <numerusform>%Ln fragmente din această aplicație</numerusform>
+            <numerusform>%Ln de fragmente din această aplicație</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Ștergeți ce a reținut %app pe site-ul %1?</translation>
     </message>
 </context>
 </TS>

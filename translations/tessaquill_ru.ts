@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Ready</source>
-        <translation>Готов к работе</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Waiting for a pause</source>
@@ -240,16 +240,12 @@
         <translation>Не сейчас</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Открыть настройки рабочего стола</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Больше не напоминать</translation>
     </message>
     <message>
         <source>Open Playground</source>
-        <translation>Открыть песочницу</translation>
+        <translation>Открыть поле для тренировки</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -569,7 +565,7 @@
     </message>
     <message>
         <source>Words saved here</source>
-        <translation>Сэкономлено слов здесь</translation>
+        <translation>Здесь сэкономлено слов</translation>
     </message>
     <message>
         <source>Suggestions</source>
@@ -1064,7 +1060,7 @@
     </message>
     <message>
         <source>Waits while the word you&apos;re typing looks misspelled, so %app doesn&apos;t build on a typo.</source>
-        <translation>Не подсказывает, пока набираемое слово похоже на опечатку, чтобы %app не развивал ошибку.</translation>
+        <translation>Не подсказывает, пока набираемое слово похоже на опечатку, чтобы %app не строил подсказку на опечатке.</translation>
     </message>
     <message>
         <source>After a misspelled word, shows a fix next to the caret. Press Tab to swap it in.</source>
@@ -1606,7 +1602,7 @@
     </message>
     <message>
         <source>Typing saved</source>
-        <translation>Сэкономлено на наборе</translation>
+        <translation>Сэкономлено времени</translation>
     </message>
     <message>
         <source>at 40 words a minute</source>
@@ -1865,10 +1861,6 @@
         <translation>На этом компьютере нет встроенной языковой модели</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Включите встроенную модель в настройках рабочего стола</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Встроенная модель недоступна</translation>
     </message>
@@ -2014,7 +2006,7 @@
     </message>
     <message>
         <source>This tray can&apos;t show text beside icons, so the count shows in the icon&apos;s tooltip.</source>
-        <translation>Этот трей не умеет показывать текст рядом со значками, поэтому число показывается во всплывающей подсказке значка.</translation>
+        <translation>Этот трей не умеет показывать текст рядом со значками, поэтому число видно, если навести указатель на значок.</translation>
     </message>
     <message>
         <source>VS Code, VSCodium, Cursor, Zed, Kate, Sublime Text, JetBrains IDEs and similar apps.</source>
@@ -2062,15 +2054,6 @@
             <numerusform>%Ln слово</numerusform>
             <numerusform>%Ln слова</numerusform>
             <numerusform>%Ln слов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln фрагмент из этого приложения</numerusform>
-            <numerusform>%Ln фрагмента из этого приложения</numerusform>
-            <numerusform>%Ln фрагментов из этого приложения</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2219,11 +2202,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Ответ сервера был слишком длинным, поэтому он прерван.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Сервер скачивания ответил %1. Повторите попытку позже.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2439,18 +2417,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app читает текстовые поля и вводит в них текст через поддержку специальных возможностей рабочего стола, которую некоторые рабочие столы оставляют выключенной. %app использует её только для поля, в котором вы пишете.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Кнопка включает поддержку специальных возможностей рабочего стола. Если вместо этого откроются настройки рабочего стола, включите там специальные возможности и вернитесь. Эта страница обновляется сама.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Всё ещё выключено? Некоторые рабочие столы запускают службу специальных возможностей только при входе в систему. Выйдите из системы, войдите снова и попробуйте ещё раз.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Пауза</translation>
@@ -2514,10 +2480,6 @@
             <numerusform>%Ln после</numerusform>
             <numerusform>%Ln после</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>На этом рабочем столе не запущен системный трей, поэтому значок не может появиться. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2704,10 +2666,6 @@
         <translation>Нет сеансовой шины D-Bus, поэтому %app не может получить доступ к текстовым полям.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Шина специальных возможностей рабочего стола не запущена, поэтому %app не может получить доступ к текстовым полям.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>Не удалось перезапустить %app. Ваш выбор вступит в силу при следующем запуске.</translation>
     </message>
@@ -2725,11 +2683,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Выключены</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Стереть всё, что %app запомнил на сайте %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2813,15 +2766,6 @@
         <translation>Сочетание клавиш %1 нельзя набрать в этой раскладке клавиатуры.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Шина специальных возможностей рабочего стола была перезапущена. Выйдите из %app и откройте его снова, чтобы получить доступ к текстовым полям.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Сервер ответил %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama не запущена по адресу %1</translation>
@@ -2838,6 +2782,71 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Системная шина специальных возможностей была перезапущена. Выйдите из %app и откройте его снова, чтобы получить доступ к текстовым полям.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Включите встроенную модель в параметрах системы</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Сервер вернул код %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Сервер скачивания вернул код %1. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Системная шина специальных возможностей не запущена, поэтому %app не может получить доступ к текстовым полям.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>В этой среде рабочего стола не запущен системный трей, поэтому значок не может появиться. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Открыть параметры системы</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app читает текстовые поля и вводит в них текст через системную поддержку специальных возможностей, которую некоторые среды рабочего стола оставляют выключенной. %app использует её только для поля, в котором вы пишете.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Кнопка включает системную поддержку специальных возможностей. Если вместо этого откроются параметры системы, включите там специальные возможности и вернитесь. Эта страница обновляется сама.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Всё ещё выключено? Некоторые среды рабочего стола запускают службу специальных возможностей только при входе в систему. Выйдите из системы, войдите снова и попробуйте ещё раз.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln фрагмент с этого сайта</numerusform>
+            <numerusform>%Ln фрагмента с этого сайта</numerusform>
+            <numerusform>%Ln фрагментов с этого сайта</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln фрагмент из этого приложения</numerusform>
+            <numerusform>%Ln фрагмента из этого приложения</numerusform>
+            <numerusform>%Ln фрагментов из этого приложения</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Стереть всё, что %app запомнил на сайте %1?</translation>
     </message>
 </context>
 </TS>

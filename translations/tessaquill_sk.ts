@@ -240,10 +240,6 @@
         <translation>Teraz nie</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Otvoriť nastavenia prostredia</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Už nepripomínať</translation>
     </message>
@@ -1865,10 +1861,6 @@
         <translation>Tento počítač nemá vstavaný jazykový model</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Zapnite vstavaný model v nastaveniach prostredia</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Vstavaný model nie je dostupný</translation>
     </message>
@@ -2065,15 +2057,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln úryvok z tejto aplikácie</numerusform>
-            <numerusform>%Ln úryvky z tejto aplikácie</numerusform>
-            <numerusform>%Ln úryvkov z tejto aplikácie</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2219,11 +2202,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Odpoveď servera bola príliš dlhá, preto bola zastavená.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Server na sťahovanie odpovedal %1. Skúste to neskôr.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2439,18 +2417,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app číta textové polia a píše do nich cez podporu prístupnosti pracovného prostredia, ktorú niektoré prostredia nechávajú vypnutú. %app ju používa len pre pole, do ktorého práve píšete.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Tlačidlo zapne podporu prístupnosti pracovného prostredia. Ak sa namiesto toho otvoria nastavenia prostredia, zapnite tam prístupnosť a vráťte sa. Táto stránka sa aktualizuje sama.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Stále vypnuté? Niektoré prostredia spúšťajú službu prístupnosti až pri prihlásení. Odhláste sa, znova sa prihláste a skúste to ešte raz.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Pozastavenie</translation>
@@ -2514,10 +2480,6 @@
             <numerusform>%Ln za ním</numerusform>
             <numerusform>%Ln za ním</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>V tomto pracovnom prostredí nebeží žiadna oblasť oznámení, takže ikona sa nemôže zobraziť. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2704,10 +2666,6 @@
         <translation>Neexistuje zbernica relácie D-Bus, preto %app nemá prístup k textovým poliam.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Zbernica prístupnosti pracovného prostredia nebeží, preto %app nemá prístup k textovým poliam.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app sa nepodarilo znova otvoriť. Vaša voľba sa prejaví pri ďalšom spustení.</translation>
     </message>
@@ -2725,11 +2683,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Vypnuté</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Vymazať, čo si %app zapamätal na webe %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2813,15 +2766,6 @@
         <translation>Klávesovú skratku %1 nemožno v tomto rozložení klávesnice stlačiť.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Zbernica prístupnosti pracovného prostredia sa reštartovala. Ukončite %app a otvorte ho znova, aby mal prístup k textovým poliam.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Server odpovedal %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama nebeží na adrese %1</translation>
@@ -2838,6 +2782,71 @@
     <message>
         <source>Close</source>
         <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Systémová zbernica prístupnosti sa reštartovala. Ukončite %app a otvorte ho znova, aby mal prístup k textovým poliam.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Zapnite vstavaný model v nastaveniach systému</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Server vrátil kód %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Server na sťahovanie vrátil kód %1. Skúste to neskôr.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Systémová zbernica prístupnosti nebeží, preto %app nemá prístup k textovým poliam.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>V tomto pracovnom prostredí nebeží žiadna oblasť oznámení, takže ikona sa nemôže zobraziť. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Otvoriť nastavenia systému</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app číta textové polia a píše do nich cez systémovú podporu prístupnosti, ktorú niektoré pracovné prostredia nechávajú vypnutú. %app ju používa len pre pole, do ktorého práve píšete.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Tlačidlo zapne systémovú podporu prístupnosti. Ak sa namiesto toho otvoria nastavenia systému, zapnite tam prístupnosť a vráťte sa. Táto stránka sa aktualizuje sama.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Stále vypnuté? Niektoré pracovné prostredia spúšťajú službu prístupnosti až pri prihlásení. Odhláste sa, znova sa prihláste a skúste to ešte raz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln úryvok z tohto webu</numerusform>
+            <numerusform>%Ln úryvky z tohto webu</numerusform>
+            <numerusform>%Ln úryvkov z tohto webu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln úryvok z tejto aplikácie</numerusform>
+            <numerusform>%Ln úryvky z tejto aplikácie</numerusform>
+            <numerusform>%Ln úryvkov z tejto aplikácie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Vymazať, čo si %app zapamätal na webe %1?</translation>
     </message>
 </context>
 </TS>

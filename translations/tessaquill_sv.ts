@@ -240,10 +240,6 @@
         <translation>Inte nu</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Öppna skrivbordets inställningar</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Påminn mig inte igen</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>Den här datorn har ingen inbyggd språkmodell</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Slå på enhetsmodellen i skrivbordets inställningar</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Enhetsmodellen är inte tillgänglig</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln textavsnitt härifrån</numerusform>
-            <numerusform>%Ln textavsnitt härifrån</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Serverns svar var för långt och stoppades.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Nedladdningsservern svarade %1. Försök igen senare.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app läser och skriver i textfält via skrivbordets stöd för hjälpmedel, som vissa skrivbord låter vara avstängt. %app använder det bara för fältet du skriver i.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Knappen slår på skrivbordets stöd för hjälpmedel. Om skrivbordets inställningar öppnas i stället slår du på hjälpmedel där och kommer sedan tillbaka. Sidan uppdateras av sig själv.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Fortfarande av? Vissa skrivbord startar sin hjälpmedelstjänst först när du loggar in. Logga ut och in igen och försök sedan på nytt.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Paus</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln efter</numerusform>
             <numerusform>%Ln efter</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Inget systemfält körs på det här skrivbordet, så ikonen kan inte visas. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>Det finns ingen D-Bus-sessionsbuss, så %app kan inte nå textfält.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Skrivbordets hjälpmedelsbuss körs inte, så %app kan inte nå textfält.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app kunde inte startas om. Ditt val gäller nästa gång du startar det.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Av</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Radera det %app har kommit ihåg på %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>%1 kan inte skrivas med den här tangentbordslayouten.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Skrivbordets hjälpmedelsbuss startades om. Avsluta %app och öppna det igen för att nå textfält.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Servern svarade %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama körs inte på %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Systemets hjälpmedelsbuss startades om. Avsluta %app och öppna det igen för att nå textfält.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Slå på enhetsmodellen i systeminställningarna</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Servern svarade med koden %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Nedladdningsservern svarade med koden %1. Försök igen senare.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Systemets hjälpmedelsbuss körs inte, så %app kan inte nå textfält.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Inget systemfält körs i den här skrivbordsmiljön, så ikonen kan inte visas. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Öppna systeminställningarna</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app läser och skriver i textfält via systemets stöd för hjälpmedel, som vissa skrivbordsmiljöer låter vara avstängt. %app använder det bara för fältet du skriver i.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Knappen slår på systemets stöd för hjälpmedel. Om systeminställningarna öppnas i stället slår du på hjälpmedel där och kommer sedan tillbaka. Sidan uppdateras av sig själv.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Fortfarande av? Vissa skrivbordsmiljöer startar sin hjälpmedelstjänst först när du loggar in. Logga ut och in igen och försök sedan på nytt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln textavsnitt från den här webbplatsen</numerusform>
+            <numerusform>%Ln textavsnitt från den här webbplatsen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln textavsnitt från den här appen</numerusform>
+            <numerusform>%Ln textavsnitt från den här appen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Radera det %app har kommit ihåg på %1?</translation>
     </message>
 </context>
 </TS>

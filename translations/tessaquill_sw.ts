@@ -240,10 +240,6 @@
         <translation>Si sasa</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Fungua mipangilio ya eneo-kazi</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Usinikumbushe tena</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>Kompyuta hii haina modeli ya lugha iliyojengewa ndani</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Washa modeli iliyojengewa ndani katika mipangilio ya eneo-kazi</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Modeli iliyojengewa ndani haipatikani</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>Kifungu %Ln kutoka hapa</numerusform>
-            <numerusform>Vifungu %Ln kutoka hapa</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Jibu la seva lilikuwa refu mno, kwa hiyo lilisimamishwa.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Seva ya upakuaji ilijibu kwa msimbo %1. Jaribu tena baadaye.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app husoma sehemu za maandishi na kuandika ndani yake kupitia usaidizi wa ufikivu wa eneo-kazi, ambao baadhi ya maeneo-kazi huuacha umezimwa. %app huutumia tu kwa sehemu unayoandikia.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Kitufe hiki huwasha usaidizi wa ufikivu wa eneo-kazi. Mipangilio ya eneo-kazi ikifunguka badala yake, washa ufikivu hapo, kisha urudi. Ukurasa huu unajisasisha wenyewe.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Bado umezimwa? Baadhi ya maeneo-kazi huanzisha huduma ya ufikivu tu unapoingia. Ondoka kwenye akaunti na uingie upya, kisha ujaribu tena.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Kusitisha</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>%Ln baada yake</numerusform>
             <numerusform>%Ln baada yake</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Hakuna trei ya mfumo inayoendeshwa kwenye eneo-kazi hili, kwa hivyo aikoni haiwezi kuonekana. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>Hakuna basi la kipindi la D-Bus, kwa hivyo %app haiwezi kufikia sehemu za maandishi.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Basi la ufikivu la eneo-kazi haliendeshwi, kwa hivyo %app haiwezi kufikia sehemu za maandishi.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app haikuweza kufunguka tena. Chaguo lako litaanza kutumika utakapoifungua tena.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Imezimwa</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Ungependa kufuta kile %app ilichokumbuka kwenye %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>%1 haiwezi kuandikwa kwa mpangilio huu wa kibodi.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Basi la ufikivu la eneo-kazi limeanzishwa upya. Funga %app kisha uifungue tena ili kufikia sehemu za maandishi.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Seva ilijibu kwa msimbo %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama haiendeshwi kwenye %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>Funga</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Basi la ufikivu la mfumo limeanzishwa upya. Funga %app kisha uifungue tena ili kufikia sehemu za maandishi.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Washa modeli iliyojengewa ndani katika mipangilio ya mfumo</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Seva ilijibu kwa msimbo %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Seva ya upakuaji ilijibu kwa msimbo %1. Jaribu tena baadaye.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Basi la ufikivu la mfumo haliendeshwi, kwa hivyo %app haiwezi kufikia sehemu za maandishi.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Hakuna trei ya mfumo inayoendeshwa katika mazingira haya ya eneo-kazi, kwa hivyo aikoni haiwezi kuonekana. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Fungua mipangilio ya mfumo</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app husoma sehemu za maandishi na kuandika ndani yake kupitia usaidizi wa ufikivu wa mfumo, ambao baadhi ya mazingira ya eneo-kazi huuacha umezimwa. %app huutumia tu kwa sehemu unayoandikia.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Kitufe hiki huwasha usaidizi wa ufikivu wa mfumo. Mipangilio ya mfumo ikifunguka badala yake, washa ufikivu hapo, kisha urudi. Ukurasa huu unajisasisha wenyewe.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Bado umezimwa? Baadhi ya mazingira ya eneo-kazi huanzisha huduma ya ufikivu tu unapoingia. Ondoka kwenye akaunti na uingie upya, kisha ujaribu tena.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>Kifungu %Ln kutoka tovuti hii</numerusform>
+            <numerusform>Vifungu %Ln kutoka tovuti hii</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>Kifungu %Ln kutoka programu hii</numerusform>
+            <numerusform>Vifungu %Ln kutoka programu hii</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Ungependa kufuta kile %app ilichokumbuka kwenye %1?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>இப்போது வேண்டாம்</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>டெஸ்க்டாப் அமைப்புகளைத் திற</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>மீண்டும் நினைவூட்ட வேண்டாம்</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>இந்தக் கணினியில் சாதனத்திலேயே இயங்கும் மொழி மாடல் இல்லை</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>டெஸ்க்டாப் அமைப்புகளில் சாதன மாடலை இயக்கவும்</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>சாதன மாடல் கிடைக்கவில்லை</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>இங்கிருந்து %Ln பத்தி</numerusform>
-            <numerusform>இங்கிருந்து %Ln பத்திகள்</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>சேவையகத்தின் பதில் மிக நீளமாக இருந்ததால் நிறுத்தப்பட்டது.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>பதிவிறக்கச் சேவையகம் %1 என்று பதிலளித்தது. பிறகு மீண்டும் முயலவும்.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>டெஸ்க்டாப்பின் அணுகல்தன்மை ஆதரவின் மூலம் %app உரைப் புலங்களைப் படித்து அவற்றில் தட்டச்சு செய்கிறது; சில டெஸ்க்டாப்புகள் இதை முடக்கியே வைக்கின்றன. நீங்கள் எழுதும் புலத்துக்கு மட்டுமே %app இதைப் பயன்படுத்துகிறது.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>இந்தப் பொத்தான் டெஸ்க்டாப்பின் அணுகல்தன்மை ஆதரவை இயக்குகிறது. அதற்குப் பதிலாக டெஸ்க்டாப்பின் அமைப்புகள் திறந்தால், அங்கே அணுகல்தன்மையை இயக்கிவிட்டுத் திரும்பி வாருங்கள். இந்தப் பக்கம் தானாகவே புதுப்பிக்கப்படும்.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>இன்னும் முடக்கத்தில் உள்ளதா? சில டெஸ்க்டாப்புகள் உள்நுழையும்போது மட்டுமே அணுகல்தன்மை சேவையைத் தொடங்குகின்றன. வெளியேறி மீண்டும் உள்நுழைந்து, பிறகு மீண்டும் முயலுங்கள்.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>இடைநிறுத்தம்</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>பின்னால் %Ln</numerusform>
             <numerusform>பின்னால் %Ln</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>இந்த டெஸ்க்டாப்பில் எந்த சிஸ்டம் ட்ரேயும் இயங்கவில்லை, எனவே ஐகானைக் காட்ட முடியாது. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>D-Bus அமர்வு பஸ் இல்லை, எனவே %app உரைப் புலங்களை அணுக முடியாது.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>டெஸ்க்டாப்பின் அணுகல்தன்மை பஸ் இயங்கவில்லை, எனவே %app உரைப் புலங்களை அணுக முடியாது.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app-ஐ மீண்டும் திறக்க முடியவில்லை. அடுத்த முறை தொடங்கும்போது உங்கள் தேர்வு நடைமுறைக்கு வரும்.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>முடக்கம்</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>%1 தளத்தில் %app நினைவில் வைத்ததை அழிக்கவா?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>இந்த விசைப்பலகை தளவமைப்பில் %1-ஐத் தட்டச்சு செய்ய முடியாது.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>டெஸ்க்டாப்பின் அணுகல்தன்மை பஸ் மீண்டும் தொடங்கியது. உரைப் புலங்களை அணுக %app-ஐ மூடி மீண்டும் திறக்கவும்.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>சேவையகம் %1 என்று பதிலளித்தது. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>%1 முகவரியில் Ollama இயங்கவில்லை</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>மூடு</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>சிஸ்டத்தின் அணுகல்தன்மை பஸ் மீண்டும் தொடங்கியது. உரைப் புலங்களை அணுக %app-ஐ மூடி மீண்டும் திறக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>சிஸ்டம் அமைப்புகளில் சாதன மாடலை இயக்கவும்</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>சேவையகம் %1 என்ற நிலைக் குறியீட்டுடன் பதிலளித்தது. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>பதிவிறக்கச் சேவையகம் %1 என்ற நிலைக் குறியீட்டுடன் பதிலளித்தது. பிறகு மீண்டும் முயலவும்.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>சிஸ்டத்தின் அணுகல்தன்மை பஸ் இயங்கவில்லை, எனவே %app உரைப் புலங்களை அணுக முடியாது.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>இந்த டெஸ்க்டாப் சூழலில் எந்த சிஸ்டம் ட்ரேயும் இயங்கவில்லை, எனவே ஐகானைக் காட்ட முடியாது. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>சிஸ்டம் அமைப்புகளைத் திற</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>சிஸ்டத்தின் அணுகல்தன்மை ஆதரவின் மூலம் %app உரைப் புலங்களைப் படித்து அவற்றில் தட்டச்சு செய்கிறது; சில டெஸ்க்டாப் சூழல்கள் இதை முடக்கியே வைக்கின்றன. நீங்கள் எழுதும் புலத்துக்கு மட்டுமே %app இதைப் பயன்படுத்துகிறது.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>இந்தப் பொத்தான் சிஸ்டத்தின் அணுகல்தன்மை ஆதரவை இயக்குகிறது. அதற்குப் பதிலாக சிஸ்டம் அமைப்புகள் திறந்தால், அங்கே அணுகல்தன்மையை இயக்கிவிட்டுத் திரும்பி வாருங்கள். இந்தப் பக்கம் தானாகவே புதுப்பிக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>இன்னும் முடக்கத்தில் உள்ளதா? சில டெஸ்க்டாப் சூழல்கள் உள்நுழையும்போது மட்டுமே அணுகல்தன்மை சேவையைத் தொடங்குகின்றன. வெளியேறி மீண்டும் உள்நுழைந்து, பிறகு மீண்டும் முயலுங்கள்.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>இந்தத் தளத்திலிருந்து %Ln பத்தி</numerusform>
+            <numerusform>இந்தத் தளத்திலிருந்து %Ln பத்திகள்</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>இந்த ஆப்பிலிருந்து %Ln பத்தி</numerusform>
+            <numerusform>இந்த ஆப்பிலிருந்து %Ln பத்திகள்</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 தளத்தில் %app நினைவில் வைத்ததை அழிக்கவா?</translation>
     </message>
 </context>
 </TS>

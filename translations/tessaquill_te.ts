@@ -240,10 +240,6 @@
         <translation>ఇప్పుడు కాదు</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>డెస్క్‌టాప్ సెట్టింగ్‌లను తెరువు</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>మళ్లీ గుర్తు చేయవద్దు</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>ఈ కంప్యూటర్‌లో పరికరంలోని భాషా మోడల్ లేదు</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>డెస్క్‌టాప్ సెట్టింగ్‌లలో పరికరంలోని మోడల్‌ను ఆన్ చేయండి</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>పరికరంలోని మోడల్ అందుబాటులో లేదు</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>ఇక్కడి నుండి %Ln పాఠ్యభాగం</numerusform>
-            <numerusform>ఇక్కడి నుండి %Ln పాఠ్యభాగాలు</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>సర్వర్ జవాబు చాలా పొడవుగా ఉంది, కాబట్టి ఆపివేయబడింది.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>డౌన్‌లోడ్ సర్వర్ %1 అని జవాబిచ్చింది. తర్వాత మళ్లీ ప్రయత్నించండి.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app డెస్క్‌టాప్ యాక్సెసిబిలిటీ సపోర్ట్ ద్వారా టెక్స్ట్ ఫీల్డ్‌లను చదివి, వాటిలో టైప్ చేస్తుంది; కొన్ని డెస్క్‌టాప్‌లు దీన్ని ఆఫ్‌లోనే ఉంచుతాయి. మీరు రాస్తున్న ఫీల్డ్ కోసం మాత్రమే %app దీన్ని ఉపయోగిస్తుంది.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>ఈ బటన్ డెస్క్‌టాప్ యాక్సెసిబిలిటీ సపోర్ట్‌ను ఆన్ చేస్తుంది. దానికి బదులుగా డెస్క్‌టాప్ సెట్టింగ్‌లు తెరుచుకుంటే, అక్కడ యాక్సెసిబిలిటీని ఆన్ చేసి, తిరిగి రండి. ఈ పేజీ దానంతట అదే అప్‌డేట్ అవుతుంది.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>ఇంకా ఆఫ్‌లోనే ఉందా? కొన్ని డెస్క్‌టాప్‌లు లాగిన్ అయినప్పుడు మాత్రమే యాక్సెసిబిలిటీ సేవను ప్రారంభిస్తాయి. లాగ్ అవుట్ చేసి మళ్లీ లాగిన్ అయి, మళ్లీ ప్రయత్నించండి.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>పాజ్</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>తర్వాత %Ln</numerusform>
             <numerusform>తర్వాత %Ln</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>ఈ డెస్క్‌టాప్‌లో ఏ సిస్టమ్ ట్రే నడవడం లేదు, కాబట్టి ఐకాన్ కనిపించదు. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>D-Bus సెషన్ బస్ లేదు, కాబట్టి %app టెక్స్ట్ ఫీల్డ్‌లను చేరుకోలేకపోతోంది.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>డెస్క్‌టాప్ యాక్సెసిబిలిటీ బస్ రన్ కావడం లేదు, కాబట్టి %app టెక్స్ట్ ఫీల్డ్‌లను చేరుకోలేకపోతోంది.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app మళ్లీ తెరుచుకోలేకపోయింది. మీ ఎంపిక తదుపరిసారి ప్రారంభించినప్పుడు అమలులోకి వస్తుంది.</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>ఆఫ్</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>%1 సైట్‌లో %app గుర్తుంచుకున్నదాన్ని తుడిచివేయాలా?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>ఈ కీబోర్డ్ లేఅవుట్‌లో %1 ను టైప్ చేయలేరు.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>డెస్క్‌టాప్ యాక్సెసిబిలిటీ బస్ మళ్లీ ప్రారంభమైంది. టెక్స్ట్ ఫీల్డ్‌లను చేరుకోవడానికి %app నుండి నిష్క్రమించి దాన్ని మళ్లీ తెరవండి.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>సర్వర్ %1 అని జవాబిచ్చింది. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama రన్ కావడం లేదు, చిరునామా: %1</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>మూసివేయి</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>సిస్టమ్ యాక్సెసిబిలిటీ బస్ మళ్లీ ప్రారంభమైంది. టెక్స్ట్ ఫీల్డ్‌లను చేరుకోవడానికి %app నుండి నిష్క్రమించి దాన్ని మళ్లీ తెరవండి.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>సిస్టమ్ సెట్టింగ్‌లలో పరికరంలోని మోడల్‌ను ఆన్ చేయండి</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>సర్వర్ %1 స్టేటస్ కోడ్‌తో జవాబిచ్చింది. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>డౌన్‌లోడ్ సర్వర్ %1 స్టేటస్ కోడ్‌తో జవాబిచ్చింది. తర్వాత మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>సిస్టమ్ యాక్సెసిబిలిటీ బస్ రన్ కావడం లేదు, కాబట్టి %app టెక్స్ట్ ఫీల్డ్‌లను చేరుకోలేకపోతోంది.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>ఈ డెస్క్‌టాప్ ఎన్విరాన్‌మెంట్‌లో ఏ సిస్టమ్ ట్రే నడవడం లేదు, కాబట్టి ఐకాన్ కనిపించదు. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>సిస్టమ్ సెట్టింగ్‌లను తెరువు</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app సిస్టమ్ యాక్సెసిబిలిటీ సపోర్ట్ ద్వారా టెక్స్ట్ ఫీల్డ్‌లను చదివి, వాటిలో టైప్ చేస్తుంది; కొన్ని డెస్క్‌టాప్ ఎన్విరాన్‌మెంట్‌లు దీన్ని ఆఫ్‌లోనే ఉంచుతాయి. మీరు రాస్తున్న ఫీల్డ్ కోసం మాత్రమే %app దీన్ని ఉపయోగిస్తుంది.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>ఈ బటన్ సిస్టమ్ యాక్సెసిబిలిటీ సపోర్ట్‌ను ఆన్ చేస్తుంది. దానికి బదులుగా సిస్టమ్ సెట్టింగ్‌లు తెరుచుకుంటే, అక్కడ యాక్సెసిబిలిటీని ఆన్ చేసి, తిరిగి రండి. ఈ పేజీ దానంతట అదే అప్‌డేట్ అవుతుంది.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>ఇంకా ఆఫ్‌లోనే ఉందా? కొన్ని డెస్క్‌టాప్ ఎన్విరాన్‌మెంట్‌లు లాగిన్ అయినప్పుడు మాత్రమే యాక్సెసిబిలిటీ సేవను ప్రారంభిస్తాయి. లాగ్ అవుట్ చేసి మళ్లీ లాగిన్ అయి, మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>ఈ సైట్ నుండి %Ln పాఠ్యభాగం</numerusform>
+            <numerusform>ఈ సైట్ నుండి %Ln పాఠ్యభాగాలు</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>ఈ యాప్ నుండి %Ln పాఠ్యభాగం</numerusform>
+            <numerusform>ఈ యాప్ నుండి %Ln పాఠ్యభాగాలు</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%1 సైట్‌లో %app గుర్తుంచుకున్నదాన్ని తుడిచివేయాలా?</translation>
     </message>
 </context>
 </TS>

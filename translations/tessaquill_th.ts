@@ -240,10 +240,6 @@
         <translation>ไม่ใช่ตอนนี้</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>เปิดการตั้งค่าเดสก์ท็อป</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>ไม่ต้องเตือนอีก</translation>
     </message>
@@ -1843,10 +1839,6 @@
         <translation>คอมพิวเตอร์เครื่องนี้ไม่มีโมเดลภาษาในเครื่อง</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>เปิดโมเดลในเครื่องในการตั้งค่าเดสก์ท็อป</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>โมเดลในเครื่องไม่พร้อมใช้งาน</translation>
     </message>
@@ -2037,13 +2029,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln ท่อนข้อความจากที่นี่</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2171,11 +2156,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>คำตอบของเซิร์ฟเวอร์ยาวเกินไป จึงถูกหยุด</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>เซิร์ฟเวอร์ดาวน์โหลดตอบกลับด้วยรหัส %1 โปรดลองอีกครั้งภายหลัง</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2383,18 +2363,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app อ่านและพิมพ์ลงในช่องข้อความผ่านการรองรับการช่วยการเข้าถึงของเดสก์ท็อป ซึ่งบางเดสก์ท็อปปิดไว้ %app ใช้สิ่งนี้เฉพาะกับช่องที่คุณกำลังเขียนเท่านั้น</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>ปุ่มนี้จะเปิดการรองรับการช่วยการเข้าถึงของเดสก์ท็อป หากการตั้งค่าของเดสก์ท็อปเปิดขึ้นมาแทน ให้เปิดการช่วยการเข้าถึงที่นั่น แล้วกลับมาที่นี่ หน้านี้อัปเดตเอง</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>ยังปิดอยู่ใช่ไหม? บางเดสก์ท็อปเริ่มบริการการช่วยการเข้าถึงเฉพาะตอนเข้าสู่ระบบ ออกจากระบบแล้วเข้าสู่ระบบอีกครั้ง แล้วลองใหม่</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>หยุดชั่วคราว</translation>
@@ -2454,10 +2422,6 @@
         <translation>
             <numerusform>%Ln อักขระหลัง</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>ไม่มีถาดระบบทำงานอยู่บนเดสก์ท็อปนี้ จึงแสดงไอคอนไม่ได้ %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2632,10 +2596,6 @@
         <translation>ไม่มีบัสเซสชัน D-Bus %app จึงเข้าถึงช่องข้อความไม่ได้</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>บัสการช่วยการเข้าถึงของเดสก์ท็อปไม่ได้ทำงาน %app จึงเข้าถึงช่องข้อความไม่ได้</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app เปิดใหม่ไม่ได้ ตัวเลือกของคุณจะมีผลเมื่อเริ่มครั้งถัดไป</translation>
     </message>
@@ -2653,11 +2613,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>ปิด</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>ลบสิ่งที่ %app จำไว้บน %1 หรือไม่?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2731,15 +2686,6 @@
         <translation>พิมพ์ %1 ด้วยรูปแบบแป้นพิมพ์นี้ไม่ได้</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>บัสการช่วยการเข้าถึงของเดสก์ท็อปเริ่มทำงานใหม่ ออกจาก %app แล้วเปิดอีกครั้งเพื่อเข้าถึงช่องข้อความ</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>เซิร์ฟเวอร์ตอบกลับด้วยรหัส %1 %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama ไม่ได้ทำงานที่ %1</translation>
@@ -2756,6 +2702,67 @@
     <message>
         <source>Close</source>
         <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>บัสการช่วยการเข้าถึงของระบบเริ่มทำงานใหม่ ออกจาก %app แล้วเปิดอีกครั้งเพื่อเข้าถึงช่องข้อความ</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>เปิดโมเดลในเครื่องในการตั้งค่าระบบ</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>เซิร์ฟเวอร์ตอบกลับด้วยรหัส %1 %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>เซิร์ฟเวอร์ดาวน์โหลดตอบกลับด้วยรหัส %1 โปรดลองอีกครั้งภายหลัง</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>บัสการช่วยการเข้าถึงของระบบไม่ได้ทำงาน %app จึงเข้าถึงช่องข้อความไม่ได้</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>ไม่มีถาดระบบทำงานอยู่ในสภาพแวดล้อมเดสก์ท็อปนี้ จึงแสดงไอคอนไม่ได้ %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>เปิดการตั้งค่าระบบ</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app อ่านและพิมพ์ลงในช่องข้อความผ่านการรองรับการช่วยการเข้าถึงของระบบ ซึ่งสภาพแวดล้อมเดสก์ท็อปบางแบบปิดไว้ %app ใช้สิ่งนี้เฉพาะกับช่องที่คุณกำลังเขียนเท่านั้น</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>ปุ่มนี้จะเปิดการรองรับการช่วยการเข้าถึงของระบบ หากการตั้งค่าระบบเปิดขึ้นมาแทน ให้เปิดการช่วยการเข้าถึงที่นั่น แล้วกลับมาที่นี่ หน้านี้อัปเดตเอง</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>ยังปิดอยู่ใช่ไหม? สภาพแวดล้อมเดสก์ท็อปบางแบบเริ่มบริการการช่วยการเข้าถึงเฉพาะตอนเข้าสู่ระบบ ออกจากระบบแล้วเข้าสู่ระบบอีกครั้ง แล้วลองใหม่</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln ท่อนข้อความจากเว็บไซต์นี้</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln ท่อนข้อความจากแอปนี้</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>ลบสิ่งที่ %app จำไว้บน %1 หรือไม่?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>Şimdi değil</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Masaüstü ayarlarını aç</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Bir daha hatırlatma</translation>
     </message>
@@ -305,11 +301,11 @@
     </message>
     <message>
         <source>Resume in %1</source>
-        <translation>%1 uygulamasında sürdür</translation>
+        <translation>Sürdür: %1</translation>
     </message>
     <message>
         <source>Pause in %1</source>
-        <translation>%1 uygulamasında duraklat</translation>
+        <translation>Duraklat: %1</translation>
     </message>
     <message>
         <source>Resume Everywhere</source>
@@ -405,7 +401,7 @@
     </message>
     <message>
         <source>%app reads the words before your caret and suggests what comes next in grey. Press Tab to take one word, or the key above Tab to take the rest. If you don&apos;t want it, keep typing.</source>
-        <translation>%app imleçten önceki kelimeleri okur ve sonra gelecekleri gri olarak önerir. Bir kelime almak için Tab tuşuna, geri kalanını almak için Tab&apos;ın üstündeki tuşa basın. İstemiyorsanız yazmaya devam edin.</translation>
+        <translation>%app imleçten önceki kelimeleri okur ve devamını gri olarak önerir. Bir kelime almak için Tab tuşuna, geri kalanını almak için Tab&apos;ın üstündeki tuşa basın. İstemiyorsanız yazmaya devam edin.</translation>
     </message>
     <message>
         <source>Sees what you see</source>
@@ -413,7 +409,7 @@
     </message>
     <message>
         <source>Private</source>
-        <translation>Gizlilik</translation>
+        <translation>Gizli</translation>
     </message>
     <message>
         <source>It reads the window you&apos;re typing in, like the chat you&apos;re answering, so suggestions fit. None of it goes online, to us or any server. It stays private on your computer.</source>
@@ -557,7 +553,7 @@
     </message>
     <message>
         <source>Each one can have its own rules. Anything you don&apos;t change follows General.</source>
-        <translation>Her birinin kendi kuralları olabilir. Değiştirmediğiniz her şey Genel&apos;i izler.</translation>
+        <translation>Her birinin kendi kuralları olabilir. Değiştirmediğiniz her şey Genel bölümündeki ayarlara uyar.</translation>
     </message>
     <message>
         <source>Words saved here</source>
@@ -618,7 +614,7 @@
     <message>
         <source>Erase what %app remembered from %1?</source>
         <extracomment>%1 is an app&apos;s name (&quot;Text Editor&quot;).</extracomment>
-        <translation>%app uygulamasının %1 için hatırladıkları silinsin mi?</translation>
+        <translation>%app uygulamasının %1 uygulamasında hatırladıkları silinsin mi?</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -695,7 +691,7 @@
     </message>
     <message>
         <source>%1, %2 typical wait</source>
-        <translation>%1, tipik bekleme %2</translation>
+        <translation>%1, genelde %2 bekleme</translation>
     </message>
     <message>
         <source>Start your streak today.</source>
@@ -1320,7 +1316,7 @@
     </message>
     <message>
         <source>%1 and %2 use the same keys. Only the first will work.</source>
-        <translation>%1 ve %2 aynı tuşları kullanıyor. Yalnızca ilki çalışır.</translation>
+        <translation>“%1” ve “%2” aynı tuşları kullanıyor. Yalnızca ilki çalışır.</translation>
     </message>
     <message>
         <source>About you</source>
@@ -1600,7 +1596,7 @@
     </message>
     <message>
         <source>Typical wait</source>
-        <translation>Tipik bekleme</translation>
+        <translation>Olağan bekleme</translation>
     </message>
     <message>
         <source>9 in 10 under %1</source>
@@ -1843,10 +1839,6 @@
         <translation>Bu bilgisayarda yerleşik dil modeli yok</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Masaüstü ayarlarından yerleşik modeli açın</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Yerleşik model kullanılamıyor</translation>
     </message>
@@ -2037,13 +2029,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>Buradan %Ln metin parçası</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2134,7 +2119,7 @@
     </message>
     <message>
         <source>Your writing memory could not be opened, so it was set aside and %app started a new one.</source>
-        <translation>Yazı belleğiniz açılamadığı için bir kenara ayrıldı ve %app yeni bir bellek başlattı.</translation>
+        <translation>Yazı belleğiniz açılamadığı için bir kenara ayrıldı ve %app yeni bir bellek oluşturdu.</translation>
     </message>
     <message>
         <source>%1, converted for llama.cpp by %2</source>
@@ -2171,11 +2156,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Sunucunun yanıtı çok uzundu, bu yüzden durduruldu.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>İndirme sunucusu %1 yanıtını verdi. Daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2383,18 +2363,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app, metin alanlarını masaüstünün erişilebilirlik desteği aracılığıyla okur ve bunlara yazar; bazı masaüstleri bu desteği kapalı bırakır. %app onu yalnızca yazdığınız alan için kullanır.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Düğme, masaüstünün erişilebilirlik desteğini açar. Bunun yerine masaüstünün ayarları açılırsa erişilebilirliği orada açın, sonra geri dönün. Bu sayfa kendiliğinden güncellenir.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Hâlâ kapalı mı? Bazı masaüstleri erişilebilirlik hizmetini yalnızca oturum açılırken başlatır. Oturumu kapatıp yeniden açın, sonra tekrar deneyin.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Duraklatma</translation>
@@ -2436,7 +2404,7 @@
     </message>
     <message>
         <source>Default follows General: %1, %2 suggestions.</source>
-        <translation>Varsayılan, Genel&apos;i izler: %1, %2 öneriler.</translation>
+        <translation>Varsayılan, Genel bölümüne uyar: %1, %2 öneriler.</translation>
     </message>
     <message>
         <source>Yes, at %1, %2 on screen, %3 pt tall, %4 and %5</source>
@@ -2454,10 +2422,6 @@
         <translation>
             <numerusform>sonrasında %Ln</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Bu masaüstünde çalışan bir sistem tepsisi yok, bu yüzden simge gösterilemiyor. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2632,10 +2596,6 @@
         <translation>D-Bus oturum veri yolu yok, bu yüzden %app metin alanlarına erişemiyor.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Masaüstünün erişilebilirlik veri yolu çalışmıyor, bu yüzden %app metin alanlarına erişemiyor.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app yeniden açılamadı. Seçiminiz bir sonraki başlatmada geçerli olur.</translation>
     </message>
@@ -2653,11 +2613,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Kapalı</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>%app uygulamasının %1 sitesinde hatırladıkları silinsin mi?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2731,15 +2686,6 @@
         <translation>%1 bu klavye düzeniyle yazılamaz.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Masaüstünün erişilebilirlik veri yolu yeniden başlatıldı. Metin alanlarına erişmek için %app uygulamasından çıkıp yeniden açın.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Sunucu %1 yanıtını verdi. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama, %1 adresinde çalışmıyor</translation>
@@ -2756,6 +2702,67 @@
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Sistemin erişilebilirlik veri yolu yeniden başlatıldı. Metin alanlarına erişmek için %app uygulamasından çıkıp yeniden açın.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Sistem ayarlarından yerleşik modeli açın</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Sunucu %1 koduyla yanıt verdi. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>İndirme sunucusu %1 koduyla yanıt verdi. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Sistemin erişilebilirlik veri yolu çalışmıyor, bu yüzden %app metin alanlarına erişemiyor.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Bu masaüstü ortamında çalışan bir sistem tepsisi yok, bu yüzden simge gösterilemiyor. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Sistem ayarlarını aç</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app, metin alanlarını sistemin erişilebilirlik desteği aracılığıyla okur ve bunlara yazar; bazı masaüstü ortamları bu desteği kapalı bırakır. %app onu yalnızca yazdığınız alan için kullanır.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Düğme, sistemin erişilebilirlik desteğini açar. Bunun yerine sistem ayarları açılırsa erişilebilirliği orada açın, sonra geri dönün. Bu sayfa kendiliğinden güncellenir.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Hâlâ kapalı mı? Bazı masaüstü ortamları erişilebilirlik hizmetini yalnızca oturum açılırken başlatır. Oturumu kapatıp yeniden açın, sonra tekrar deneyin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>Bu siteden %Ln metin parçası</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>Bu uygulamadan %Ln metin parçası</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>%app uygulamasının %1 sitesinde hatırladıkları silinsin mi?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>Не зараз</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Відкрити налаштування стільниці</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Більше не нагадувати</translation>
     </message>
@@ -1865,10 +1861,6 @@
         <translation>На цьому комп&apos;ютері немає вбудованої мовної моделі</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Увімкніть вбудовану модель у налаштуваннях стільниці</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Вбудована модель недоступна</translation>
     </message>
@@ -2065,15 +2057,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln фрагмент звідси</numerusform>
-            <numerusform>%Ln фрагменти звідси</numerusform>
-            <numerusform>%Ln фрагментів звідси</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2219,11 +2202,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Відповідь сервера була задовгою, тому її перервано.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Сервер завантаження повернув код %1. Спробуйте пізніше.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2439,18 +2417,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app читає текстові поля й вводить у них текст через підтримку спеціальних можливостей стільниці, яку деякі стільниці залишають вимкненою. %app використовує її лише для поля, у якому ви пишете.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Кнопка вмикає підтримку спеціальних можливостей стільниці. Якщо натомість відкриються налаштування стільниці, увімкніть там спеціальні можливості й поверніться. Ця сторінка оновлюється сама.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Досі вимкнено? Деякі стільниці запускають службу спеціальних можливостей лише під час входу. Вийдіть із системи, увійдіть знову й спробуйте ще раз.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Пауза</translation>
@@ -2514,10 +2480,6 @@
             <numerusform>%Ln після</numerusform>
             <numerusform>%Ln після</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>На цій стільниці не працює системний лоток, тому значок не може з&apos;явитися. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2704,10 +2666,6 @@
         <translation>Немає сеансової шини D-Bus, тому %app не має доступу до текстових полів.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Шина спеціальних можливостей стільниці не запущена, тому %app не має доступу до текстових полів.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>Не вдалося перезапустити %app. Ваш вибір набуде чинності під час наступного запуску.</translation>
     </message>
@@ -2725,11 +2683,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Вимкнено</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Стерти все, що %app запам&apos;ятав на сайті %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2813,15 +2766,6 @@
         <translation>Комбінацію клавіш %1 не можна набрати в цій розкладці клавіатури.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Шину спеціальних можливостей стільниці перезапущено. Вийдіть з %app і відкрийте його знову, щоб отримати доступ до текстових полів.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Сервер повернув код %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama не запущена за адресою %1</translation>
@@ -2838,6 +2782,71 @@
     <message>
         <source>Close</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Системну шину спеціальних можливостей перезапущено. Вийдіть з %app і відкрийте його знову, щоб отримати доступ до текстових полів.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Увімкніть вбудовану модель у системних налаштуваннях</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Сервер повернув код %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Сервер завантаження повернув код %1. Спробуйте пізніше.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Системна шина спеціальних можливостей не запущена, тому %app не має доступу до текстових полів.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>У цьому стільничному середовищі не працює системний лоток, тому значок не може з&apos;явитися. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Відкрити системні налаштування</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app читає текстові поля й вводить у них текст через системну підтримку спеціальних можливостей, яку деякі стільничні середовища залишають вимкненою. %app використовує її лише для поля, у якому ви пишете.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Кнопка вмикає системну підтримку спеціальних можливостей. Якщо натомість відкриються системні налаштування, увімкніть там спеціальні можливості й поверніться. Ця сторінка оновлюється сама.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Досі вимкнено? Деякі стільничні середовища запускають службу спеціальних можливостей лише під час входу. Вийдіть із системи, увійдіть знову й спробуйте ще раз.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln фрагмент із цього сайту</numerusform>
+            <numerusform>%Ln фрагменти з цього сайту</numerusform>
+            <numerusform>%Ln фрагментів із цього сайту</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln фрагмент із цього застосунку</numerusform>
+            <numerusform>%Ln фрагменти з цього застосунку</numerusform>
+            <numerusform>%Ln фрагментів із цього застосунку</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Стерти все, що %app запам&apos;ятав на сайті %1?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>ابھی نہیں</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>ڈیسک ٹاپ کی ترتیبات کھولیں</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>دوبارہ یاد نہ دلائیں</translation>
     </message>
@@ -1854,10 +1850,6 @@
         <translation>اس کمپیوٹر پر ڈیوائس والا کوئی لسانی ماڈل نہیں ہے</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>ڈیسک ٹاپ کی ترتیبات میں ڈیوائس والا ماڈل آن کریں</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>ڈیوائس والا ماڈل دستیاب نہیں</translation>
     </message>
@@ -2051,14 +2043,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>یہاں سے %Ln اقتباس</numerusform>
-            <numerusform>یہاں سے %Ln اقتباسات</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2195,11 +2179,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>سرور کا جواب بہت لمبا تھا، اس لیے روک دیا گیا۔</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>ڈاؤن لوڈ سرور نے کوڈ %1 کے ساتھ جواب دیا۔ بعد میں دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2411,18 +2390,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>ایپ %app ڈیسک ٹاپ کی رسائی پذیری کی سہولت کے ذریعے متن کی فیلڈز پڑھتی اور ان میں ٹائپ کرتی ہے؛ کچھ ڈیسک ٹاپ اسے آف رکھتے ہیں۔ ایپ %app اسے صرف اسی فیلڈ کے لیے استعمال کرتی ہے جس میں آپ لکھ رہے ہیں۔</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>یہ بٹن ڈیسک ٹاپ کی رسائی پذیری کی سہولت آن کرتا ہے۔ اگر اس کے بجائے ڈیسک ٹاپ کی ترتیبات کھلیں تو وہاں رسائی پذیری آن کریں، پھر واپس آئیں۔ یہ صفحہ خود بخود اپ ڈیٹ ہوتا ہے۔</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>اب بھی آف ہے؟ کچھ ڈیسک ٹاپ رسائی پذیری کی سروس صرف لاگ اِن کے وقت شروع کرتے ہیں۔ لاگ آؤٹ کر کے دوبارہ لاگ اِن کریں، پھر دوبارہ کوشش کریں۔</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>وقفہ</translation>
@@ -2484,10 +2451,6 @@
             <numerusform>اس کے بعد %Ln</numerusform>
             <numerusform>اس کے بعد %Ln</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>اس ڈیسک ٹاپ پر کوئی سسٹم ٹرے نہیں چل رہی، اس لیے آئیکن نہیں دکھ سکتا۔ %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2668,10 +2631,6 @@
         <translation>کوئی D-Bus سیشن بس نہیں ہے، اس لیے %app متن کی فیلڈز تک نہیں پہنچ سکتا۔</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>ڈیسک ٹاپ کی رسائی پذیری بس نہیں چل رہی، اس لیے %app متن کی فیلڈز تک نہیں پہنچ سکتا۔</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>ایپ %app دوبارہ نہیں کھل سکی۔ آپ کا انتخاب اگلی بار اسے شروع کرنے پر نافذ ہوگا۔</translation>
     </message>
@@ -2689,11 +2648,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>آف</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>کیا %app نے %1 سائٹ پر جو یاد رکھا ہے، وہ مٹا دیں؟</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2772,15 +2726,6 @@
         <translation>شارٹ کٹ %1 اس کی بورڈ لے آؤٹ میں ٹائپ نہیں کیا جا سکتا۔</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>ڈیسک ٹاپ کی رسائی پذیری بس دوبارہ شروع ہوئی۔ متن کی فیلڈز تک پہنچنے کے لیے %app بند کریں اور اسے دوبارہ کھولیں۔</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>سرور نے کوڈ %1 کے ساتھ جواب دیا۔ %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>سرور Ollama پتے %1 پر نہیں چل رہا</translation>
@@ -2797,6 +2742,69 @@
     <message>
         <source>Close</source>
         <translation>بند کریں</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>سسٹم کی رسائی پذیری بس دوبارہ شروع ہوئی۔ متن کی فیلڈز تک پہنچنے کے لیے %app بند کریں اور اسے دوبارہ کھولیں۔</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>سسٹم کی ترتیبات میں ڈیوائس والا ماڈل آن کریں</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>سرور نے کوڈ %1 کے ساتھ جواب دیا۔ %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>ڈاؤن لوڈ سرور نے کوڈ %1 کے ساتھ جواب دیا۔ بعد میں دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>سسٹم کی رسائی پذیری بس نہیں چل رہی، اس لیے %app متن کی فیلڈز تک نہیں پہنچ سکتا۔</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>اس ڈیسک ٹاپ ماحول میں کوئی سسٹم ٹرے نہیں چل رہی، اس لیے آئیکن نہیں دکھ سکتا۔ %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>سسٹم کی ترتیبات کھولیں</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>ایپ %app سسٹم کی رسائی پذیری کی سہولت کے ذریعے متن کی فیلڈز پڑھتی اور ان میں ٹائپ کرتی ہے؛ کچھ ڈیسک ٹاپ ماحول اسے آف رکھتے ہیں۔ ایپ %app اسے صرف اسی فیلڈ کے لیے استعمال کرتی ہے جس میں آپ لکھ رہے ہیں۔</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>یہ بٹن سسٹم کی رسائی پذیری کی سہولت آن کرتا ہے۔ اگر اس کے بجائے سسٹم کی ترتیبات کھلیں تو وہاں رسائی پذیری آن کریں، پھر واپس آئیں۔ یہ صفحہ خود بخود اپ ڈیٹ ہوتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>اب بھی آف ہے؟ کچھ ڈیسک ٹاپ ماحول رسائی پذیری کی سروس صرف لاگ اِن کے وقت شروع کرتے ہیں۔ لاگ آؤٹ کر کے دوبارہ لاگ اِن کریں، پھر دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>اس سائٹ سے %Ln اقتباس</numerusform>
+            <numerusform>اس سائٹ سے %Ln اقتباسات</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>اس ایپ سے %Ln اقتباس</numerusform>
+            <numerusform>اس ایپ سے %Ln اقتباسات</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>کیا %app نے %1 سائٹ پر جو یاد رکھا ہے، وہ مٹا دیں؟</translation>
     </message>
 </context>
 </TS>

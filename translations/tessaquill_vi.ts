@@ -240,10 +240,6 @@
         <translation>Để sau</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>Mở cài đặt hệ thống</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>Không nhắc lại</translation>
     </message>
@@ -1843,10 +1839,6 @@
         <translation>Máy tính này không có mô hình ngôn ngữ trên thiết bị</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>Hãy bật mô hình trên thiết bị trong cài đặt hệ thống</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>Không dùng được mô hình trên thiết bị</translation>
     </message>
@@ -2037,13 +2029,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln đoạn văn từ đây</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2171,11 +2156,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>Phản hồi của máy chủ quá dài nên đã bị dừng.</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>Máy chủ tải xuống trả về mã %1. Hãy thử lại sau.</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2383,18 +2363,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app đọc và gõ vào các ô nhập qua tính năng hỗ trợ trợ năng của môi trường desktop, vốn bị tắt trên một số môi trường desktop. %app chỉ dùng nó cho ô nhập bạn đang viết.</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>Nút này bật tính năng hỗ trợ trợ năng của môi trường desktop. Nếu thay vào đó phần cài đặt hệ thống mở ra, hãy bật trợ năng ở đó rồi quay lại. Trang này tự cập nhật.</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>Vẫn tắt? Một số môi trường desktop chỉ khởi động dịch vụ trợ năng khi bạn đăng nhập. Đăng xuất rồi đăng nhập lại, sau đó thử lại.</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>Tạm dừng</translation>
@@ -2454,10 +2422,6 @@
         <translation>
             <numerusform>%Ln phía sau</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>Không có khay hệ thống nào chạy trên môi trường desktop này, nên biểu tượng không thể hiện ra. %1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2632,10 +2596,6 @@
         <translation>Không có bus phiên D-Bus nên %app không thể truy cập các ô nhập.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>Bus trợ năng của môi trường desktop không chạy nên %app không thể truy cập các ô nhập.</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>Không thể mở lại %app. Lựa chọn của bạn sẽ có hiệu lực vào lần khởi động tới.</translation>
     </message>
@@ -2653,11 +2613,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>Tắt</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>Xóa những gì %app đã ghi nhớ trên %1?</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2731,15 +2686,6 @@
         <translation>Không thể gõ %1 bằng bố cục bàn phím này.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>Bus trợ năng của môi trường desktop đã khởi động lại. Thoát %app rồi mở lại để truy cập các ô nhập.</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>Máy chủ trả về mã %1. %2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama không chạy tại %1</translation>
@@ -2756,6 +2702,67 @@
     <message>
         <source>Close</source>
         <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>Bus trợ năng của hệ thống đã khởi động lại. Thoát %app rồi mở lại để truy cập các ô nhập.</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>Hãy bật mô hình trên thiết bị trong cài đặt hệ thống</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>Máy chủ trả về mã %1. %2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>Máy chủ tải xuống trả về mã %1. Hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>Bus trợ năng của hệ thống không chạy nên %app không thể truy cập các ô nhập.</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>Không có khay hệ thống nào chạy trong môi trường desktop này, nên biểu tượng không thể hiện ra. %1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>Mở cài đặt hệ thống</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app đọc và gõ vào các ô nhập qua tính năng hỗ trợ trợ năng của hệ thống, vốn bị tắt trên một số môi trường desktop. %app chỉ dùng nó cho ô nhập bạn đang viết.</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>Nút này bật tính năng hỗ trợ trợ năng của hệ thống. Nếu thay vào đó phần cài đặt hệ thống mở ra, hãy bật trợ năng ở đó rồi quay lại. Trang này tự cập nhật.</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>Vẫn tắt? Một số môi trường desktop chỉ khởi động dịch vụ trợ năng khi bạn đăng nhập. Đăng xuất rồi đăng nhập lại, sau đó thử lại.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln đoạn văn từ trang web này</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln đoạn văn từ ứng dụng này</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>Xóa những gì %app đã ghi nhớ trên %1?</translation>
     </message>
 </context>
 </TS>

@@ -240,10 +240,6 @@
         <translation>以后再说</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>打开桌面设置</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>不再提醒</translation>
     </message>
@@ -1843,10 +1839,6 @@
         <translation>这台电脑没有设备端语言模型</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>请在桌面设置中开启设备端模型</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>设备端模型不可用</translation>
     </message>
@@ -2037,13 +2029,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln 个片段来自这里</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2171,11 +2156,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>服务器的回复太长，已停止接收。</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>下载服务器返回了 %1。请稍后再试。</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2383,18 +2363,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app 通过桌面的辅助功能支持读取输入框并向其中输入；有些桌面默认关闭此功能。%app 只将它用于你正在书写的输入框。</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>此按钮会打开桌面的辅助功能支持。如果打开的是桌面设置，请在那里开启辅助功能，然后回来。此页面会自动更新。</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>仍未开启？有些桌面只在登录时启动辅助功能服务。请注销并重新登录，然后再试一次。</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>暂停</translation>
@@ -2454,10 +2422,6 @@
         <translation>
             <numerusform>后面 %Ln 个</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>此桌面上没有运行系统托盘，因此无法显示图标。%1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2632,10 +2596,6 @@
         <translation>没有 D-Bus 会话总线，%app 无法访问输入框。</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>桌面的辅助功能总线未运行，%app 无法访问输入框。</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app 无法重新打开。你的选择将在下次启动时生效。</translation>
     </message>
@@ -2653,11 +2613,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>已关闭</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>清除 %app 在 %1 上记住的内容？</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2731,15 +2686,6 @@
         <translation>当前键盘布局无法输入 %1。</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>桌面的辅助功能总线已重新启动。请退出 %app 并重新打开，以访问输入框。</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>服务器返回了 %1。%2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama 未在 %1 运行</translation>
@@ -2756,6 +2702,67 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>系统的辅助功能总线已重新启动。请退出 %app 并重新打开，以访问输入框。</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>请在系统设置中开启设备端模型</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>服务器返回了状态码 %1。%2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>下载服务器返回了状态码 %1。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>系统的辅助功能总线未运行，%app 无法访问输入框。</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>此桌面环境中没有运行系统托盘，因此无法显示图标。%1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>打开系统设置</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app 通过系统的辅助功能支持读取输入框并向其中输入；有些桌面环境默认关闭此功能。%app 只将它用于你正在书写的输入框。</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>此按钮会打开系统的辅助功能支持。如果打开的是系统设置，请在那里开启辅助功能，然后回来。此页面会自动更新。</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>仍未开启？有些桌面环境只在登录时启动辅助功能服务。请注销并重新登录，然后再试一次。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln 个片段来自此网站</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln 个片段来自此应用</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>清除 %app 在 %1 上记住的内容？</translation>
     </message>
 </context>
 </TS>

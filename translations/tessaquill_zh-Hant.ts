@@ -240,10 +240,6 @@
         <translation>現在不要</translation>
     </message>
     <message>
-        <source>Open the desktop&apos;s settings</source>
-        <translation>開啟桌面設定</translation>
-    </message>
-    <message>
         <source>Don&apos;t remind me again</source>
         <translation>不要再提醒我</translation>
     </message>
@@ -1843,10 +1839,6 @@
         <translation>這部電腦沒有裝置端語言模型</translation>
     </message>
     <message>
-        <source>Turn on the on-device model in the desktop&apos;s settings</source>
-        <translation>請在桌面設定中開啟裝置端模型</translation>
-    </message>
-    <message>
         <source>The on-device model is unavailable</source>
         <translation>裝置端模型無法使用</translation>
     </message>
@@ -2037,13 +2029,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from here</source>
-        <extracomment>shown on an app&apos;s page and on a website&apos;s alike: &quot;here&quot; is that app or that site.</extracomment>
-        <translation>
-            <numerusform>%Ln 個片段來自這裡</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>words</source>
         <comment>unit after a count</comment>
         <translation>
@@ -2171,11 +2156,6 @@
     <message>
         <source>The server&apos;s reply was too long, so it was stopped.</source>
         <translation>伺服器的回覆太長，已停止接收。</translation>
-    </message>
-    <message>
-        <source>The download server answered %1. Try again later.</source>
-        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
-        <translation>下載伺服器回覆了 %1。請稍後再試。</translation>
     </message>
     <message>
         <source>The download couldn&apos;t be saved: %1</source>
@@ -2383,18 +2363,6 @@
         </translation>
     </message>
     <message>
-        <source>%app reads and types into text fields through the desktop&apos;s accessibility support, which some desktops leave off. %app uses it only for the field you&apos;re writing in.</source>
-        <translation>%app 透過桌面的無障礙支援讀取輸入欄位並在其中輸入；有些桌面預設關閉這項功能。%app 只會將它用於你正在書寫的輸入欄位。</translation>
-    </message>
-    <message>
-        <source>The button switches the desktop&apos;s accessibility support on. If the desktop&apos;s settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
-        <translation>此按鈕會開啟桌面的無障礙支援。如果開啟的是桌面設定，請在那裡開啟無障礙功能，然後回來。此頁面會自動更新。</translation>
-    </message>
-    <message>
-        <source>Still off? Some desktops start their accessibility service only when you log in. Log out and back in, then try again.</source>
-        <translation>仍未開啟？有些桌面只在登入時啟動無障礙服務。請登出後重新登入，然後再試一次。</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>section header</comment>
         <translation>暫停</translation>
@@ -2454,10 +2422,6 @@
         <translation>
             <numerusform>後面 %Ln 個</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>No system tray runs on this desktop, so the icon cannot show. %1</source>
-        <translation>此桌面上沒有執行系統匣，因此無法顯示圖示。%1</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -2632,10 +2596,6 @@
         <translation>沒有 D-Bus 工作階段匯流排，因此 %app 無法存取輸入欄位。</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
-        <translation>桌面的無障礙匯流排未在執行，因此 %app 無法存取輸入欄位。</translation>
-    </message>
-    <message>
         <source>%app could not open again. Your choice takes effect the next time you start it.</source>
         <translation>%app 無法重新開啟。你的選擇將在下次啟動時生效。</translation>
     </message>
@@ -2653,11 +2613,6 @@
         <source>Off</source>
         <comment>choice in a list: suggestions in this app or site</comment>
         <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Erase what %app remembered on %1?</source>
-        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
-        <translation>要清除 %app 在 %1 上記住的內容嗎？</translation>
     </message>
     <message>
         <source>Passages from this site can shape suggestions everywhere.</source>
@@ -2731,15 +2686,6 @@
         <translation>目前的鍵盤配置無法輸入 %1。</translation>
     </message>
     <message>
-        <source>The desktop&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
-        <translation>桌面的無障礙匯流排已重新啟動。請結束 %app 並重新開啟，以存取輸入欄位。</translation>
-    </message>
-    <message>
-        <source>The server answered %1. %2</source>
-        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
-        <translation>伺服器回覆了 %1。%2</translation>
-    </message>
-    <message>
         <source>Ollama isn&apos;t running at %1</source>
         <extracomment>%1 is the server&apos;s address exactly as set (&quot;http://localhost:11434&quot;).</extracomment>
         <translation>Ollama 未在 %1 執行</translation>
@@ -2756,6 +2702,67 @@
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus restarted. Quit %app and open it again to reach text fields.</source>
+        <translation>系統的無障礙匯流排已重新啟動。請結束 %app 並重新開啟，以存取輸入欄位。</translation>
+    </message>
+    <message>
+        <source>Turn on the on-device model in the system settings</source>
+        <translation>請在系統設定中開啟裝置端模型</translation>
+    </message>
+    <message>
+        <source>The server answered with code %1. %2</source>
+        <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
+        <translation>伺服器回覆了狀態碼 %1。%2</translation>
+    </message>
+    <message>
+        <source>The download server answered with code %1. Try again later.</source>
+        <extracomment>%1 is the HTTP status code of the download server (&quot;404&quot;, &quot;503&quot;).</extracomment>
+        <translation>下載伺服器回覆了狀態碼 %1。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s accessibility bus is not running, so %app cannot reach text fields.</source>
+        <translation>系統的無障礙匯流排未在執行，因此 %app 無法存取輸入欄位。</translation>
+    </message>
+    <message>
+        <source>No system tray runs in this desktop environment, so the icon cannot show. %1</source>
+        <translation>此桌面環境中沒有執行系統匣，因此無法顯示圖示。%1</translation>
+    </message>
+    <message>
+        <source>Open the system settings</source>
+        <translation>開啟系統設定</translation>
+    </message>
+    <message>
+        <source>%app reads and types into text fields through the system&apos;s accessibility support, which some desktop environments leave off. %app uses it only for the field you&apos;re writing in.</source>
+        <extracomment>desktop environments are GNOME, KDE Plasma, Xfce and the like.</extracomment>
+        <translation>%app 透過系統的無障礙支援讀取輸入欄位並在其中輸入；有些桌面環境預設關閉這項功能。%app 只會將它用於你正在書寫的輸入欄位。</translation>
+    </message>
+    <message>
+        <source>The button switches the system&apos;s accessibility support on. If the system settings open instead, turn accessibility on there, then come back. This page updates by itself.</source>
+        <translation>此按鈕會開啟系統的無障礙支援。如果開啟的是系統設定，請在那裡開啟無障礙功能，然後回來。此頁面會自動更新。</translation>
+    </message>
+    <message>
+        <source>Still off? Some desktop environments start their accessibility service only when you log in. Log out and back in, then try again.</source>
+        <translation>仍未開啟？有些桌面環境只在登入時啟動無障礙服務。請登出後重新登入，然後再試一次。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this site</source>
+        <translation>
+            <numerusform>%Ln 個片段來自此網站</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passages from this app</source>
+        <translation>
+            <numerusform>%Ln 個片段來自此應用程式</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase what %app remembered from %1?</source>
+        <comment>a website</comment>
+        <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation>要清除 %app 在 %1 上記住的內容嗎？</translation>
     </message>
 </context>
 </TS>

@@ -252,6 +252,10 @@ void AtSpiAccessibility::Impl::forgetRecords()
         map->clear();
     }
     nesting.clear();
+    hosts.clear();
+    while (!embedded.empty())
+        forgetEmbedded(embedded.begin()->first);
+    caretlessDocument.clear();
     for (const auto& [pid, u] : unread)
         g_object_unref(u.source);
     unread.clear();

@@ -194,6 +194,8 @@ bool AtSpiNode::state(int which)
         if (list)
             g_array_free(list, TRUE);
         g_object_unref(set);
+        if (inEditableDocument_)
+            *states_ |= bit(ATSPI_STATE_EDITABLE);
     }
     return which < 64 && (*states_ & (quint64(1) << which));
 }
@@ -352,7 +354,8 @@ QVariant AtSpiNode::attribute(const QString& name)
         AtspiAccessible* p = atspi_accessible_get_parent(acc_, &err);
         if (!p)
             return {};
-        QVariant out = pidOf(p) == pid_ ? QVariant::fromValue(wrap(p, state_, timeout_)) : QVariant();
+        // Up through the program a process is plugged into, never out of it.
+        QVariant out = inProgram(pidOf(p)) ? QVariant::fromValue(wrap(p, state_, timeout_)) : QVariant();
         g_object_unref(p);
         return out;
     }

@@ -43,21 +43,96 @@ void AtSpiAccessibility::Impl::deliverUnread()
     }
 }
 
+// Walks up from `source` until the parent lies in another process: the desktop's (an
+// application of its own) or a program's, whose tree the process is plugged into.
+qint64 AtSpiAccessibility::Impl::learnProgram(AtspiAccessible* source, qint64 pid)
+{
+    if (const auto it = hosts.find(pid); it != hosts.end())
+        return it->second;
+    qint64 program = pid;
+    bool known = true;
+    AtspiAccessible* at = static_cast<AtspiAccessible*>(g_object_ref(source));
+    for (int hop = 0; hop < 32; ++hop) {
+        GErrorSink err;
+        prepareCall(at, 0.08);
+        AtspiAccessible* parent = atspi_accessible_get_parent(at, &err);
+        if (err.failed() || !parent) {
+            known = !err.failed();
+            if (parent)
+                g_object_unref(parent);
+            break;
+        }
+        const qint64 parentPid = pidOf(parent);
+        if (parentPid != pid) {
+            GErrorSink roleErr;
+            prepareCall(parent, 0.08);
+            const AtspiRole role = atspi_accessible_get_role(parent, &roleErr);
+            known = !roleErr.failed();
+            if (known && role != ATSPI_ROLE_DESKTOP_FRAME && parentPid != 0 && parentPid != ownPid()) {
+                program = programOf(parentPid);
+                embed(program, at);
+            }
+            g_object_unref(parent);
+            break;
+        }
+        g_object_unref(at);
+        at = parent;
+    }
+    g_object_unref(at);
+    if (known)
+        hosts[pid] = program;
+    return program;
+}
+
+void AtSpiAccessibility::Impl::embed(qint64 program, AtspiAccessible* root)
+{
+    auto& roots = embedded[program];
+    const QString key = objectKey(root);
+    if (std::any_of(roots.begin(), roots.end(), [&](AtspiAccessible* r) { return objectKey(r) == key; }))
+        return;
+    if (roots.size() >= 16) {
+        g_object_unref(roots.front());
+        roots.erase(roots.begin());
+    }
+    roots.push_back(static_cast<AtspiAccessible*>(g_object_ref(root)));
+    hosts[pidOf(root)] = program;
+}
+
+void AtSpiAccessibility::Impl::forgetEmbedded(qint64 program)
+{
+    const auto it = embedded.find(program);
+    if (it == embedded.end())
+        return;
+    for (AtspiAccessible* root : it->second)
+        g_object_unref(root);
+    embedded.erase(it);
+}
+
 void AtSpiAccessibility::Impl::onEvent(AtspiEvent* event)
 {
     if (!event->source || !event->type)
         return;
-    const qint64 pid = pidOf(event->source);
+    qint64 pid = pidOf(event->source);
     if (pid == 0 || pid == ownPid())
         return;
     const QString type = QString::fromUtf8(event->type);
     const QString notification = AtSpiAccessibility::axNotification(type, event->detail1);
     if (type.startsWith(QLatin1String("object:text-changed")))
         ++textGeneration;
+    // A process nobody watches that tells of its focus or caret may be plugged into the
+    // program that is watched: learnt once per process.
+    const bool focusOrCaret = (type.startsWith(QLatin1String("object:state-changed:focused")) && event->detail1)
+        || type.startsWith(QLatin1String("object:text-caret-moved"));
+    const bool watched = std::any_of(observers.begin(), observers.end(), [pid](AtSpiObserver* o) { return o->processId() == pid; });
+    pid = focusOrCaret && !watched ? learnProgram(event->source, pid) : programOf(pid);
+    if (pid == ownPid())
+        return;
     // The element stays remembered when it loses the focus: focusedElement() decides whether
     // it still counts.
-    if (type.startsWith(QLatin1String("object:state-changed:focused")) && event->detail1)
+    if (type.startsWith(QLatin1String("object:state-changed:focused")) && event->detail1) {
         remember(focused, pid, event->source);
+        caretlessDocument.erase(pid);
+    }
     if (type.startsWith(QLatin1String("object:text-caret-moved")) && event->detail1 >= 0) {
         // A rich editor tells of its caret in its paragraph and in itself: the paragraph stays
         // the holder (it says whether the caret is still in it).
@@ -67,8 +142,12 @@ void AtSpiAccessibility::Impl::onEvent(AtspiEvent* event)
         if (!editorOfHolder)
             remember(caretHolder, pid, event->source);
     }
-    if (type.startsWith(QLatin1String("window:activate")))
+    if (type.startsWith(QLatin1String("window:activate"))) {
         remember(activeWindow, pid, event->source);
+        // A window that comes forward may hold a web view made since the last search.
+        if (const auto it = embedded.find(pid); it != embedded.end() && it->second.empty())
+            embedded.erase(it);
+    }
     if (notification.isEmpty())
         return;
     if (isSilent(busOf(event->source))) {

@@ -153,21 +153,30 @@ bool searchable(AtspiAccessible* window, bool libreOffice)
     return !titleErr.failed() && title.endsWith(QLatin1String("LibreOffice Writer"));
 }
 
-// Up to `count` elements below `scope` that say they are focused, in the application's own
-// search (one message, however large its tree); nothing when it offers no such search.
-std::optional<std::vector<AtspiAccessible*>> focusedBelow(AtspiAccessible* scope, int count, double timeout)
+// Up to `count` elements below `scope` that say they are focused, or that have `role`, in the
+// application's own search (one message, however large its tree); nothing when it offers no
+// such search.
+std::optional<std::vector<AtspiAccessible*>> matchesBelow(AtspiAccessible* scope, std::optional<AtspiRole> role, int count,
+                                                          double timeout)
 {
     AtspiCollection* collection = atspi_accessible_get_collection_iface(scope);
     if (!collection)
         return std::nullopt;
     GArray* wanted = g_array_new(FALSE, FALSE, sizeof(AtspiStateType));
     const AtspiStateType focusedState = ATSPI_STATE_FOCUSED;
-    g_array_append_val(wanted, focusedState);
+    if (!role)
+        g_array_append_val(wanted, focusedState);
     AtspiStateSet* states = atspi_state_set_new(wanted);
     g_array_free(wanted, TRUE);
+    GArray* roles = g_array_new(FALSE, FALSE, sizeof(AtspiRole));
+    if (role)
+        g_array_append_val(roles, *role);
     GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal); // none, but one the message can carry
-    AtspiMatchRule* rule = atspi_match_rule_new(states, ATSPI_Collection_MATCH_ALL, attributes, ATSPI_Collection_MATCH_NONE,
-                                                nullptr, ATSPI_Collection_MATCH_NONE, nullptr, ATSPI_Collection_MATCH_NONE, FALSE);
+    AtspiMatchRule* rule = atspi_match_rule_new(states, role ? ATSPI_Collection_MATCH_NONE : ATSPI_Collection_MATCH_ALL, attributes,
+                                                ATSPI_Collection_MATCH_NONE, role ? roles : nullptr,
+                                                role ? ATSPI_Collection_MATCH_ANY : ATSPI_Collection_MATCH_NONE, nullptr,
+                                                ATSPI_Collection_MATCH_NONE, FALSE);
+    g_array_free(roles, TRUE);
     g_hash_table_unref(attributes);
     g_object_unref(states);
     GErrorSink err;
@@ -188,6 +197,96 @@ std::optional<std::vector<AtspiAccessible*>> focusedBelow(AtspiAccessible* scope
     return out;
 }
 
+std::optional<std::vector<AtspiAccessible*>> focusedBelow(AtspiAccessible* scope, int count, double timeout)
+{
+    return matchesBelow(scope, std::nullopt, count, timeout);
+}
+
+// Whether the text at `caret` is editable as its attributes tell: WebKit says so of a document
+// edited as a whole, whose paragraphs do not say they are editable.
+bool editableAt(AtspiText* text, int caret, double timeout)
+{
+    GErrorSink err;
+    gint start = 0, end = 0;
+    prepareCall(text, timeout);
+    GHashTable* attributes = atspi_text_get_attribute_run(text, std::max(caret - 1, 0), TRUE, &start, &end, &err);
+    const char* editable = attributes ? static_cast<const char*>(g_hash_table_lookup(attributes, "editable")) : nullptr;
+    const bool on = !err.failed() && editable && std::strcmp(editable, "true") == 0;
+    if (attributes)
+        g_hash_table_unref(attributes);
+    return on;
+}
+
+// The caret offset of a shown element with text; nothing without one.
+std::optional<int> caretOf(AtspiAccessible* acc, double timeout)
+{
+    AtspiText* text = atspi_accessible_get_text_iface(acc);
+    if (!text)
+        return std::nullopt;
+    GErrorSink err;
+    prepareCall(text, timeout);
+    const int caret = atspi_text_get_caret_offset(text, &err);
+    g_object_unref(text);
+    return !err.failed() && caret >= 0 ? std::optional(caret) : std::nullopt;
+}
+
+// Whether `acc` is a shown paragraph whose caret lies in editable text.
+bool caretInEditableText(AtspiAccessible* acc, double timeout)
+{
+    const std::optional<quint64> states = stateBits(acc, timeout);
+    const std::optional<int> caret = states && (*states & bit(ATSPI_STATE_SHOWING)) ? caretOf(acc, timeout) : std::nullopt;
+    AtspiText* text = caret ? atspi_accessible_get_text_iface(acc) : nullptr;
+    const bool editable = text && editableAt(text, *caret, timeout);
+    if (text)
+        g_object_unref(text);
+    return editable;
+}
+
+// A web document that keeps the focus for its content and says it is not editable: a page,
+// or a document edited as a whole (a mail composer's body), which its text alone tells.
+bool isDocumentWithoutText(AtspiAccessible* acc, quint64 states, double timeout)
+{
+    if (states & bit(ATSPI_STATE_EDITABLE) || holdsText(acc, timeout))
+        return false;
+    GErrorSink err;
+    prepareCall(acc, timeout);
+    return atspi_accessible_get_role(acc, &err) == ATSPI_ROLE_DOCUMENT_WEB && !err.failed();
+}
+
+// The paragraph of `document` that holds the caret, a few levels down and among its first
+// elements; owned by the caller. Null when none does, or the caret lies in text that cannot be
+// edited (a page that was clicked).
+AtspiAccessible* caretParagraphIn(AtspiAccessible* document, double timeout)
+{
+    constexpr int kMostElements = 24;
+    std::deque<std::pair<AtspiAccessible*, int>> queue{{static_cast<AtspiAccessible*>(g_object_ref(document)), 0}};
+    AtspiAccessible* found = nullptr;
+    bool decided = false;
+    for (int seen = 0; !queue.empty(); ++seen) {
+        auto [node, depth] = queue.front();
+        queue.pop_front();
+        if (!decided && seen < kMostElements) {
+            if (node != document && caretOf(node, timeout)) {
+                decided = true;
+                if (caretInEditableText(node, timeout))
+                    found = static_cast<AtspiAccessible*>(g_object_ref(node));
+            } else if (depth < 3) {
+                GErrorSink err;
+                prepareCall(node, timeout);
+                const int count = std::min(atspi_accessible_get_child_count(node, &err), 16);
+                for (int i = 0; i < count && !err.failed(); ++i) {
+                    GErrorSink e;
+                    prepareCall(node, timeout);
+                    if (AtspiAccessible* child = atspi_accessible_get_child_at_index(node, i, &e))
+                        queue.emplace_back(child, depth + 1);
+                }
+            }
+        }
+        g_object_unref(node);
+    }
+    return found;
+}
+
 } // namespace
 
 // Finds a program's focused text element. Each toolkit shows its focus its own way; each way is
@@ -202,9 +301,13 @@ std::optional<std::vector<AtspiAccessible*>> focusedBelow(AtspiAccessible* scope
 //   searchable                   LibreOffice Calc, Impress, Draw: a search makes every cell of a sheet
 //   textBeforeTextless           KWrite, Kate (Qt 5): views and panels around the text say they are focused
 //   descendInto                  GTK 4 (GNOME Text Editor): panels never say they are showing; sheets
+//   embeddedSearch               GNOME Web, Evolution: the page lives in WebKit's web process, plugged
+//                                below the web view
+//   paragraphOfEditableDocument  Evolution: its message body is a document edited as a whole
 //
 // `find()` asks the element the last focus event named first, then the element whose caret
-// moved last, then the program's own search of its windows, then a bounded walk.
+// moved last, then the program's own search of its windows, then a bounded walk, then the
+// processes plugged into the program.
 class FocusFinder {
 public:
     FocusFinder(AtSpiNode& app, AtSpiAccessibility::Impl& state)
@@ -228,6 +331,8 @@ public:
                 return wrapped(paragraph);
             if (AtspiAccessible* editor = editorBehindTextlessFocus())
                 return wrapped(editor);
+            if (std::optional<QVariant> paragraph = paragraphOfEditableDocument(last_, *lastStates))
+                return *paragraph;
             return fieldIn(last_);
         }
         if (AtspiAccessible* holder = caretHolderThroughContainer())
@@ -244,6 +349,9 @@ public:
         std::optional<QVariant> result = applicationSearch(*windows);
         if (!result)
             result = boundedWalk(*windows);
+        if (!textFound_)
+            if (std::optional<QVariant> inner = embeddedSearch(*windows))
+                result = inner;
         for (AtspiAccessible* w : *windows)
             g_object_unref(w);
         return *result;
@@ -289,7 +397,108 @@ private:
         return fieldIn(acc);
     }
 
-    QVariant wrapped(AtspiAccessible* acc) const { return QVariant::fromValue(AtSpiNode::wrap(acc, app_.state_, timeout_)); }
+    QVariant wrapped(AtspiAccessible* acc, bool inEditableDocument = false) const
+    {
+        return QVariant::fromValue(AtSpiNode::wrap(acc, app_.state_, timeout_, inEditableDocument));
+    }
+
+    // A document edited as a whole keeps the focus and says it is not editable; its paragraphs
+    // hold the caret and the text (Evolution's message body, a page in design mode): the
+    // paragraph with the caret is the field, as a rich editor's is. Followed down from the
+    // document when no caret event from inside it was seen, once per focused document.
+    std::optional<QVariant> paragraphOfEditableDocument(AtspiAccessible* document, quint64 states)
+    {
+        if (!isDocumentWithoutText(document, states, timeout_))
+            return std::nullopt;
+        if (holder_) {
+            auto& n = state_.nesting[pid_];
+            if (n.outer != document || n.inner != holder_)
+                n = {document, holder_, isBelow(holder_, document, timeout_)};
+            if (n.below)
+                return caretInEditableText(holder_, timeout_) ? std::optional(wrapped(holder_, true)) : std::nullopt;
+        }
+        const QString key = objectKey(document);
+        if (state_.caretlessDocument[pid_] == key)
+            return std::nullopt;
+        AtspiAccessible* paragraph = caretParagraphIn(document, timeout_);
+        if (!paragraph) {
+            state_.caretlessDocument[pid_] = key;
+            return std::nullopt;
+        }
+        state_.remember(state_.focused, pid_, document);
+        state_.remember(state_.caretHolder, pid_, paragraph);
+        state_.nesting[pid_] = {document, paragraph, true};
+        const QVariant field = wrapped(paragraph, true);
+        g_object_unref(paragraph);
+        return field;
+    }
+
+    // The processes plugged into the program (WebKit's web process below each web view): their
+    // roots as their events told, else looked for once among the window's fillers (the web
+    // view is one, its one child in another process) until a window of the program comes
+    // forward. In each, the program's own search from the root's child: a shown editable element
+    // with text that says it is focused is taken before the focused document around it.
+    std::optional<QVariant> embeddedSearch(const std::vector<AtspiAccessible*>& windows)
+    {
+        if (windows.empty())
+            return std::nullopt;
+        if (!state_.embedded.count(pid_))
+            lookForEmbedded(windows.front());
+        const std::vector<AtspiAccessible*> roots = state_.embedded[pid_];
+        std::optional<QVariant> result;
+        int gone = 0;
+        for (auto root = roots.begin(); root != roots.end() && !result; ++root) {
+            GErrorSink err;
+            prepareCall(*root, kWalkTimeout);
+            AtspiAccessible* content = atspi_accessible_get_child_at_index(*root, 0, &err);
+            const auto matches = content ? focusedBelow(content, 8, timeout_) : std::nullopt;
+            if (content)
+                g_object_unref(content);
+            gone += !matches;
+            AtspiAccessible* document = nullptr;
+            std::optional<quint64> documentStates;
+            for (AtspiAccessible* m : matches.value_or(std::vector<AtspiAccessible*>())) {
+                const std::optional<quint64> ms = result ? std::nullopt : stateBits(m, kWalkTimeout);
+                const bool shown = ms && (*ms & bit(ATSPI_STATE_SHOWING));
+                if (shown && (*ms & bit(ATSPI_STATE_EDITABLE)) && holdsText(m, kWalkTimeout))
+                    result = found(m);
+                else if (shown && !document) {
+                    document = static_cast<AtspiAccessible*>(g_object_ref(m));
+                    documentStates = ms;
+                }
+                g_object_unref(m);
+            }
+            if (document) {
+                if (!result)
+                    result = paragraphOfEditableDocument(document, *documentStates);
+                g_object_unref(document);
+            }
+        }
+        // The web views went (a window closed): looked for again at the next search.
+        if (!roots.empty() && gone == int(roots.size()))
+            state_.forgetEmbedded(pid_);
+        return result;
+    }
+
+    void lookForEmbedded(AtspiAccessible* window)
+    {
+        state_.embedded[pid_]; // looked for, whether any is found
+        const auto fillers = matchesBelow(window, ATSPI_ROLE_FILLER, 64, timeout_);
+        for (AtspiAccessible* filler : fillers.value_or(std::vector<AtspiAccessible*>())) {
+            GErrorSink err;
+            prepareCall(filler, kWalkTimeout);
+            AtspiAccessible* child = atspi_accessible_get_child_count(filler, &err) == 1 && !err.failed()
+                ? atspi_accessible_get_child_at_index(filler, 0, &err)
+                : nullptr;
+            if (child) {
+                const qint64 childPid = pidOf(child);
+                if (childPid != 0 && childPid != pid_ && childPid != ownPid())
+                    state_.embed(pid_, child);
+                g_object_unref(child);
+            }
+            g_object_unref(filler);
+        }
+    }
 
     // A rich editor keeps the focus while its caret moves through its paragraphs, each an
     // object of its own (a browser's contenteditable after the first Return, a mail program's
@@ -388,8 +597,10 @@ private:
                 if (!result.isValid()) {
                     const std::optional<quint64> ms = stateBits(m, kWalkTimeout);
                     if (ms && !isContainer(m, *ms, kWalkTimeout)) {
-                        if (holdsText(m, kWalkTimeout))
+                        if (holdsText(m, kWalkTimeout)) {
                             result = found(m);
+                            textFound_ = true;
+                        }
                         else if (!textless)
                             textless = static_cast<AtspiAccessible*>(g_object_ref(m));
                     } else if (!container) {
@@ -405,8 +616,10 @@ private:
         if (searched && !result.isValid()) {
             if (textless)
                 result = found(textless);
-            else if (AtspiAccessible* keeper = caretKeeper(); keeper || container)
+            else if (AtspiAccessible* keeper = caretKeeper(); keeper || container) {
                 result = found(keeper ? keeper : container);
+                textFound_ = keeper != nullptr;
+            }
         }
         for (AtspiAccessible* held : {textless, container})
             if (held)
@@ -455,8 +668,10 @@ private:
             if (set)
                 g_object_unref(set);
             if (focusedHere) {
-                if (holdsText(node, kWalkTimeout))
+                if (holdsText(node, kWalkTimeout)) {
                     result = found(node);
+                    textFound_ = true;
+                }
                 else if (!textlessFocus)
                     textlessFocus = static_cast<AtspiAccessible*>(g_object_ref(node));
             }
@@ -478,8 +693,10 @@ private:
         if (textlessFocus)
             g_object_unref(textlessFocus);
         if (!result.isValid())
-            if (AtspiAccessible* keeper = caretKeeper())
+            if (AtspiAccessible* keeper = caretKeeper()) {
                 result = found(keeper);
+                textFound_ = true;
+            }
         return result;
     }
 
@@ -492,6 +709,7 @@ private:
     std::optional<bool> inBackground_;
     std::optional<bool> gtk4_;
     std::optional<bool> libreOffice_; // read from its process once
+    bool textFound_ = false;          // the search of the program's own windows found an element with text
 };
 
 QVariant AtSpiNode::focusedElement()

@@ -56,7 +56,7 @@ std::optional<QPointF> AtSpiNode::windowOrigin()
         return *origin_;
     origin_.emplace();
     const auto records = state_.lock();
-    const auto place = records ? records->xPlaceOf(pid_) : std::nullopt;
+    const auto place = records ? records->xPlaceOf(program()) : std::nullopt;
     if (!place)
         return *origin_;
     QPointF& origin = origin_->emplace(place->client.topLeft());
@@ -146,7 +146,7 @@ AtspiAccessible* AtSpiNode::containingWindow()
         AtspiAccessible* parent = atspi_accessible_get_parent(node, &err);
         g_object_unref(node);
         node = parent;
-        if (!node || pidOf(node) != pid_)
+        if (!node || !inProgram(pidOf(node)))
             break;
         GErrorSink roleErr;
         prepareCall(node, timeout_);
@@ -192,7 +192,7 @@ QPointF AtSpiNode::contentShift()
     AtspiAccessible* win = records && state(ATSPI_STATE_EDITABLE) ? containingWindow() : nullptr;
     if (!win)
         return *shift_;
-    const std::optional<AtSpiAccessibility::Impl::XPlace> place = records->xPlaceOf(pid_);
+    const std::optional<AtSpiAccessibility::Impl::XPlace> place = records->xPlaceOf(program());
     if (!place)
         return *shift_;
     AtspiComponent* comp = atspi_accessible_get_component_iface(win);

@@ -143,6 +143,24 @@ struct AtSpiAccessibility::Impl {
         bool below = false;
     };
     std::map<qint64, Nesting> nesting;
+    // A process plugged into another program's tree (WebKit's web process below the web view)
+    // belongs to that program: its focus, caret and notifications are the program's. By
+    // process, the program it belongs to, learnt once from the parent chain of an element of
+    // it; and by program, the roots of the processes plugged into it (their elements whose
+    // parent lies in the program), empty when a search found none.
+    std::map<qint64, qint64> hosts;
+    std::map<qint64, std::vector<AtspiAccessible*>> embedded;
+    // Per program: the focused document whose children were looked through for a caret in vain.
+    std::map<qint64, QString> caretlessDocument;
+    qint64 programOf(qint64 pid) const
+    {
+        const auto it = hosts.find(pid);
+        return it != hosts.end() ? it->second : pid;
+    }
+    // Learns the program `source`, of process `pid`, belongs to, once per process.
+    qint64 learnProgram(AtspiAccessible* source, qint64 pid);
+    void embed(qint64 program, AtspiAccessible* root);
+    void forgetEmbedded(qint64 program);
     // Per process that did not answer in time and told of a change meanwhile: asked every 150 ms
     // whether it answers again, and once it does, told of as a change of focus, so that its
     // field is looked for and read though it tells of nothing more. For 9 s at most.
@@ -248,17 +266,28 @@ public:
         return o && (o->acc_ == acc_ || objectKey(o->acc_) == objectKey(acc_));
     }
 
-    static AccessibilityElement wrap(AtspiAccessible* acc, const AtSpiState& state, double timeout = kDefaultTimeout)
+    // `editableDocument`: a paragraph of a document edited as a whole (a mail composer's body),
+    // which counts as editable though it does not say so.
+    static AccessibilityElement wrap(AtspiAccessible* acc, const AtSpiState& state, double timeout = kDefaultTimeout,
+                                     bool editableDocument = false)
     {
         if (!acc)
             return {};
         auto node = std::make_shared<AtSpiNode>(acc, state);
         node->timeout_ = timeout;
+        node->inEditableDocument_ = editableDocument;
         return AccessibilityElement(node);
     }
 
 private:
     bool blocked() const { return pid_ == 0 || pid_ == ownPid(); }
+    // The program the element's process belongs to: itself, or the one it is plugged into.
+    qint64 program() const
+    {
+        const auto state = state_.lock();
+        return state ? state->programOf(pid_) : pid_;
+    }
+    bool inProgram(qint64 pid) const { return pid == pid_ || (pid != 0 && pid == program()); }
     // The caret's surroundings: offsets in the toolkit's units.
     struct TextWindow {
         qint64 count = 0; // the whole text
@@ -328,6 +357,7 @@ private:
     qint64 pid_;
     AtSpiState state_;
     double timeout_ = kDefaultTimeout;
+    bool inEditableDocument_ = false;
     std::optional<TextWindow> window_;
     std::optional<int> role_;
     std::optional<quint64> states_;
@@ -352,7 +382,10 @@ public:
     }
     bool add(const AccessibilityElement& element, const QString& notification) override
     {
-        if (!element || element->processId() != pid_)
+        if (!element)
+            return false;
+        const auto state = state_.lock();
+        if (element->processId() != pid_ && (!state || state->programOf(element->processId()) != pid_))
             return false;
         remove(element, notification);
         registrations_.push_back({element, notification});
@@ -363,6 +396,8 @@ public:
         std::erase_if(registrations_, [&](const Registration& r) { return r.notification == notification && r.element == element; });
     }
 
+    qint64 processId() const { return pid_; }
+    // `pid`: the program the source belongs to.
     void deliver(qint64 pid, AtspiAccessible* source, const QString& notification)
     {
         if (pid != pid_)

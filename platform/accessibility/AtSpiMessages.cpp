@@ -84,7 +84,8 @@ void prepareCall(gpointer target, double seconds)
         return;
     }
     if (const auto it = silentPrograms.find(lastCall.bus); it != silentPrograms.end()) {
-        if (lastCall.sent < it->second.nextProbe || stoppedProcess(target)) {
+        // The probe reads states, which only an accessible has (a hyperlink object is smaller).
+        if (lastCall.sent < it->second.nextProbe || !ATSPI_IS_ACCESSIBLE(target) || stoppedProcess(target)) {
             lastCall.open = false;
             atspi_set_timeout(1, 1);
             return;

@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace tq::desktopentry {
 
@@ -11,6 +14,15 @@ QString& nameLanguage()
 {
     static QString language;
     return language;
+}
+
+// "pt-BR" names its region; "fr", "zh-Hant" and "sr-Latn" do not.
+bool namesRegion(const QString& tag)
+{
+    const QStringList parts = tag.split(QRegularExpression(QStringLiteral("[-_]")));
+    return std::any_of(parts.begin() + std::min<qsizetype>(1, parts.size()), parts.end(), [](const QString& p) {
+        return (p.size() == 2 && p.front().isLetter()) || (p.size() == 3 && p.front().isDigit());
+    });
 }
 } // namespace
 
@@ -25,7 +37,8 @@ QString localizedName(const QHash<QString, QString>& keys, const std::optional<Q
     const QLocale locale = nameLanguage().isEmpty() ? QLocale() : QLocale(nameLanguage());
     const QLocale own = desktop.value_or(QLocale::system());
     QStringList tags;
-    if (own.language() == locale.language() && own.script() == locale.script())
+    // The desktop's region only where the interface language names none: pt-BR stays Brazilian.
+    if (own.language() == locale.language() && own.script() == locale.script() && !namesRegion(nameLanguage()))
         tags << own.name(); // en_GB, fr_CA, zh_HK
     tags << locale.name() << locale.name().section(QLatin1Char('_'), 0, 0);
     for (const QString& tag : std::as_const(tags)) {

@@ -17,7 +17,8 @@ std::optional<QHash<QString, QString>> readMainGroup(const QString& path);
 // whatever the region the desktop formats numbers for. Until it is set, the default locale's.
 void setNameLanguage(const QString& language);
 // The entry's Name in that language: first in the desktop's own region when the desktop speaks
-// that language (Name[en_GB] for English on a British desktop), then Name[pt_BR], then
+// that language and the interface language names no region (Name[en_GB] for English on a
+// British desktop, but pt-BR on a Portuguese desktop keeps Name[pt_BR]), then Name[pt_BR], then
 // Name[pt], then Name. `desktop` is the desktop's locale (none: the system's).
 QString localizedName(const QHash<QString, QString>& keys, const std::optional<QLocale>& desktop = std::nullopt);
 

@@ -18,7 +18,7 @@ QString sessionGapText(SessionGap gap)
     case SessionGap::noSessionBus:
         return text("There is no D-Bus session bus, so %app cannot reach text fields.");
     case SessionGap::noAccessibilityBus:
-        return text("The desktop's accessibility bus is not running, so %app cannot reach text fields.");
+        return text("The system's accessibility bus is not running, so %app cannot reach text fields.");
     }
     return {};
 }

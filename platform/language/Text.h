@@ -1,6 +1,6 @@
 #pragma once
 // User-visible texts: translated, with the program's name put in at run time. The source texts
-// themselves say things the Linux way ("computer", "the desktop's settings", Ctrl, Alt, Super).
+// themselves say things the Linux way ("computer", "the system settings", Ctrl, Alt, Super).
 
 #include <QString>
 

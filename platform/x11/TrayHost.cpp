@@ -41,7 +41,7 @@ QString noTrayText(TrayHelp help)
     const QString how = help == TrayHelp::panelApplet
                             ? text("Add the panel's system tray or status area applet in its settings.")
                             : trayHelpText(help);
-    return text("No system tray runs on this desktop, so the icon cannot show. %1").arg(how);
+    return text("No system tray runs in this desktop environment, so the icon cannot show. %1").arg(how);
 }
 
 

@@ -4,6 +4,7 @@
 #include "platform/system/Log.h"
 #include "platform/x11/DisplayLoss.h"
 #include "platform/x11/KeyNames.h"
+#include "platform/x11/KeyboardGrab.h"
 #include "platform/x11/XTestInjectedKeys.h"
 
 #include <QHash>
@@ -12,6 +13,7 @@
 #include <QSet>
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XInput2.h>
@@ -20,6 +22,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -108,6 +111,67 @@ int fourLevelType(XkbDescPtr xkb, unsigned third)
     return -1;
 }
 
+// The group of `code` that `group` selects, as the key's out-of-range rule says.
+int groupOf(XkbDescPtr xkb, KeyCode code, int group)
+{
+    const int groups = XkbKeyNumGroups(xkb, code);
+    if (group < groups)
+        return group;
+    const unsigned info = XkbKeyGroupInfo(xkb, code);
+    switch (XkbOutOfRangeGroupAction(info)) {
+    case XkbClampIntoRange:
+        return groups - 1;
+    case XkbRedirectIntoRange:
+        return int(XkbOutOfRangeGroupNumber(info)) < groups ? int(XkbOutOfRangeGroupNumber(info)) : 0;
+    default:
+        return group % groups;
+    }
+}
+
+// The layout's keys that give a character for sure with the modifiers `mods` on: the key's type
+// picks the level, and where Caps Lock is on but the type leaves it unused (or preserves it), the
+// program may change the level's case itself, so only a character without a case counts there.
+// Each character takes the key needing the fewest of Shift (1) and the third-level key (2), then
+// the lowest key code.
+QHash<KeySym, std::pair<KeyCode, int>> layoutKeys(XkbDescPtr xkb, unsigned mods, int group, unsigned third,
+                                                  const QSet<KeyCode>& skip)
+{
+    QHash<KeySym, std::pair<KeyCode, int>> keys;
+    for (int pressed = 0; pressed < (third ? 4 : 2); ++pressed) {
+        const unsigned state = mods | ((pressed & 1) ? ShiftMask : 0) | ((pressed & 2) ? third : 0);
+        for (int code = xkb->min_key_code; code <= xkb->max_key_code; ++code) {
+            if (XkbKeyNumGroups(xkb, code) == 0 || skip.contains(KeyCode(code)))
+                continue;
+            const int g = groupOf(xkb, KeyCode(code), group);
+            const XkbKeyTypeRec* type = XkbKeyKeyType(xkb, code, g);
+            const unsigned used = state & type->mods.mask;
+            int level = 0;
+            unsigned kept = 0;
+            for (int e = 0; e < type->map_count; ++e)
+                if (type->map[e].active && type->map[e].mods.mask == used) {
+                    level = type->map[e].level;
+                    kept = type->preserve ? type->preserve[e].mask : 0;
+                    break;
+                }
+            if (level >= XkbKeyGroupWidth(xkb, code, g))
+                continue;
+            const KeySym sym = XkbKeySymEntry(xkb, code, level, g);
+            if (sym == NoSymbol || keys.contains(sym))
+                continue;
+            if ((state & LockMask) && !(type->mods.mask & ~kept & LockMask)) {
+                KeySym lower = 0, upper = 0;
+                XConvertCase(sym, &lower, &upper);
+                if (upper != sym)
+                    continue;
+            }
+            keys.insert(sym, {KeyCode(code), pressed});
+        }
+    }
+    return keys;
+}
+
+constexpr char kRecordName[] = "_TESSAQUILL_BORROWED_KEYS";
+
 } // namespace
 
 struct XTestKeySynth::Impl {
@@ -134,6 +198,9 @@ struct XTestKeySynth::Impl {
     std::optional<int> xtestKeyboard;
     KeyCode thirdKey = 0;  // the layout's third-level key, when it has a four-level key type
     unsigned thirdMask = 0; // the modifier it sets
+    Window probe = None; // never shown: the window our look for other programs' grabs asks about
+    Atom recordAtom = 0;
+    QSet<KeyCode> recorded; // key codes the root window's record lists
 
     explicit Impl(InjectedKeys& i) : injected(i) {}
 
@@ -165,6 +232,8 @@ struct XTestKeySynth::Impl {
             }
             wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
             netWmPing = XInternAtom(display, "_NET_WM_PING", False);
+            recordAtom = XInternAtom(display, kRecordName, False);
+            handBackLeftover();
             thread = std::thread([this] { run(); });
         });
         return display && hasXTest;
@@ -312,13 +381,10 @@ struct XTestKeySynth::Impl {
 
     // Finds the layout's third-level key (ISO_Level3_Shift, AltGr on most layouts) and its
     // modifier, kept only when the keymap has a four-level type to go with it.
-    void findThirdLevel()
+    void findThirdLevel(XkbDescPtr xkb)
     {
         thirdKey = 0;
         thirdMask = 0;
-        XkbDescPtr xkb = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask | XkbModifierMapMask, typingKeyboard());
-        if (!xkb)
-            return;
         for (int code = xkb->min_key_code; code <= xkb->max_key_code && !thirdKey; ++code) {
             const unsigned mask = xkb->map->modmap ? xkb->map->modmap[code] : 0;
             const bool oneModifier = mask && !(mask & (mask - 1)) && !(mask & (ShiftMask | LockMask | ControlMask));
@@ -328,7 +394,6 @@ struct XTestKeySynth::Impl {
                 thirdMask = mask;
             }
         }
-        XkbFreeKeyboard(xkb, 0, True);
     }
 
     // Maps each key code to its characters as borrowed now (none: empty). Every change makes
@@ -339,10 +404,14 @@ struct XTestKeySynth::Impl {
     {
         if (codes.isEmpty())
             return;
+        if (const QSet<KeyCode> now = recorded | borrowedCodes(); now != recorded)
+            writeRecord(now);
         const auto [first, last] = std::minmax_element(codes.cbegin(), codes.cend());
         XkbDescPtr xkb = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, typingKeyboard());
         if (!xkb) {
             remapCore(codes);
+            if (borrowed.isEmpty())
+                writeRecord({});
             return;
         }
         const int fourLevels = fourLevelType(xkb, thirdMask);
@@ -368,7 +437,70 @@ struct XTestKeySynth::Impl {
         record.num_key_syms = *last - *first + 1;
         XkbChangeMap(display, xkb, &record);
         XkbFreeKeyboard(xkb, 0, True);
+        if (borrowed.isEmpty())
+            writeRecord({});
         XSync(display, False); // programs see the new mapping before the keys
+    }
+
+    // The symbols' name of the typing keyboard's keymap: a layout loaded since replaced every
+    // borrowed key code.
+    Atom symbolsName()
+    {
+        Atom name = None;
+        if (XkbDescPtr xkb = XkbAllocKeyboard()) {
+            xkb->device_spec = typingKeyboard();
+            if (XkbGetNames(display, XkbSymbolsNameMask, xkb) == Success && xkb->names)
+                name = xkb->names->symbols;
+            XkbFreeKeyboard(xkb, 0, True);
+        }
+        return name;
+    }
+
+    // What a crash would leave on the keymap is kept on the root window, where the next start
+    // on this display finds it and which goes with the X server and its keymap: our process,
+    // the layout and the borrowed key codes (whose own characters are none: only key codes with
+    // no character at all are borrowed). Written before the keymap takes key codes, removed once
+    // it has them all back.
+    void writeRecord(const QSet<KeyCode>& codes)
+    {
+        recorded = codes;
+        const Window root = DefaultRootWindow(display);
+        if (codes.isEmpty()) {
+            XDeleteProperty(display, root, recordAtom);
+            return;
+        }
+        QList<long> data{long(::getpid()), long(symbolsName())};
+        for (KeyCode code : codes)
+            data.append(code);
+        XChangeProperty(display, root, recordAtom, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
+    }
+
+    // Key codes that a program which ended mid-insertion left borrowed go back empty, unless it
+    // still runs or another layout has been loaded since.
+    void handBackLeftover()
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* bytes = nullptr;
+        if (XGetWindowProperty(display, DefaultRootWindow(display), recordAtom, 0, 1024, False, XA_CARDINAL, &type, &format,
+                               &count, &after, &bytes) != Success || !bytes)
+            return;
+        const auto* values = reinterpret_cast<const long*>(bytes);
+        const QList<long> data(values, values + (format == 32 ? count : 0));
+        XFree(bytes);
+        if (data.size() >= 3 && ::kill(pid_t(data.at(0)), 0) == 0)
+            return; // still in use
+        QSet<KeyCode> codes;
+        for (qsizetype i = 2; i < data.size(); ++i)
+            if (data.at(i) >= 8 && data.at(i) <= 255)
+                codes.insert(KeyCode(data.at(i)));
+        if (!codes.isEmpty() && Atom(data.at(1)) == symbolsName()) {
+            remap(codes); // nothing is borrowed here: each goes back empty
+            log::info(QStringLiteral("typing: %1 key codes left borrowed by a program that ended were handed back").arg(codes.size()));
+        }
+        writeRecord({});
     }
 
     // Without XKB: one core request per run of neighbouring key codes.
@@ -559,10 +691,54 @@ struct XTestKeySynth::Impl {
         strokes.clear();
     }
 
+    // Whether another client holds the keyboard by an active grab, asked on our own connection
+    // as the grab watch asks: a grab request on a window never shown, answered "already grabbed"
+    // or "not viewable", takes no grab.
+    bool grabbedNow()
+    {
+        if (!probe)
+            probe = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, CopyFromParent, InputOnly, CopyFromParent, 0,
+                                  nullptr);
+        const int status = XGrabKeyboard(display, probe, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        if (status == GrabSuccess)
+            XUngrabKeyboard(display, CurrentTime);
+        return status != GrabNotViewable && status != GrabSuccess;
+    }
+
+    // Sends a round's keys only while no other program holds the keyboard (a screen locker or a
+    // password prompt would take them), after letting go of the keys held now (a modifier the
+    // user holds would change what every key gives), with the server held from the last look to
+    // the last key, so that no grab or held key falls among them. The grab watch tells the key
+    // tap's own grabs from others'; it is asked again when our look finds one.
+    bool sendRound(QList<Stroke>& strokes, KeyCode shift)
+    {
+        if (keyboardgrab::heldByOthers())
+            return false;
+        XGrabServer(display);
+        if (grabbedNow()) {
+            XUngrabServer(display);
+            XFlush(display);
+            if (keyboardgrab::heldByOthers())
+                return false;
+            XGrabServer(display);
+        }
+        releaseHeldKeys();
+        sendStrokes(strokes, shift);
+        XUngrabServer(display);
+        XFlush(display);
+        return true;
+    }
+
     void type(const QString& text)
     {
         if (text.isEmpty())
             return;
+        const QList<uint> units = text.toUcs4();
+        const auto dropped = [&](const QString& why, qsizetype from) {
+            log::warning(QStringLiteral("typing: %1; %2 of %3 characters were not typed").arg(why).arg(units.size() - from).arg(units.size()));
+        };
+        if (keyboardgrab::heldByOthers())
+            return dropped(QStringLiteral("another program holds the keyboard"), 0);
         releaseHeldKeys();
         const Window target = focusWindow();
 
@@ -576,26 +752,37 @@ struct XTestKeySynth::Impl {
         }
         XkbStateRec state{};
         XkbGetState(display, XkbUseCoreKbd, &state);
-        const int column = (state.group > 0 && per >= 4) ? 2 : 0;
-        const bool capsLocked = state.locked_mods & LockMask;
+        const bool capsLocked = state.mods & LockMask;
         const KeyCode shift = modifierKey(XK_Shift_L);
 
         const QSet<KeyCode> ours = borrowedCodes();
-        // The layout's own key codes.
-        QHash<KeySym, std::pair<KeyCode, bool>> layout;
-        for (int level = 1; level >= 0; --level)
-            for (int i = count - 1; i >= 0; --i)
-                if (column + level < per && !ours.contains(KeyCode(minCode + i)))
-                    if (const KeySym sym = map[i * per + column + level]; sym != NoSymbol)
-                        layout.insert(sym, {KeyCode(minCode + i), level == 1}); // lowest code, first level wins
+        // The layout's own keys: with XKB, every level the key's type gives with Shift and the
+        // third-level key in the state the keyboard is in; without it, the core keymap's first two.
+        QHash<KeySym, std::pair<KeyCode, int>> layout;
+        XkbDescPtr xkb = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask | XkbModifierMapMask, typingKeyboard());
+        if (xkb) {
+            findThirdLevel(xkb);
+            layout = layoutKeys(xkb, state.mods, state.group, thirdKey ? thirdMask : 0, ours);
+            XkbFreeKeyboard(xkb, 0, True);
+        } else {
+            thirdKey = 0;
+            thirdMask = 0;
+            const int column = (state.group > 0 && per >= 4) ? 2 : 0;
+            for (int level = 1; level >= 0; --level)
+                for (int i = count - 1; i >= 0; --i)
+                    if (column + level < per && !ours.contains(KeyCode(minCode + i)))
+                        if (const KeySym sym = map[i * per + column + level]; sym != NoSymbol) {
+                            KeySym lower = 0, upper = 0;
+                            XConvertCase(sym, &lower, &upper);
+                            layout.insert(sym, {KeyCode(minCode + i), (level ^ (capsLocked && lower != upper)) ? 1 : 0});
+                        }
+        }
         // The places on empty key codes to borrow, for characters the layout lacks: every level
         // of each that a Shift key and the third-level key reach (without XKB, the core keymap
         // carries two).
-        const QList<uint> units = text.toUcs4();
         QList<Slot> spare;
         int levels = 0;
         if (std::any_of(units.cbegin(), units.cend(), [&](uint u) { return !layout.contains(keysymFor(char32_t(u))); })) {
-            findThirdLevel();
             levels = !shift ? 1 : thirdKey ? 4 : 2;
             for (int i = count - 1; i >= 0; --i) {
                 const auto code = KeyCode(minCode + i);
@@ -612,13 +799,20 @@ struct XTestKeySynth::Impl {
         QSet<KeyCode> changes; // made before this round's keys go
         QSet<Slot> used;       // by this round's keys
         QList<Stroke> strokes;
-        const auto flush = [&] {
+        qsizetype sent = 0;    // characters whose keys have gone
+        const auto flush = [&](qsizetype upTo) {
             remap(changes);
             changes.clear();
-            sendStrokes(strokes, shift);
+            if (!strokes.isEmpty() && !sendRound(strokes, shift)) {
+                strokes.clear();
+                used.clear();
+                return false;
+            }
             for (Slot slot : std::as_const(used))
                 unread.insert(codeOf(slot));
             used.clear();
+            sent = upTo;
+            return true;
         };
         // A place for a character the layout lacks: one borrowed already, a spare one, or one
         // no key of this round uses on a key code whose earlier keys are read; only at the
@@ -643,49 +837,43 @@ struct XTestKeySynth::Impl {
                 used.insert(*slot);
             return slot;
         };
+        // Typing stops early: what is borrowed goes back once read.
+        const auto stop = [&](const QString& why, qsizetype from) {
+            dropped(why, from);
+            if (unread.isEmpty() && !jobWaiting())
+                handBack();
+        };
 
         for (qsizetype i = 0; i < units.size(); ++i) {
             const KeySym sym = keysymFor(char32_t(units.at(i)));
             if (auto it = layout.constFind(sym); it != layout.constEnd()) {
-                bool shifted = it->second;
-                KeySym lower = 0, upper = 0;
-                XConvertCase(sym, &lower, &upper);
-                if (capsLocked && lower != upper)
-                    shifted = !shifted;
-                strokes.append(Stroke{it->first, shifted ? 1 : 0});
+                strokes.append(Stroke{it->first, it->second});
                 continue;
             }
             std::optional<Slot> slot = borrow(sym);
             if (!slot) {
                 // Every borrowed key code is taken by keys not yet read: send them, and go on
                 // once the program has read them.
-                flush();
-                if (!awaitRead()) {
-                    log::warning(QStringLiteral("typing: the window did not read its keys within %1 s; %2 of %3 characters were not typed")
-                                     .arg(std::chrono::duration_cast<std::chrono::seconds>(kReadLimit).count())
-                                     .arg(units.size() - i)
-                                     .arg(units.size()));
-                    return;
-                }
+                if (!flush(i))
+                    return stop(QStringLiteral("another program holds the keyboard"), sent);
+                if (!awaitRead())
+                    return dropped(QStringLiteral("the window did not read its keys within %1 s")
+                                       .arg(std::chrono::duration_cast<std::chrono::seconds>(kReadLimit).count()),
+                                   i);
                 // The next round goes only where the first went.
-                if (focusWindow() != target) {
-                    log::warning(QStringLiteral("typing: the focus moved to another window; %1 of %2 characters were not typed")
-                                     .arg(units.size() - i)
-                                     .arg(units.size()));
-                    return;
-                }
+                if (focusWindow() != target)
+                    return stop(QStringLiteral("the focus moved to another window"), i);
                 slot = borrow(sym);
             }
             if (!slot) {
-                log::warning(QStringLiteral("typing: the keymap has no spare key code; %1 of %2 characters were not typed")
-                                 .arg(units.size() - i)
-                                 .arg(units.size()));
-                flush();
+                dropped(QStringLiteral("the keymap has no spare key code"), i);
+                flush(i);
                 return;
             }
             strokes.append(Stroke{codeOf(*slot), levelOf(*slot) ^ (capsLocked ? 1 : 0)});
         }
-        flush();
+        if (!flush(units.size()))
+            return stop(QStringLiteral("another program holds the keyboard"), sent);
         // Borrowed key codes go back once the program has read their keys (in the idle
         // loop), unless more typing follows at once.
         if (!unread.isEmpty() && !ping()) {

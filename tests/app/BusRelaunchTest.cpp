@@ -4,9 +4,18 @@
 
 #include "app/BusRelaunch.h"
 #include "completion/CompletionEngine.h"
+#include "platform/desktop/SessionEnd.h"
+#include "platform/fakes/FakeTrayHost.h"
+#include "platform/system/SingleInstance.h"
 #include "services/AppLanguage.h"
+#include "ui/menubar/MenuContent.h"
+#include "ui/menubar/MenuPanel.h"
+#include "ui/menubar/PanelControls.h"
+#include "ui/menubar/StatusItem.h"
 #include "ui/settings/SettingsPane.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QWidget>
 
 namespace tq {
@@ -121,6 +130,33 @@ TEST_F(AppFixture, AReplacedBusStartsTheProgramAgainAtTheOpenPaneWithTheStoresWr
         model.reset();
         ax.replacedHandlers.clear();
     }
+}
+
+// Reading stopped for good shows on the tray icon; the panel says it in a few words, and its
+// card says the whole sentence and quits.
+TEST_F(AppFixture, ReadingStoppedForGoodShowsOnTheIconAndThePanelOffersQuit)
+{
+    const QString recent = QString::number(clock.now().toMSecsSinceEpoch() - kMinute);
+    options.arguments = {QStringLiteral("tessaquill"), QString::fromLatin1(busrelaunch::kArgument),
+                         QStringList(3, recent).join(u',')};
+    AppModel& m = build();
+    FakeSingleInstance instance;
+    FakeSessionEnd sessionEnd;
+    FakeTrayHost trayHost;
+    int exits = 0;
+    AppDelegate delegate(m, instance, sessionEnd, trayHost, desktopSettings, clock, [&](int) { ++exits; });
+    delegate.didFinishLaunching({});
+    ASSERT_EQ(delegate.tray()->glyph(), menu::GlyphVariant::active);
+    ax.replaceBus();
+    ASSERT_TRUE(m.stopped());
+    EXPECT_EQ(delegate.tray()->glyph(), menu::GlyphVariant::attention);
+    delegate.tray()->toggle(QPoint(200, 10));
+    ASSERT_NE(delegate.tray()->panel(), nullptr);
+    menu::MenuContent* panel = delegate.tray()->panel()->content();
+    EXPECT_EQ(panel->statusLabel()->accessibleName(), QStringLiteral("Needs a restart"));
+    EXPECT_EQ(panel->attentionCard()->label()->text(), *m.stopped());
+    panel->attentionCard()->button()->click();
+    EXPECT_EQ(exits, 1);
 }
 
 } // namespace

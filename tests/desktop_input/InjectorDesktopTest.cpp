@@ -89,20 +89,48 @@ TEST(InjectorDesktop, TypedTextArrivesExactly)
     EXPECT_EQ(field.finish(), QStringLiteral("héllo wörld😀!"));
 }
 
-// Caps Lock changes the case of no character: borrowed ones keep theirs as the layout's letters do.
+// The layout in use for as long as it lives, then the one the session starts with.
+struct Layout {
+    explicit Layout(const QString& name) { desktop::run("setxkbmap", {name}); }
+    ~Layout() { desktop::run("setxkbmap", {"us"}); }
+};
+
+// Caps Lock changes the case of no character, in any layout: borrowed ones keep theirs, and the
+// layout's own keys are pressed as their types say (French digits and accented letters, German
+// ß, Polish and Czech letters of the third level and the digit row).
 TEST(InjectorDesktop, CapsLockChangesNoCharacter)
 {
-    desktop::ZenityEntry field("TQ caps lock");
-    ASSERT_TRUE(field.ready()) << field.problem();
-    desktop::run("xdotool", {"key", "Caps_Lock"});
-    SystemPlatform platform;
-    TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
-    const QString text = QStringLiteral("Hello łódź ŁÓDŹ αβγ ΑΒΓ 中文 ñÑ");
-    injector.type(text);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return desktoptest::readField(field.pid()).text == text; }, testwait::kPatience))
-        << desktoptest::readField(field.pid()).text.toStdString();
-    desktop::run("xdotool", {"key", "Caps_Lock"});
-    EXPECT_EQ(field.finish(), text);
+    const struct {
+        const char* layout;
+        bool capsLock;
+        QString text;
+    } rows[] = {
+        {"us", true, QStringLiteral("Hello łódź ŁÓDŹ αβγ ΑΒΓ 中文 ñÑ")},
+        {"fr", false, QStringLiteral(" été à ça, où 2024 ÉÀÇ azqw")},
+        {"fr", true, QStringLiteral(" été à ça, où 2024 ÉÀÇ azqw")},
+        {"de", false, QStringLiteral("Straße ẞ äöü ÄÖÜ @€ 2024 yz")},
+        {"de", true, QStringLiteral("Straße ẞ äöü ÄÖÜ @€ 2024 yz")},
+        {"pl", false, QStringLiteral("Zażółć gęślą jaźń ĄĘŚ 2024")},
+        {"pl", true, QStringLiteral("Zażółć gęślą jaźń ĄĘŚ 2024")},
+        {"cz", false, QStringLiteral("Příliš ěščřžýáíé ĚŠČŘ 2024")},
+        {"cz", true, QStringLiteral("Příliš ěščřžýáíé ĚŠČŘ 2024")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.layout) + (row.capsLock ? " with Caps Lock" : ""));
+        const Layout layout(row.layout);
+        desktop::ZenityEntry field("TQ caps lock");
+        ASSERT_TRUE(field.ready()) << field.problem();
+        if (row.capsLock)
+            desktop::run("xdotool", {"key", "Caps_Lock"});
+        SystemPlatform platform;
+        TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
+        injector.type(row.text);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return desktoptest::readField(field.pid()).text == row.text; }, 10000))
+            << desktoptest::readField(field.pid()).text.toStdString();
+        if (row.capsLock)
+            desktop::run("xdotool", {"key", "Caps_Lock"});
+        EXPECT_EQ(field.finish(), row.text);
+    }
 }
 
 TEST(InjectorDesktop, HeldModifiersDoNotMixIntoTypedKeys)
@@ -145,19 +173,26 @@ public:
     // Key codes with no symbol at all: the ones typing may borrow.
     int spare()
     {
-        const xcb_setup_t* setup = xcb_get_setup(conn_);
-        const int n = setup->max_keycode - setup->min_keycode + 1;
-        auto* r = xcb_get_keyboard_mapping_reply(conn_, xcb_get_keyboard_mapping(conn_, setup->min_keycode, n), nullptr);
+        const QList<xcb_keysym_t> syms = keymap();
+        const int per = int(syms.size()) / codes();
         int empty = 0;
-        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r);
-        for (int k = 0; k < n; ++k)
-            empty += std::all_of(syms + k * r->keysyms_per_keycode, syms + (k + 1) * r->keysyms_per_keycode,
-                                 [](xcb_keysym_t s) { return s == 0; });
-        std::free(r);
+        for (int k = 0; k < codes(); ++k)
+            empty += std::all_of(syms.begin() + k * per, syms.begin() + (k + 1) * per, [](xcb_keysym_t s) { return s == 0; });
         return empty;
+    }
+    // The core keymap's symbols, all of them.
+    QList<xcb_keysym_t> keymap()
+    {
+        const xcb_setup_t* setup = xcb_get_setup(conn_);
+        auto* r = xcb_get_keyboard_mapping_reply(conn_, xcb_get_keyboard_mapping(conn_, setup->min_keycode, codes()), nullptr);
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r);
+        QList<xcb_keysym_t> all(syms, syms + xcb_get_keyboard_mapping_keysyms_length(r));
+        std::free(r);
+        return all;
     }
 
 private:
+    int codes() const { return xcb_get_setup(conn_)->max_keycode - xcb_get_setup(conn_)->min_keycode + 1; }
     xcb_connection_t* conn_;
     int seen_ = 0;
 };
@@ -286,6 +321,112 @@ TEST(InjectorDesktop, ALongInsertionTheLayoutLacksLeavesTheDesktopResponsive)
     KeymapChanges keymap;
     const int rounds = (200 + 4 * keymap.spare() - 1) / (4 * keymap.spare());
     EXPECT_LE(lacked.changes, rounds + 1 + 2);
+}
+
+// A long insertion in rounds, typed into a field; each case acts on the desktop while it runs.
+class Rounds {
+public:
+    Rounds() : field_("TQ rounds"), injector_(platform_.keySynth(), platform_.clipboard(), platform_.clock()) {}
+    bool ready() const { return field_.ready(); }
+    desktop::ZenityEntry& field() { return field_; }
+    void type(const QString& text)
+    {
+        sent_ = false;
+        injector_.type(text);
+        platform_.keySynth().afterSent([this] { sent_ = true; });
+    }
+    bool sent() { return QTest::qWaitFor([&] { return sent_; }, testwait::kPatience); }
+    QString text() { return desktoptest::readField(field_.pid()).text; }
+
+private:
+    desktop::ZenityEntry field_;
+    SystemPlatform platform_;
+    TextInjector injector_;
+    bool sent_ = false;
+};
+
+// A screen locker grabs the keyboard on the root window while rounds run, the focus unchanged:
+// it gets no key, and the field keeps what came before.
+TEST(InjectorDesktop, ALockerThatGrabsBetweenRoundsGetsNoKey)
+{
+    for (const int afterMs : {100, 200, 300}) {
+        SCOPED_TRACE(afterMs);
+        Rounds rounds;
+        ASSERT_TRUE(rounds.ready()) << rounds.field().problem();
+        xcb_connection_t* locker = xcb_connect(nullptr, nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(locker)).data->root;
+        const QString text = lackedText(200);
+        rounds.type(text);
+        QTest::qWait(afterMs); // the locker's moment, not a wait for a state
+        auto* grab = xcb_grab_keyboard_reply(
+            locker, xcb_grab_keyboard(locker, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+        ASSERT_TRUE(grab && grab->status == XCB_GRAB_STATUS_SUCCESS);
+        std::free(grab);
+        ASSERT_TRUE(rounds.sent());
+        desktop::settle(300);
+        int keys = 0;
+        while (xcb_generic_event_t* e = xcb_poll_for_event(locker)) {
+            keys += (e->response_type & 0x7f) == XCB_KEY_PRESS;
+            std::free(e);
+        }
+        EXPECT_EQ(keys, 0);
+        const QString arrived = rounds.text();
+        EXPECT_TRUE(text.startsWith(arrived)) << arrived.size() << " of " << text.size();
+        xcb_disconnect(locker);
+    }
+}
+
+// The user holds AltGr (for the next "@") or Shift while the rounds run: every character exact.
+TEST(InjectorDesktop, ModifiersHeldWhileRoundsRunChangeNoCharacter)
+{
+    const Layout layout("de");
+    for (const char* key : {"ISO_Level3_Shift", "Shift_R"}) {
+        SCOPED_TRACE(key);
+        Rounds rounds;
+        ASSERT_TRUE(rounds.ready()) << rounds.field().problem();
+        KeymapChanges changes;
+        const int before = changes.count();
+        const QString text = lackedText(200);
+        ::kill(pid_t(rounds.field().pid()), SIGSTOP); // the rounds after the first wait for it
+        rounds.type(text);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() > before; }, testwait::kPatience));
+        desktop::run("xdotool", {"keydown", key});
+        ::kill(pid_t(rounds.field().pid()), SIGCONT);
+        EXPECT_TRUE(rounds.sent());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rounds.text().size() >= text.size(); }, testwait::kPatience));
+        desktop::run("xdotool", {"keyup", key});
+        EXPECT_EQ(rounds.field().finish(), text);
+    }
+}
+
+const testing::RegisterChildRole typistRole("type-lacked", [] {
+    SystemPlatform platform;
+    TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
+    injector.type(lackedText(200));
+    QTest::qWait(60000);
+    return 0;
+});
+
+// A program killed in the middle of an insertion leaves characters on the keymap; the next
+// start hands them back.
+TEST(InjectorDesktop, KeysAProgramLeftBorrowedGoBackAtTheNextStart)
+{
+    desktop::ZenityEntry field("TQ killed typist");
+    ASSERT_TRUE(field.ready()) << field.problem();
+    KeymapChanges keys;
+    const QList<xcb_keysym_t> before = keys.keymap();
+    ::kill(pid_t(field.pid()), SIGSTOP); // the first round stays unread
+    std::unique_ptr<QProcess> typist(startHelper("type-lacked"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.keymap() != before; }, testwait::kPatience));
+    typist->kill();
+    ASSERT_TRUE(typist->waitForFinished(5000));
+    ::kill(pid_t(field.pid()), SIGCONT);
+    ASSERT_NE(keys.keymap(), before);
+
+    SystemPlatform platform;
+    ASSERT_TRUE(platform.keySynth().available());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keys.keymap() == before; }, 5000));
+    field.finish();
 }
 
 TEST(InjectorDesktop, PasteArrivesAndTheClipboardComesBack)

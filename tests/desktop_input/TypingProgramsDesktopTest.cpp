@@ -1,7 +1,9 @@
 // Typed text in scripts the layout lacks, more of its characters than the keymap has spare key
 // codes, arrives exactly in programs of every toolkit: GTK 3 and 4 (answer pings to the root
 // window's substructure listeners), Qt 5 (to its structure listeners), Java (no pings at all)
-// and the browsers, which read the keymap's four levels each their own way.
+// and the browsers, which read the keymap's four levels each their own way; the layout's own
+// accented letters and digits with Caps Lock on arrive as they are, each toolkit applying Caps
+// Lock its own way.
 
 #include "DesktopSupport.h"
 
@@ -14,6 +16,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,10 +31,14 @@ struct Program {
     QStringList command; // %1: a folder of the test's own
     const char* title;
     bool pageLoads = false; // its field takes the focus once the page has loaded, after the window shows
+    const char* layout = nullptr; // typed in this layout with Caps Lock on
 };
 
 const QString kText = QStringLiteral("Note 我们明天下午三点在图书馆门口见面，然后一起去吃晚饭好吗？ naïve Привет друзья, "
                                      "שלום לכולם, สวัสดีครับ เพื่อน, Καλημέρα φίλε μου");
+// The layout's own accented letters and digits among borrowed ones (French, German, Czech). It
+// starts with a digit: KWrite reads the first key after it starts as if Caps Lock were off.
+const QString kLayoutText = QStringLiteral("2024 Note été à ça, où ß ÄÖÜ ěščř ĚŠ naïve 中文 Привет");
 
 const char* kSwing = R"(import javax.swing.*;
 public class Area { public static void main(String[] a) { SwingUtilities.invokeLater(() -> {
@@ -62,6 +69,18 @@ TEST_P(TypingPrograms, TextTheLayoutLacksArrivesExactly)
     for (const QString& part : program.command)
         command.append(part.arg(dir.path()));
 
+    // The program starts with the layout and Caps Lock in place, as a user's does.
+    if (program.layout) {
+        desktop::run("setxkbmap", {program.layout});
+        desktop::run("xdotool", {"key", "Caps_Lock"});
+    }
+    const auto usLayout = qScopeGuard([&] {
+        if (program.layout) {
+            desktop::run("xdotool", {"key", "Caps_Lock"});
+            desktop::run("setxkbmap", {"us"});
+        }
+    });
+    const QString text = program.layout ? kLayoutText : kText;
     QProcess app;
     app.start(command.takeFirst(), command);
     QString window;
@@ -76,7 +95,7 @@ TEST_P(TypingPrograms, TextTheLayoutLacksArrivesExactly)
 
     SystemPlatform platform;
     TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
-    injector.type(kText);
+    injector.type(text);
     bool sent = false;
     platform.keySynth().afterSent([&] { sent = true; });
     ASSERT_TRUE(testwait::waitFor([&] { return sent; }, testwait::kPatience));
@@ -87,7 +106,7 @@ TEST_P(TypingPrograms, TextTheLayoutLacksArrivesExactly)
     EXPECT_TRUE(testwait::waitFor(
         [&] {
             desktop::run("xdotool", {"key", "ctrl+a", "ctrl+c"});
-            return testwait::waitFor([&] { return (copied = QGuiApplication::clipboard()->text()) == kText; }, 1000);
+            return testwait::waitFor([&] { return (copied = QGuiApplication::clipboard()->text()) == text; }, 1000);
         },
         testwait::kPatience))
         << program.name << ": \"" << copied.toStdString() << "\"";
@@ -110,7 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
                                "file://%1/area.html"},
                               "TQ area", true},
                       Program{"firefox", {"firefox-esr", "--no-remote", "--new-instance", "--profile", "%1", "file://%1/area.html"},
-                              "TQ area", true}),
+                              "TQ area", true},
+                      Program{"kwrite_fr_caps", {"kwrite", "%1/notes.txt"}, "notes.txt", false, "fr"},
+                      Program{"gtk4_de_caps", {"gnome-text-editor", "--standalone", "%1/notes.txt"}, "notes", false, "de"},
+                      Program{"chromium_cz_caps",
+                              {"chromium", "--no-sandbox", "--no-first-run", "--disable-gpu", "--user-data-dir=%1/profile",
+                               "file://%1/area.html"},
+                              "TQ area", true, "cz"},
+                      Program{"firefox_fr_caps",
+                              {"firefox-esr", "--no-remote", "--new-instance", "--profile", "%1", "file://%1/area.html"}, "TQ area",
+                              true, "fr"}),
     [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
 
 } // namespace tq

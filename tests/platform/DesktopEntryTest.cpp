@@ -11,7 +11,7 @@ TEST(DesktopEntry, NamesFollowTheInterfaceLanguageInTheDesktopsRegion)
     const QHash<QString, QString> keys{{"Name", "Color Picker"},         {"Name[en_GB]", "Colour Picker"},
                                        {"Name[fr]", "Pipette"},          {"Name[fr_CA]", "Pipette (Canada)"},
                                        {"Name[zh_TW]", "取色器"},          {"Name[zh_HK]", "取色器（香港）"},
-                                       {"Name[pt_BR]", "Seletor de cores"}};
+                                       {"Name[pt_BR]", "Seletor de cores"},  {"Name[pt_PT]", "Selector de cores"}};
     const struct {
         const char* interface;
         QLocale desktop;
@@ -25,6 +25,7 @@ TEST(DesktopEntry, NamesFollowTheInterfaceLanguageInTheDesktopsRegion)
         {"zh-Hant", QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::HongKong), "取色器（香港）"},
         {"zh-Hant", QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China), "取色器"},
         {"pt-BR", QLocale(QLocale::Portuguese, QLocale::Portugal), "Seletor de cores"},
+        {"pt", QLocale(QLocale::Portuguese, QLocale::Portugal), "Selector de cores"},
     };
     for (const auto& c : cases) {
         desktopentry::setNameLanguage(QLatin1String(c.interface));

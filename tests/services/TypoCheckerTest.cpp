@@ -3,6 +3,7 @@
 #include "platform/language/SpellChecker.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -157,10 +158,15 @@ protected:
     static void TearDownTestSuite() { delete checker; }
     void SetUp() override
     {
-        if (checker->dictionaries() != QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US")})
-            GTEST_SKIP() << "needs the de_DE and en_US dictionaries";
+        // Judged by language: with aspell beside hunspell, Enchant names English "en", not "en_US".
+        const QStringList found = checker->dictionaries();
+        if (found.size() != 2 || QLocale(found[0]).language() != QLocale::German || QLocale(found[1]).language() != QLocale::English)
+            GTEST_SKIP() << "needs a German and an English dictionary, found " << found.join(u' ').toStdString();
+        german = found[0];
+        english = found[1];
     }
     static EnchantSpellChecker* checker;
+    QString german, english;
 };
 EnchantSpellChecker* WritersLanguages::checker = nullptr;
 
@@ -171,11 +177,11 @@ TEST_F(WritersLanguages, CorrectWordsOfEitherLanguageGetNoFixAndFixesComeInTheTe
         EXPECT_EQ(typo.fix(QString::fromUtf8(text)), std::nullopt) << text;
     EXPECT_FALSE(typo.looksLikeTypo(QStringLiteral("wir sehen uns morgen")));
 
-    EXPECT_EQ(checker->languageOf(QStringLiteral("ich gehe heute nach hause")), QStringLiteral("de_DE"));
-    EXPECT_EQ(checker->languageOf(QStringLiteral("I saw the house today")), QStringLiteral("en_US"));
+    EXPECT_EQ(checker->languageOf(QStringLiteral("ich gehe heute nach hause")), german);
+    EXPECT_EQ(checker->languageOf(QStringLiteral("I saw the house today")), english);
     EXPECT_EQ(typo.fix(QStringLiteral("wir fahren schnel ")), (Fix{QStringLiteral("schnel"), QStringLiteral("schnell")}));
     EXPECT_EQ(typo.fix(QStringLiteral("I saw teh ")), (Fix{QStringLiteral("teh"), QStringLiteral("the")}));
-    EXPECT_EQ(checker->languageOf(QStringLiteral("teh ")), QStringLiteral("de_DE")) << "a lone word: the first language";
+    EXPECT_EQ(checker->languageOf(QStringLiteral("teh ")), german) << "a lone word: the first language";
 
     // A text in a language without a dictionary: nothing is misspelled.
     const QString italian = QStringLiteral("ciao come stai oggi amico mio, andiamo ");

@@ -347,6 +347,20 @@ TEST(Fonts, RoundedFaceAndSteadyDigits)
     EXPECT_EQ(rounded.family() == fonts::roundedFamily(), !fonts::roundedFamily().isEmpty());
     EXPECT_TRUE(fonts::hasTabularDigits(fonts::tabularDigits(12)));
     EXPECT_EQ(fonts::tabularDigits(12, QFont::Bold).weight(), QFont::Bold);
+
+    // The rounded face only for scripts it draws upright: Comfortaa's Cyrillic looks handwritten.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English));
+    const QString face = fonts::rounded(13).family();
+    const struct {
+        const char* language;
+        bool rounded;
+    } languages[] = {{"fr", true}, {"vi", true}, {"el", face == u"Comfortaa"}, {"ru", false}, {"uk", false}};
+    for (const auto& l : languages) {
+        QLocale::setDefault(QLocale(QLatin1String(l.language)));
+        EXPECT_EQ(fonts::rounded(13).family() == face, l.rounded || face == fonts::system(13).family()) << l.language;
+    }
+    QLocale::setDefault(before);
 }
 
 // Every script of the interface's languages shapes with real glyphs in the design faces (no

@@ -115,16 +115,19 @@ TEST(Formatters, CountsTakeEachLanguagesPluralForms)
 TEST(Formatters, HeardDurationsAreWrittenOut)
 {
     // What a screen reader speaks never holds the abbreviation that is shown; plural forms
-    // follow the count, and a decimal follows its whole part (French "1,5 heure", "2,5 heures").
+    // follow the count, and a decimal follows its whole part as shown (French "1,5 heure",
+    // "2,5 heures"; 1.95 lies a little below 1.95 and shows as "1,9").
     const struct {
         const char* language;
         std::optional<double> minutes; // none where the shown minutes are already whole words
         std::optional<std::int64_t> ms;
         const char* heard; // the minutes heard; empty: only checked against the shown unit
+        const char* heardLatency = nullptr;
     } cases[] = {
         {"en", 1, 20, "1 minute"},           {"en", 25, 0, "25 minutes"},        {"en", 90, 800, "1.5 hours"},
         {"en", 600, 1500, "10 hours"},       {"en", 0, 0, "0 minutes"},          {"fr", 90, 1500, "1,5 heure"},
-        {"fr", 150, 2500, "2,5 heures"},     {"fr", 119, 1960, "2,0 heures"},    {"pt-BR", 0, 0, "0 minutos"},       {"ru", 25, 800, "25 минут"},
+        {"fr", 150, 2500, "2,5 heures"},     {"fr", 119, 1960, "2,0 heures", "2,0 secondes"},
+        {"fr", 117, 1950, "1,9 heure", "1,9 seconde"}, {"pt-BR", 117, 1950, "1,9 hora", "1,9 segundo"},    {"pt-BR", 0, 0, "0 minutos"},       {"ru", 25, 800, "25 минут"},
         {"ru", 90, 1500, "1,5 часа"},        {"pl", 22, 20, "22 minuty"},        {"ar", {}, 800, ""},
         {"ar", {}, 1500, ""},
     };
@@ -136,6 +139,8 @@ TEST(Formatters, HeardDurationsAreWrittenOut)
         QLocale::setDefault(QLocale(QLatin1String(c.language)));
         if (*c.heard)
             EXPECT_EQ(formatTypingTime(*c.minutes, Reading::heard), QString::fromUtf8(c.heard)) << c.language;
+        if (c.heardLatency)
+            EXPECT_EQ(formatLatency(c.ms, Reading::heard), QString::fromUtf8(c.heardLatency)) << c.language;
         std::vector<std::pair<QString, QString>> pairs = {{formatLatency(c.ms), formatLatency(c.ms, Reading::heard)}};
         if (c.minutes)
             pairs.emplace_back(formatTypingTime(*c.minutes), formatTypingTime(*c.minutes, Reading::heard));

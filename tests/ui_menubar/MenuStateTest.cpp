@@ -56,7 +56,7 @@ TEST(MenuStatus, PrecedenceAndGlyph)
         {"front program without any tree", {true, {}, false, std::nullopt, true, kNow, {}, {}, {}, "XTerm"},
          StatusKind::appTextless, "XTerm shares no text", StatusColour::dim, GlyphVariant::active},
         {"no field read until started anew", {true, {"Rival"}, false, in15, true, kNow, {}, {}, {}, {}, "Quit and open it again."},
-         StatusKind::stopped, "Quit and open it again.", StatusColour::orange, GlyphVariant::attention},
+         StatusKind::stopped, "Needs a restart", StatusColour::orange, GlyphVariant::attention},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -106,6 +106,12 @@ TEST(MenuStatus, AttentionCardNamesEveryRivalOnceWithTheRightVerb)
     s.restartHint = kChromium;
     s.engineSilent = kDownloading;
     EXPECT_EQ(attentionText(s, kEnglish).kind, AttentionKind::rivals);
+    // Reading stopped for good: the whole sentence, and the way out.
+    s.stopped = "Quit and open it again.";
+    card = attentionText(s, kEnglish);
+    EXPECT_EQ(card.kind, AttentionKind::stopped);
+    EXPECT_EQ(card.text, "Quit and open it again.");
+    EXPECT_EQ(card.button, "Quit");
     s.accessibility = false;
     EXPECT_EQ(attentionText(s, kEnglish).kind, AttentionKind::access);
     // The whole reason the engine is silent, before a silent program's card.

@@ -153,6 +153,10 @@ TEST_F(MenuFixture, AProgramOffHasNoPausePillAndASiteOnMakesItReady)
     auto c = content();
     EXPECT_EQ(c->statusLabel()->accessibleName(), QStringLiteral("Off in Notes"));
     ASSERT_EQ(c->pills().size(), 1u) << "nothing to pause in a program that is off";
+    StatusItem item(services(), callbacks());
+    emit item.contextMenu()->aboutToShow();
+    for (const QAction* action : item.contextMenu()->actions())
+        EXPECT_NE(action->text(), QStringLiteral("Pause in Notes")) << "nor in the tray's menu";
 
     front = MenuFrontApp{QStringLiteral("org.mozilla.firefox"), QStringLiteral("Firefox"), QStringLiteral("mail.example.com")};
     rules.setRule(AppRule{RuleMode::off}, AppRules::appKey(front->bundleID));
@@ -160,6 +164,23 @@ TEST_F(MenuFixture, AProgramOffHasNoPausePillAndASiteOnMakesItReady)
     c->frontAppChanged();
     EXPECT_EQ(c->statusLabel()->accessibleName(), QStringLiteral("Ready"));
     EXPECT_EQ(c->pills().size(), 2u);
+}
+
+// The panel opens as tall as it stays: its status line is measured at its own width, not at a
+// stand-in one ("Paused until you resume" takes two lines at 100 px, one at the panel's).
+TEST_F(MenuFixture, ThePanelOpensAtTheHeightItKeeps)
+{
+    rules.pauseEverywhere(std::nullopt, clock.now());
+    StatusItem item(services(), callbacks());
+    item.refresh();
+    item.toggle(QPoint(100, 100));
+    ASSERT_NE(item.panel(), nullptr);
+    MenuContent* c = item.panel()->content();
+    const int opened = c->height();
+    QCoreApplication::processEvents();
+    c->refresh();
+    EXPECT_EQ(c->height(), opened);
+    EXPECT_EQ(c->statusLabel()->height(), QFontMetrics(c->statusLabel()->font()).lineSpacing());
 }
 
 TEST_F(MenuFixture, PauseEverywhereThenResumeReReadsTheFieldEachTime)
@@ -452,7 +473,7 @@ TEST_F(MenuFixture, HiddenIconPromptButtonsAndReminderSwitch)
     EXPECT_FALSE(prefs.remindHiddenIcon());
     prompt.dontRemindBox()->click();
     EXPECT_TRUE(prefs.remindHiddenIcon());
-    EXPECT_EQ(prompt.openButton()->text(), QStringLiteral("Open the desktop's settings"));
+    EXPECT_EQ(prompt.openButton()->text(), QStringLiteral("Open the system settings"));
     prompt.openButton()->click();
     EXPECT_EQ(desktop.opened, std::vector<SettingsPage>{SettingsPage::panel});
     EXPECT_EQ(closes, 1);

@@ -468,8 +468,8 @@ TEST_F(OnboardingViewTest, PracticeStepNotesAMissingTray)
     const auto labels = step.noTrayNote()->findChildren<QLabel*>();
     // One claim: no tray runs, so no word of room in it.
     EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel* l) {
-        return l->text() == QStringLiteral("No system tray runs on this desktop, so the icon cannot show. Add the panel's "
-                                           "system tray or status area applet in its settings.");
+        return l->text() == QStringLiteral("No system tray runs in this desktop environment, so the icon cannot show. "
+                                           "Add the panel's system tray or status area applet in its settings.");
     }));
     const QString dir = qEnvironmentVariable("TQ_ARTIFACTS", QDir::tempPath());
     QDir().mkpath(dir);

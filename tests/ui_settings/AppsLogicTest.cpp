@@ -125,9 +125,8 @@ TEST(AppsLogicTest, EditorPartsShowByRuleAndPause)
     EXPECT_TRUE(showsReset(rule, false));
     EXPECT_EQ(pausedTitle(AppRules::distantFuture()), QStringLiteral("Paused until you resume"));
     EXPECT_TRUE(pausedTitle(QDateTime::currentDateTimeUtc().addSecs(3600)).startsWith(QStringLiteral("Paused until ")));
-    EXPECT_EQ(passagesText(1), QStringLiteral("1 passage from here"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(passagesText(1234), QStringLiteral("1,234 passages from here"));
+    EXPECT_EQ(passagesText(QStringLiteral("app:org.gnome.gedit"), 1234), QStringLiteral("1,234 passages from this app"));
 }
 
 TEST(AppsLogicTest, SitesAreWordedAsSitesAndAppsAsApps)
@@ -137,15 +136,17 @@ TEST(AppsLogicTest, SitesAreWordedAsSitesAndAppsAsApps)
         const char* name;
         const char* question;
         const char* detail;
+        const char* passages;
     } rows[] = {
         {"app:org.gnome.gedit", "Text Editor", "Erase what Tessaquill remembered from Text Editor?",
-         "Passages from this app can shape suggestions everywhere."},
-        {"web:docs.example.com", "docs.example.com", "Erase what Tessaquill remembered on docs.example.com?",
-         "Passages from this site can shape suggestions everywhere."},
+         "Passages from this app can shape suggestions everywhere.", "1 passage from this app"},
+        {"web:docs.example.com", "docs.example.com", "Erase what Tessaquill remembered from docs.example.com?",
+         "Passages from this site can shape suggestions everywhere.", "1 passage from this site"},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(eraseMemoryQuestion(QString::fromLatin1(r.key), QString::fromLatin1(r.name)), QString::fromLatin1(r.question));
         EXPECT_EQ(recordWritingDetail(QString::fromLatin1(r.key)), QString::fromLatin1(r.detail));
+        EXPECT_EQ(passagesText(QString::fromLatin1(r.key), 1), QString::fromLatin1(r.passages));
     }
 }
 

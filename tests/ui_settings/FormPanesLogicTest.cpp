@@ -150,6 +150,10 @@ TEST(EmojiNames, FoundEmojiAreNamedInTheInterfaceLanguageOrNotAtAll)
     EXPECT_TRUE(EmojiNames::load(QStringLiteral("en"), cldr.path()).isEmpty());
     QFile::remove(cldr.filePath(QStringLiteral("de.xml")));
     EXPECT_FALSE(EmojiNames::load(QStringLiteral("de"), cldr.path()).isEmpty());
+    // A language without a file is looked for again: installed later, its names are found.
+    EXPECT_TRUE(EmojiNames::load(QStringLiteral("fr"), cldr.path()).isEmpty());
+    write("fr.xml", "<annotation cp=\"🥳\" type=\"tts\">visage festif</annotation>");
+    EXPECT_EQ(EmojiNames::load(QStringLiteral("fr"), cldr.path()).nameOf(QString::fromUtf8("🥳")), QStringLiteral("visage festif"));
 }
 
 TEST(AboutReset, ClearsSettingsRulesAndPausesButKeepsNamesFlagsAndLanguage)

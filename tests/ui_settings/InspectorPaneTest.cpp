@@ -23,7 +23,8 @@ protected:
             pane_ = std::make_unique<InspectorPane>(InspectorSources{
                 *engine, prefs, permissions, motion, [this] { return tap; }, [this](const QString& t) { copied << t; },
                 [this] { return hint; }, [this](QObject*, std::function<void()> changed) { hintChanged = std::move(changed); },
-                [this](QObject*, std::function<void()> changed) { tapChanged = std::move(changed); }});
+                [this](QObject*, std::function<void()> changed) { tapChanged = std::move(changed); },
+                [this] { return textless; }});
         return *pane_;
     }
     QString row(const QString& key)
@@ -43,6 +44,7 @@ protected:
     MotionContext motion{clock, reduce};
     QStringList copied;
     std::optional<RestartHint> hint;
+    std::optional<QString> textless;
     std::function<void()> hintChanged;
     bool tap = true;
     std::function<void()> tapChanged;
@@ -80,7 +82,16 @@ TEST_F(InspectorPaneTest, RightNowSaysHowToStartASilentChromiumProgram)
     pane().copyButton()->click();
     EXPECT_TRUE(copied.value(0).contains(QStringLiteral("--force-renderer-accessibility")));
 
+    // A program without any accessibility says so in the tray panel's words too; the Chromium
+    // program's sentence comes first.
+    textless = QStringLiteral("XTerm");
+    hintChanged();
+    EXPECT_EQ(row("Status/Right now"), hint->sentence());
     hint.reset();
+    hintChanged();
+    EXPECT_EQ(row("Status/Right now"), QStringLiteral("XTerm shares no text"));
+
+    textless.reset();
     hintChanged();
     engine->refresh(false);
     settle();

@@ -180,6 +180,10 @@ TEST(LanguageSheet, RowsHoverAndPressAsChoiceCards)
     EXPECT_TRUE(other->isDown()); // the face takes it (let go over the corner: no choice made)
     QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_EQ(clicked.count(), 0);
+    // The ledge is the card's too: its bottom row of pixels takes a press.
+    QTest::mousePress(other, Qt::LeftButton, {}, QPoint(other->width() / 2, other->height() - 1));
+    EXPECT_TRUE(other->isDown());
+    QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(1, 1));
 
     reduce.set(true); // the press lands at once
     QTest::mousePress(row, Qt::LeftButton, {}, QPoint(5, 5));

@@ -146,7 +146,7 @@ TEST(PaneTexts, WithoutATrayTheNoteSaysWhyAndWhatBringsOne)
     const QString running = trayIconDetail(true, TrayHelp::panelApplet);
     EXPECT_TRUE(running.startsWith(QStringLiteral("Pause or open Settings")));
     const QString none = trayIconDetail(false, TrayHelp::installAppIndicator);
-    EXPECT_TRUE(none.startsWith(QStringLiteral("No system tray runs on this desktop")));
+    EXPECT_TRUE(none.startsWith(QStringLiteral("No system tray runs in this desktop environment")));
     EXPECT_TRUE(none.contains(QStringLiteral("gnome-shell-extension-appindicator")));
 }
 

@@ -291,10 +291,15 @@ void ChoiceCard::addContent(QWidget* widget)
     layout_->addWidget(widget);
 }
 
-QPainterPath ChoiceCard::hitShape() const
+QPainterPath choiceCardShape(const QRectF& rect)
 {
     // The face and its ledge, as paintChoiceCard draws them.
-    return continuousRect(QRectF(rect()), 12);
+    return continuousRect(rect, 12);
+}
+
+QPainterPath ChoiceCard::hitShape() const
+{
+    return choiceCardShape(QRectF(rect()));
 }
 
 Animation ChoiceCard::pressAnimation() const

@@ -129,6 +129,8 @@ struct ChoiceCardLook {
     bool focused = false;
 };
 void paintChoiceCard(QPainter& painter, const QRectF& rect, const ChoiceCardLook& look);
+// The shape of the card over `rect` that takes the pointer: its face and its ledge.
+QPainterPath choiceCardShape(const QRectF& rect);
 
 // No chrome: whatever `paintLabel` draws shrinks to 0.94 while pressed.
 class MarkButton final : public PaintedButton {

@@ -98,7 +98,12 @@ QString roundedFamily()
                 return QString::fromLatin1(name);
         return QString();
     }();
-    return family;
+    // Only for a language in a script the face draws in its upright forms (Comfortaa's Cyrillic
+    // т and д look like a handwritten m and g); its counts and keycaps share the face of its words.
+    const QLocale::Script script = QLocale().script();
+    const bool plain = script == QLocale::LatinScript || script == QLocale::AnyScript // the C locale
+                    || (script == QLocale::GreekScript && family == u"Comfortaa");
+    return plain ? family : QString();
 }
 
 QFont rounded(double pixels, QFont::Weight weight)

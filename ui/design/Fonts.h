@@ -1,8 +1,8 @@
 #pragma once
 // The type ladder of every window. Sizes are pixels at a device pixel ratio of 1 (Qt's logical
 // pixels), so text scales with the screen and never with the desktop's point-to-pixel factor.
-// Faces: the system face, a rounded face (Comfortaa or Quicksand when installed, else the
-// system face), a face whose digits all have one width, and a monospaced face.
+// Faces: the system face, a rounded face (Comfortaa or Quicksand when installed and drawing
+// the interface language's script plainly, else the system face), a face whose digits all have one width, and a monospaced face.
 
 #include <QFont>
 #include <QList>
@@ -44,7 +44,8 @@ const QList<int>& ladder();
 // Whether `font` is set in pixels to a size on the ladder.
 bool onLadder(const QFont& font);
 
-// The family `rounded` uses ("" when none is installed).
+// The family `rounded` uses: "" when none is installed or it does not draw the interface
+// language's script plainly (Cyrillic in Comfortaa), and the system face stands in.
 QString roundedFamily();
 bool hasTabularDigits(const QFont& font);
 

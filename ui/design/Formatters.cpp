@@ -11,10 +11,17 @@
 namespace tq {
 
 namespace {
-// The whole part of a number as shown with one decimal (1.96 shows as "2.0").
-int shownWholePart(double value)
+// A number with one decimal in the locale's digits, and the whole part of what is shown
+// ("2.0" for 1.96, "1.9" for 1.95, which lies a little below 1.95): the plural form follows it.
+struct OneDecimal {
+    QString text;
+    int whole;
+};
+OneDecimal oneDecimal(double value)
 {
-    return int(std::min(std::floor(std::round(value * 10) / 10), double(INT_MAX)));
+    // The C locale rounds as every locale does, with digits that read back.
+    const double shown = QLocale::c().toString(value, 'f', 1).toDouble();
+    return {QLocale().toString(shown, 'f', 1), int(std::min(std::floor(shown), double(INT_MAX)))};
 }
 
 // Marks after which a screen reader already pauses: a part ending in one needs no stop.
@@ -39,12 +46,12 @@ QString formatTypingTime(double minutes, Reading reading)
     }
     const double hours = minutes / 60.0;
     if (hours < 10) {
-        const QString value = QLocale().toString(hours, 'f', 1);
+        const OneDecimal value = oneDecimal(hours);
         // The heard form follows the whole part of the number shown: "1,5 heure" but "2,0 heures".
         return (heard ? text("%1 hours", "spoken; hours with one decimal, such as 1.5; the form follows the whole part",
-                             shownWholePart(hours))
+                             value.whole)
                       : text("%1 h", "hours with one decimal, such as 1.5"))
-            .arg(value);
+            .arg(value.text);
     }
     const int n = int(std::min<long long>(std::llround(hours), INT_MAX));
     return heard ? text("%Ln hours", n) : text("%Ln h", n);
@@ -77,12 +84,11 @@ QString formatLatency(std::optional<std::int64_t> milliseconds, Reading reading)
         return text("Not yet");
     if (*milliseconds > 999) {
         const double seconds = double(*milliseconds) / 1000.0;
-        const QString value = QLocale().toString(seconds, 'f', 1);
-        const int whole = shownWholePart(seconds);
+        const OneDecimal value = oneDecimal(seconds);
         return (heard ? text("%1 seconds", "spoken; seconds with one decimal, such as 1.5; the form follows the whole part",
-                             whole)
+                             value.whole)
                       : text("%1 s"))
-            .arg(value);
+            .arg(value.text);
     }
     const int n = int(std::clamp<std::int64_t>(*milliseconds, 0, INT_MAX));
     if (!heard)

@@ -125,10 +125,20 @@ void ElidedLabel::setFullText(const QString& text)
     updateGeometry();
 }
 
+int ElidedLabel::linesAt(int width) const
+{
+    return maxLines_ > 1 && width > 0 ? std::max(1, int(wrapLines(full_, font(), width, maxLines_).size())) : 1;
+}
+
 QSize ElidedLabel::sizeHint() const
 {
     const QFontMetrics m(font());
-    return {m.horizontalAdvance(full_) + 1, m.lineSpacing() * (maxLines_ > 1 && width() > 0 ? int(wrapLines(full_, font(), width(), maxLines_).size()) : 1)};
+    return {m.horizontalAdvance(full_) + 1, m.lineSpacing() * linesAt(width())};
+}
+
+int ElidedLabel::heightForWidth(int width) const
+{
+    return QFontMetrics(font()).lineSpacing() * linesAt(width);
 }
 
 QSize ElidedLabel::minimumSizeHint() const
@@ -152,9 +162,10 @@ void ElidedLabel::fit()
     else
         shown = wrapLines(full_, font(), w, maxLines_).join(QLatin1Char('\n'));
     if (shown != text()) {
-        const int lines = int(shown.count(QLatin1Char('\n'))) + 1;
         QLabel::setText(shown);
-        setMinimumHeight(fontMetrics().lineSpacing() * lines);
+        // One line at least; over several lines the height for the width says how tall, as the
+        // width now may be a stand-in the layout has not set yet.
+        setMinimumHeight(fontMetrics().lineSpacing());
     }
 }
 

@@ -49,12 +49,16 @@ public:
     QString fullText() const { return full_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Over several lines its height follows the width it is given, also before it was ever shown.
+    bool hasHeightForWidth() const override { return maxLines_ > 1; }
+    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fit();
+    int linesAt(int width) const;
     QString full_;
     Qt::TextElideMode mode_;
     int maxLines_;

@@ -100,7 +100,7 @@ HiddenIconPrompt::HiddenIconPrompt(Preferences& prefs, DesktopSettings& settings
     buttons->addStretch(1);
     notNow_ = new HandButton(text("Not Now"), this, ButtonTone::quiet);
     notNow_->setFixedHeight(32 + 2 * HandButton::kRingMargin);
-    open_ = new PrimaryButton(extension ? text("Open Extensions") : text("Open the desktop's settings"), motion, this);
+    open_ = new PrimaryButton(extension ? text("Open Extensions") : text("Open the system settings"), motion, this);
     open_->setVisible(settings_.canOpen(page));
     buttons->addWidget(notNow_);
     buttons->addWidget(open_);

@@ -2,7 +2,7 @@
 // The window content that tells the user the tray icon cannot be seen and what helps on this
 // desktop: on GNOME Shell, whose tray is the AppIndicator extension, that extension and a
 // button that opens the extension manager where one is installed; elsewhere the panel's tray
-// applet and a button that opens the desktop's settings. "Not Now" is Escape, the open button
+// applet and a button that opens the system settings. "Not Now" is Escape, the open button
 // Return; "Don't remind me again" turns the reminder off.
 
 #include <QWidget>

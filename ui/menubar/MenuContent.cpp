@@ -97,6 +97,9 @@ MenuContent::MenuContent(MenuServices services, MenuCallbacks callbacks, QWidget
             if (closePanel)
                 closePanel();
             s_.permissions.requestAccessibility();
+        } else if (cardKind_ == AttentionKind::stopped) {
+            if (cb_.quit)
+                cb_.quit();
         } else if (cardKind_ == AttentionKind::rivals) {
             s_.rivals.quitRivals(forceQuit_);
         } else if (cardKind_ == AttentionKind::engine) {
@@ -247,6 +250,17 @@ State readState(const MenuServices& s, const MenuCallbacks& cb)
     return st;
 }
 
+std::vector<Pill> readPills(const MenuServices& s, const MenuCallbacks& cb, const QDateTime& now)
+{
+    const auto app = cb.frontApp ? cb.frontApp() : std::nullopt;
+    const bool known = app && !app->bundleID.isEmpty();
+    const QString key = known ? AppRules::appKey(app->bundleID) : QString();
+    const std::optional<QDateTime> frontUntil = known ? s.rules.pausedUntil(key, now) : std::nullopt;
+    const bool off = known && s.rules.offReason(app->bundleID, app->site, s.prefs.enabledByDefault(), s.prefs.codeEditorsEnabled());
+    const std::optional<QString> name = known && (!off || frontUntil) ? std::optional<QString>(app->name) : std::nullopt;
+    return pausePills(name, frontUntil, s.rules.globalPauseUntil(), now);
+}
+
 State MenuContent::state() const { return readState(s_, cb_); }
 
 void MenuContent::refresh()
@@ -286,14 +300,7 @@ void MenuContent::refresh()
 
 void MenuContent::rebuildPills()
 {
-    const auto app = cb_.frontApp ? cb_.frontApp() : std::nullopt;
-    const auto key = frontAppKey();
-    const QDateTime now = s_.clock.now();
-    const std::optional<QDateTime> frontUntil = key ? s_.rules.pausedUntil(*key, now) : std::nullopt;
-    // A program that is off already has nothing to pause; one paused can still be resumed.
-    const bool off = key && s_.rules.offReason(app->bundleID, app->site, s_.prefs.enabledByDefault(), s_.prefs.codeEditorsEnabled());
-    const std::optional<QString> name = key && (!off || frontUntil) ? std::optional<QString>(app->name) : std::nullopt;
-    const std::vector<Pill> pills = pausePills(name, frontUntil, s_.rules.globalPauseUntil(), now);
+    const std::vector<Pill> pills = readPills(s_, cb_, s_.clock.now());
     const bool same = pills.size() == shownPills_.size() &&
                       std::equal(pills.begin(), pills.end(), shownPills_.begin(), [](const Pill& a, const Pill& b) {
                           return a.action == b.action && a.title == b.title;

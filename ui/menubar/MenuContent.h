@@ -33,6 +33,10 @@ class StatusDot;
 
 // The glyph's and status line's inputs as the services and the model hold them now.
 State readState(const MenuServices& services, const MenuCallbacks& callbacks);
+// The pause pills for the panel and the tray's menu alike: the front program's while it has
+// something to pause or resume (a program that is off has not, unless it is paused), then the
+// global one.
+std::vector<Pill> readPills(const MenuServices& services, const MenuCallbacks& callbacks, const QDateTime& now);
 
 class MenuContent final : public QWidget {
     Q_OBJECT

@@ -74,7 +74,9 @@ StatusLine statusLine(const State& state, const QLocale& locale)
     case StatusKind::needsAccess:
         return {kind, text("Needs Accessibility access"), StatusColour::orange};
     case StatusKind::stopped:
-        return {kind, *state.stopped, StatusColour::orange};
+        // One short line; the attention card says the whole of it.
+        // Translators: the tray panel's status while no field is read until the program is started again.
+        return {kind, text("Needs a restart"), StatusColour::orange};
     case StatusKind::rivalOpen:
         return {kind, pausedWhileOpen(uniqueRivals(state.rivals).mid(0, 1), locale), StatusColour::orange};
     case StatusKind::pausedUntilResumed:
@@ -121,6 +123,9 @@ AttentionText attentionText(const State& state, const QLocale& locale)
 {
     if (!state.accessibility)
         return {AttentionKind::access, text("Needs Accessibility access"), text("Grant Accessibility Access…"), false};
+    if (state.stopped)
+        // Translators: the button under that sentence; it ends the program.
+        return {AttentionKind::stopped, *state.stopped, text("Quit"), false};
     if (!state.rivals.isEmpty()) {
         const QStringList unique = uniqueRivals(state.rivals);
         if (unique.isEmpty()) {

@@ -77,7 +77,7 @@ StatusKind statusKind(const State& state);
 // Times in `locale`'s short time format, in local time.
 StatusLine statusLine(const State& state, const QLocale& locale = timeLocale());
 
-enum class AttentionKind { none, access, rivals, engine, restartApp };
+enum class AttentionKind { none, access, stopped, rivals, engine, restartApp };
 
 struct AttentionText {
     AttentionKind kind = AttentionKind::none;

@@ -244,8 +244,7 @@ void StatusItem::buildContextMenu()
     const auto app = cb_.frontApp ? cb_.frontApp() : std::nullopt;
     const bool known = app && !app->bundleID.isEmpty();
     const QString key = known ? AppRules::appKey(app->bundleID) : QString();
-    const auto pills = pausePills(known ? std::optional<QString>(app->name) : std::nullopt,
-                                  known ? s_.rules.pausedUntil(key, st.now) : std::nullopt, s_.rules.globalPauseUntil(), st.now);
+    const auto pills = readPills(s_, cb_, st.now);
     for (const Pill& pill : pills) {
         const PillAction action = pill.action;
         const auto run = [this, action, key](std::optional<double> seconds) {

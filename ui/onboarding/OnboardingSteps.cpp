@@ -145,8 +145,10 @@ AccessStep::AccessStep(OnboardingServices& services, QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("accessStep"));
     auto* c = bareColumn(this, 24);
     c->addWidget(new StepHeader(tq::text("Let %app see what you type."),
-                                tq::text("%app reads and types into text fields through the desktop's accessibility support, "
-                                         "which some desktops leave off. %app uses it only for the field you're writing in."),
+                                // Translators: desktop environments are GNOME, KDE Plasma, Xfce and the like.
+                                tq::text("%app reads and types into text fields through the system's accessibility "
+                                         "support, which some desktop environments leave off. %app uses it only for the "
+                                         "field you're writing in."),
                                 this));
     auto* bullets = new QWidget(this);
     auto* b = bareColumn(bullets, 12);
@@ -180,11 +182,12 @@ AccessStep::AccessStep(OnboardingServices& services, QWidget* parent) : QWidget(
     buttonRow->addWidget(open);
     buttonRow->addStretch(1);
     m->addLayout(buttonRow);
-    m->addWidget(makeLabel(tq::text("The button switches the desktop's accessibility support on. If the desktop's settings open "
-                                    "instead, turn accessibility on there, then come back. This page updates by itself."),
+    m->addWidget(makeLabel(tq::text("The button switches the system's accessibility support on. If the system settings "
+                                    "open instead, turn accessibility on there, then come back. This page updates by "
+                                    "itself."),
                            Role::callout, palette::paperDim(), true, missing_));
-    stuck_ = makeLabel(tq::text("Still off? Some desktops start their accessibility service only when you log in. "
-                                "Log out and back in, then try again."),
+    stuck_ = makeLabel(tq::text("Still off? Some desktop environments start their accessibility service only when you "
+                                "log in. Log out and back in, then try again."),
                        Role::callout, palette::paperDim(), true, missing_);
     // The hint with its "info.circle" symbol, 4 points below the line above.
     stuckRow_ = new QWidget(missing_);

@@ -245,7 +245,7 @@ void AppRuleDetail::refresh()
     recordDetail_->setText(c_.prefs.memoryEnabled() ? recordWritingDetail(key_) : text("Writing memory is off in Your Voice."));
     const int count = passageCount();
     passagesRow_->setVisible(count > 0);
-    passages_->setText(passagesText(count));
+    passages_->setText(passagesText(key_, count));
     reset_->setVisible(showsReset(c_.rules.rules().value(key_, AppRule{}), paused.has_value()));
 }
 

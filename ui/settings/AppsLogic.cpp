@@ -150,10 +150,9 @@ bool showsReset(const AppRule& stored, bool paused)
     return !stored.isDefault() || paused;
 }
 
-QString passagesText(int count)
+QString passagesText(const QString& key, int count)
 {
-    // Translators: shown on an app's page and on a website's alike: "here" is that app or that site.
-    return text("%Ln passages from here", count);
+    return isWebKey(key) ? text("%Ln passages from this site", count) : text("%Ln passages from this app", count);
 }
 
 QString eraseMemoryQuestion(const QString& key, const QString& name)
@@ -161,7 +160,7 @@ QString eraseMemoryQuestion(const QString& key, const QString& name)
     // Languages word an app and a site apart (another preposition, another case).
     if (isWebKey(key)) {
         // Translators: %1 is a website's address ("docs.example.com").
-        return text("Erase what %app remembered on %1?").arg(name);
+        return text("Erase what %app remembered from %1?", "a website").arg(name);
     }
     // Translators: %1 is an app's name ("Text Editor").
     return text("Erase what %app remembered from %1?").arg(name);

@@ -150,8 +150,10 @@ void EmojiPane::search()
     }
     const QFont cellFont = fonts::system(24);
     const QString language = c_.language.current();
-    if (!found.isEmpty() && !names_)
+    if (!found.isEmpty() && (!names_ || namesLanguage_ != language)) {
         names_ = EmojiNames::load(language);
+        namesLanguage_ = language;
+    }
     for (int i = 0; i < found.size(); ++i) {
         auto* cell = new QLabel(found[i].emoji, results_);
         cell->setFont(cellFont);

@@ -66,7 +66,8 @@ private:
     QWidget* results_;
     QHBoxLayout* resultsRow_;
     QLabel* noMatch_;
-    std::optional<EmojiNames> names_; // read when the first emoji is shown
+    std::optional<EmojiNames> names_; // read when the first emoji is shown, again in another language
+    QString namesLanguage_;
 };
 
 } // namespace tq

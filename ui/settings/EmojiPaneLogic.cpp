@@ -82,7 +82,8 @@ QString untoned(const QString& emoji)
 
 EmojiNames EmojiNames::load(const QString& language, const QString& folder)
 {
-    // English names are the short codes: nothing to read. Each language is read once a run.
+    // English names are the short codes: nothing to read. Each language is read once a run;
+    // one without a file is looked for again next time (the data may be installed meanwhile).
     if (isEnglish(language))
         return {};
     static QHash<QString, EmojiNames> read;
@@ -92,7 +93,8 @@ EmojiNames EmojiNames::load(const QString& language, const QString& folder)
     EmojiNames names;
     for (const QString& name : fileNamesFor(language))
         names.read(QDir(folder).filePath(name + QStringLiteral(".xml")));
-    read.insert(key, names);
+    if (!names.isEmpty())
+        read.insert(key, names);
     return names;
 }
 

@@ -83,7 +83,7 @@ void LanguageChoiceRow::mouseMoveEvent(QMouseEvent* event)
 
 bool LanguageChoiceRow::hitButton(const QPoint& pos) const
 {
-    return continuousRect(QRectF(rect()).adjusted(0, 0, 0, -2.5), 12).contains(QPointF(pos) + QPointF(0.5, 0.5));
+    return choiceCardShape(QRectF(rect())).contains(QPointF(pos) + QPointF(0.5, 0.5));
 }
 
 void LanguageChoiceRow::leaveEvent(QEvent* event)

@@ -89,8 +89,8 @@ SetupRowText setupRowText(SetupItem item, SetupProgress progress, const SetupInp
             r.title = text("Allow Accessibility access");
             r.detail = text("%app needs it to read the text you type in other apps and to insert suggestions.");
             if (in.accessibilityLooksStuck)
-                r.note = text("Still off? Some desktops start their accessibility service only when you log in. "
-                              "Log out and back in, then try again.");
+                r.note = text("Still off? Some desktop environments start their accessibility service only when "
+                              "you log in. Log out and back in, then try again.");
         }
         if (todo)
             r.buttons = {{SetupAction::requestAccessibility, text("Allow…"), true}};
