@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program after typing on a busy machine: eight processes spin beside it, a sentence is typed
-# into a zenity text view (the built-in engine without a model, screen text on, so the window's
-# text is recognised), and the program's CPU is counted over the 10 s after the last key.
+# into a new zenity text view each round (the built-in engine without a model, screen text on, so
+# the window's text is recognised), and the program's CPU is counted over the 10 s after the last key.
 # Goal: under 100 ms. Prints one line per round and the median.
 # Run inside the private session:  tools/desktop-session.sh bash bench/busy_after_typing.sh [build folder] [rounds]
 set -euo pipefail
@@ -19,9 +19,6 @@ field=""
 trap 'kill $program $field "${busy[@]}" 2>/dev/null || true; rm -rf "$home"' EXIT
 sleep 3
 printf 'Harbour notes\nThe lighthouse keeper counted seventeen herons on the northern breakwater.\n' >"$home/notes.txt"
-zenity --text-info --editable --title "Busy" --width 700 --height 400 --filename "$home/notes.txt" >/dev/null 2>&1 &
-field=$!
-sleep 8 # started, the field focused and read
 for _ in 1 2 3 4 5 6 7 8; do
   sh -c 'while :; do :; done' &
   busy+=($!)
@@ -31,11 +28,17 @@ done
 cpu() { cat /proc/"$program"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
 results=()
 for round in $(seq "$rounds"); do
+  # A new window each round: its text is recognised once it is typed in.
+  zenity --text-info --editable --title "Busy $round" --width 700 --height 400 --filename "$home/notes.txt" >/dev/null 2>&1 &
+  field=$!
+  xdotool search --sync --onlyvisible --name "Busy $round" >/dev/null
+  sleep 2
   xdotool key ctrl+End
   xdotool type --delay 80 " The ferry came in late and the keeper wrote "
   start=$(cpu)
   sleep 10
   used=$(( $(cpu) - start ))
+  kill $field 2>/dev/null || true
   kill -0 "$program" 2>/dev/null || { echo "the program ended:"; tail -20 "$home/out.log"; exit 1; }
   ms=$(awk -v ns="$used" 'BEGIN {printf "%.1f", ns / 1e6}')
   results+=("$ms")
