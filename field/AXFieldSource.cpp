@@ -3,8 +3,10 @@
 
 #include "platform/accessibility/WebRuntime.h"
 #include "platform/system/Log.h"
+#include "platform/x11/XInputKeyTap.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace tq {
 
@@ -120,10 +122,19 @@ void AXFieldSource::attachMissedActivation()
         log::info(QStringLiteral("attached to %1 without its activation").arg(label()));
 }
 
+void AXFieldSource::noteSlowRead(const QElapsedTimer& took, const char* what) const
+{
+    if (const qint64 ms = took.elapsed(); ms >= XInputKeyTap::kDecisionTimeout.count())
+        log::warning(QStringLiteral("%1 in %2: %3 ms, past the key tap's decision time").arg(QLatin1String(what), label()).arg(ms));
+}
+
 void AXFieldSource::onNotification(const QString& notification)
 {
     if (notification == kFocusChanged || notification == kWindowChanged) {
+        QElapsedTimer took;
+        took.start();
         refreshWatch();
+        noteSlowRead(took, "focus search");
         report(Change::focus);
     } else {
         report(Change::value);

@@ -11,6 +11,7 @@
 #include "platform/system/HeldKeyWait.h"
 #include "platform/x11/ActiveApp.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QObject>
 #include <QPointer>
@@ -197,6 +198,8 @@ private:
     std::optional<FieldSnapshot> readField(const heldkey::GiveWay& giveWay);
     void onNotification(const QString& notification);
     void report(Change change);
+    // Logs a read that held the main thread longer than a held key waits for it.
+    void noteSlowRead(const QElapsedTimer& took, const char* what) const;
     QString label() const;
 
     TextInjecting* injector_;
