@@ -68,6 +68,7 @@ void AXFieldSource::detach()
     appElement_ = AXElement();
     app_.reset();
     focusDomain_.reset();
+    focusHolder_.reset();
     focusWindowTitle_.reset();
 }
 
@@ -157,7 +158,12 @@ void AXFieldSource::refreshWatch()
             observer_->add(watched_.ref, kSelectionChanged);
         }
     }
-    focusDomain_ = watched_ ? siteHost(watched_) : std::nullopt;
+    // A field beside the last one (a document's next paragraph) lies on the same page: its
+    // parents are not climbed again.
+    const std::optional<AXElement> holder = watched_ ? watched_.element(QString::fromLatin1(ax::kParent)) : std::nullopt;
+    if (!holder || !focusHolder_ || !(*holder == *focusHolder_))
+        focusDomain_ = watched_ ? siteHost(watched_) : std::nullopt;
+    focusHolder_ = holder;
     focusWindowTitle_ = windowTitle(appElement_);
 }
 

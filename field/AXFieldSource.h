@@ -214,6 +214,7 @@ private:
     std::unique_ptr<AccessibilityObserver> observer_;
     AXElement watched_;
     std::optional<QString> focusDomain_;
+    std::optional<AXElement> focusHolder_; // the parent of the focused element, for focusDomain_
     std::optional<QString> focusWindowTitle_;
     QSet<qint64> webAccessibilityEnabled_;
     std::optional<QString> whyNoField_;
