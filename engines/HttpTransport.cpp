@@ -237,7 +237,7 @@ ProviderError answerError(int status, const QByteArray& body)
         words = chars::first(words, 160).toString() + QStringLiteral("…");
     // Translators: %1 is the HTTP status code ("500"); %2 the server's own words, as it wrote
     // them, and empty when it wrote none.
-    return ProviderError{text("The server answered with code %1. %2").arg(QString::number(status), words)};
+    return ProviderError{text("The server answered %1. %2").arg(QString::number(status), words)};
 }
 
 QString modelsAvailableText(qsizetype n)

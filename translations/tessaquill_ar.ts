@@ -2912,7 +2912,7 @@
         <translation>فعّل النموذج على الجهاز في إعدادات النظام</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>أجاب الخادم بالرمز %1. %2</translation>
     </message>
@@ -2947,7 +2947,9 @@
         <translation>ما زال متوقفًا؟ بعض بيئات سطح المكتب لا تبدأ خدمة إمكانية الوصول إلا عند تسجيل الدخول. سجّل الخروج ثم ادخل من جديد، ثم حاول مرة أخرى.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln مقطع من هذا الموقع</numerusform>
             <numerusform>مقطع واحد من هذا الموقع</numerusform>
@@ -2958,7 +2960,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln مقطع من هذا التطبيق</numerusform>
             <numerusform>مقطع واحد من هذا التطبيق</numerusform>

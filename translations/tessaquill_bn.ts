@@ -2752,7 +2752,7 @@
         <translation>সিস্টেম সেটিংসে অন-ডিভাইস মডেল চালু করুন</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>সার্ভার কোড %1 দিয়ে উত্তর দিয়েছে। %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>এখনও বন্ধ? কিছু ডেস্কটপ এনভায়রনমেন্ট লগ ইন করার সময়েই অ্যাক্সেসিবিলিটি সার্ভিস চালু করে। লগ আউট করে আবার লগ ইন করুন, তারপর আবার চেষ্টা করুন।</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>এই সাইট থেকে %Lnটি অংশ</numerusform>
             <numerusform>এই সাইট থেকে %Lnটি অংশ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>এই অ্যাপ থেকে %Lnটি অংশ</numerusform>
             <numerusform>এই অ্যাপ থেকে %Lnটি অংশ</numerusform>

@@ -2752,7 +2752,7 @@
         <translation>Activeu el model del dispositiu a la configuració del sistema</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>El servidor ha respost amb el codi %1. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>Encara desactivat? Alguns entorns d&apos;escriptori només inicien el servei d&apos;accessibilitat quan inicieu la sessió. Tanqueu la sessió, torneu-la a iniciar i proveu-ho de nou.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln fragment d&apos;aquest lloc web</numerusform>
             <numerusform>%Ln fragments d&apos;aquest lloc web</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln fragment d&apos;aquesta app</numerusform>
             <numerusform>%Ln fragments d&apos;aquesta app</numerusform>

@@ -2752,7 +2752,7 @@
         <translation>Schalte das Modell auf dem Gerät in den Systemeinstellungen ein</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>Der Server hat mit dem Code %1 geantwortet. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>Immer noch aus? Manche Desktop-Umgebungen starten ihren Barrierefreiheitsdienst erst bei der Anmeldung. Melde dich ab und wieder an und versuche es dann noch einmal.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln Passage von dieser Website</numerusform>
             <numerusform>%Ln Passagen von dieser Website</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln Passage aus dieser App</numerusform>
             <numerusform>%Ln Passagen aus dieser App</numerusform>

@@ -2752,7 +2752,7 @@
         <translation>Ενεργοποιήστε το ενσωματωμένο μοντέλο στις ρυθμίσεις συστήματος</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>Ο διακομιστής απάντησε με κωδικό %1. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>Ακόμα ανενεργή; Ορισμένα περιβάλλοντα εργασίας ξεκινούν την υπηρεσία προσβασιμότητας μόνο κατά τη σύνδεση. Αποσυνδεθείτε, συνδεθείτε ξανά και δοκιμάστε πάλι.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln απόσπασμα από αυτόν τον ιστότοπο</numerusform>
             <numerusform>%Ln αποσπάσματα από αυτόν τον ιστότοπο</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln απόσπασμα από αυτή την εφαρμογή</numerusform>
             <numerusform>%Ln αποσπάσματα από αυτή την εφαρμογή</numerusform>

@@ -2752,7 +2752,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -2787,23 +2787,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
-            <numerusform>%Ln passage from this site</numerusform>
-            <numerusform>%Ln passages from this site</numerusform>
+            <numerusform>%Ln passage from here</numerusform>
+            <numerusform>%Ln passages from here</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
-            <numerusform>%Ln passage from this app</numerusform>
-            <numerusform>%Ln passages from this app</numerusform>
+            <numerusform>%Ln passage from here</numerusform>
+            <numerusform>%Ln passages from here</numerusform>
         </translation>
     </message>
     <message>
         <source>Erase what %app remembered from %1?</source>
         <comment>a website</comment>
         <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs a restart</source>
+        <extracomment>the tray panel&apos;s status while no field is read until the program is started again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>the button under that sentence; it ends the program.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

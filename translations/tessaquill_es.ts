@@ -2752,7 +2752,7 @@
         <translation>Activa el modelo del dispositivo en los ajustes del sistema</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>El servidor respondió con el código %1. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>¿Sigue desactivada? Algunos entornos de escritorio solo inician su servicio de accesibilidad al iniciar sesión. Cierra la sesión, vuelve a entrar y prueba de nuevo.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln fragmento de este sitio web</numerusform>
             <numerusform>%Ln fragmentos de este sitio web</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln fragmento de esta app</numerusform>
             <numerusform>%Ln fragmentos de esta app</numerusform>

@@ -2712,7 +2712,7 @@
         <translation>مدل روی دستگاه را در تنظیمات سیستم روشن کنید</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>سرور با کد %1 پاسخ داد. %2</translation>
     </message>
@@ -2747,13 +2747,17 @@
         <translation>هنوز خاموش است؟ برخی محیط‌های میزکار سرویس دسترس‌پذیری را فقط هنگام ورود به سیستم راه می‌اندازند. از حساب خارج و دوباره وارد شوید، سپس دوباره تلاش کنید.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln قطعه از این وب‌سایت</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln قطعه از این برنامه</numerusform>
         </translation>

@@ -2752,7 +2752,7 @@
         <translation>Ota laitteen malli käyttöön järjestelmäasetuksista</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>Palvelin vastasi tilakoodilla %1. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>Yhä pois päältä? Jotkin työpöytäympäristöt käynnistävät esteettömyyspalvelunsa vasta kirjautuessa. Kirjaudu ulos ja takaisin sisään ja yritä sitten uudelleen.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln katkelma tältä sivustolta</numerusform>
             <numerusform>%Ln katkelmaa tältä sivustolta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln katkelma tästä sovelluksesta</numerusform>
             <numerusform>%Ln katkelmaa tästä sovelluksesta</numerusform>

@@ -2752,7 +2752,7 @@
         <translation>I-on ang on-device na model sa mga setting ng system</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>Sumagot ang server ng code %1. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>Naka-off pa rin? Sa ilang desktop environment, nagsisimula lang ang accessibility service kapag nag-log in ka. Mag-log out at mag-log in ulit, saka subukang muli.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln sipi mula sa site na ito</numerusform>
             <numerusform>%Ln sipi mula sa site na ito</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln sipi mula sa app na ito</numerusform>
             <numerusform>%Ln sipi mula sa app na ito</numerusform>

@@ -2752,7 +2752,7 @@
         <translation>Activez le modèle sur l&apos;appareil dans les paramètres du système</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>Le serveur a répondu avec le code %1. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>Toujours désactivée ? Certains environnements de bureau ne lancent leur service d&apos;accessibilité qu&apos;à l&apos;ouverture de session. Déconnectez-vous, reconnectez-vous, puis réessayez.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln passage de ce site</numerusform>
             <numerusform>%Ln passages de ce site</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln passage de cette app</numerusform>
             <numerusform>%Ln passages de cette app</numerusform>

@@ -2752,7 +2752,7 @@
         <translation>સિસ્ટમ સેટિંગમાં ઑન-ડિવાઇસ મોડેલ ચાલુ કરો</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>સર્વરે %1 સ્ટેટસ કોડ સાથે જવાબ આપ્યો. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>હજી બંધ છે? કેટલાક ડેસ્કટૉપ એન્વાયરમેન્ટ ઍક્સેસિબિલિટી સેવા ફક્ત લૉગ ઇન વખતે શરૂ કરે છે. લૉગ આઉટ કરીને ફરી લૉગ ઇન કરો, પછી ફરી પ્રયાસ કરો.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>આ સાઇટમાંથી %Ln ફકરો</numerusform>
             <numerusform>આ સાઇટમાંથી %Ln ફકરા</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>આ ઍપમાંથી %Ln ફકરો</numerusform>
             <numerusform>આ ઍપમાંથી %Ln ફકરા</numerusform>

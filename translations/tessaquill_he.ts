@@ -2752,7 +2752,7 @@
         <translation>יש להפעיל את המודל במכשיר בהגדרות המערכת</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>השרת החזיר את הקוד %1. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>עדיין כבויה? חלק מסביבות שולחן העבודה מפעילות את שירות הנגישות רק בכניסה למערכת. יש להתנתק, להתחבר מחדש ולנסות שוב.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>קטע אחד מהאתר הזה</numerusform>
             <numerusform>%Ln קטעים מהאתר הזה</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>קטע אחד מהאפליקציה הזו</numerusform>
             <numerusform>%Ln קטעים מהאפליקציה הזו</numerusform>

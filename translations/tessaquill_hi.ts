@@ -2752,7 +2752,7 @@
         <translation>सिस्टम सेटिंग में डिवाइस वाला मॉडल चालू करें</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>सर्वर ने कोड %1 के साथ जवाब दिया। %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>अब भी बंद है? कुछ डेस्कटॉप एनवायरनमेंट सुलभता सेवा सिर्फ़ लॉग इन के समय शुरू करते हैं। लॉग आउट करके फिर से लॉग इन करें, फिर दोबारा कोशिश करें।</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>इस साइट से %Ln अंश</numerusform>
             <numerusform>इस साइट से %Ln अंश</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>इस ऐप से %Ln अंश</numerusform>
             <numerusform>इस ऐप से %Ln अंश</numerusform>

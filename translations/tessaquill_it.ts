@@ -2752,7 +2752,7 @@
         <translation>Attiva il modello sul dispositivo nelle impostazioni di sistema</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>Il server ha risposto con il codice %1. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>Ancora disattivata? Alcuni ambienti desktop avviano il servizio di accessibilità solo all&apos;accesso. Esci, accedi di nuovo e riprova.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln brano da questo sito</numerusform>
             <numerusform>%Ln brani da questo sito</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln brano da questa app</numerusform>
             <numerusform>%Ln brani da questa app</numerusform>

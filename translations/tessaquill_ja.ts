@@ -2712,7 +2712,7 @@
         <translation>システム設定でオンデバイスモデルをオンにしてください</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>サーバーがステータスコード%1を返しました。%2</translation>
     </message>
@@ -2747,13 +2747,17 @@
         <translation>まだオフのままですか？&#x3000;デスクトップ環境によっては、ログイン時にしかアクセシビリティサービスを起動しません。ログアウトしてからログインし直し、もう一度お試しください。</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>このサイトからの文例：%Ln件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>このアプリからの文例：%Ln件</numerusform>
         </translation>

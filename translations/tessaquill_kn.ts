@@ -2752,7 +2752,7 @@
         <translation>ಸಿಸ್ಟಂ ಸೆಟ್ಟಿಂಗ್‌ಗಳಲ್ಲಿ ಸಾಧನದಲ್ಲಿನ ಮಾಡೆಲ್ ಅನ್ನು ಆನ್ ಮಾಡಿ</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>ಸರ್ವರ್ %1 ಸ್ಥಿತಿ ಕೋಡ್‌ನೊಂದಿಗೆ ಉತ್ತರಿಸಿತು. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>ಇನ್ನೂ ಆಫ್ ಆಗಿದೆಯೇ? ಕೆಲವು ಡೆಸ್ಕ್‌ಟಾಪ್ ಪರಿಸರಗಳು ಲಾಗ್ ಇನ್ ಮಾಡುವಾಗ ಮಾತ್ರ ಪ್ರವೇಶಿಸುವಿಕೆ ಸೇವೆಯನ್ನು ಪ್ರಾರಂಭಿಸುತ್ತವೆ. ಲಾಗ್ ಔಟ್ ಮಾಡಿ ಮತ್ತೆ ಲಾಗ್ ಇನ್ ಮಾಡಿ, ನಂತರ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>ಈ ಸೈಟ್‌ನಿಂದ %Ln ಪಠ್ಯಭಾಗ</numerusform>
             <numerusform>ಈ ಸೈಟ್‌ನಿಂದ %Ln ಪಠ್ಯಭಾಗಗಳು</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>ಈ ಆ್ಯಪ್‌ನಿಂದ %Ln ಪಠ್ಯಭಾಗ</numerusform>
             <numerusform>ಈ ಆ್ಯಪ್‌ನಿಂದ %Ln ಪಠ್ಯಭಾಗಗಳು</numerusform>

@@ -2712,7 +2712,7 @@
         <translation>시스템 설정에서 온디바이스 모델을 켜십시오</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>서버가 상태 코드 %1(으)로 응답했습니다. %2</translation>
     </message>
@@ -2747,13 +2747,17 @@
         <translation>아직 꺼져 있습니까? 일부 데스크톱 환경은 로그인할 때만 접근성 서비스를 시작합니다. 로그아웃했다가 다시 로그인한 다음 다시 시도하십시오.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>이 사이트의 구절 %Ln개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>이 앱의 구절 %Ln개</numerusform>
         </translation>

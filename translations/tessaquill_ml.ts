@@ -2752,7 +2752,7 @@
         <translation>സിസ്റ്റം ക്രമീകരണത്തിൽ ഉപകരണത്തിലെ മോഡൽ ഓണാക്കുക</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>സെർവർ %1 എന്ന സ്റ്റാറ്റസ് കോഡോടെ മറുപടി നൽകി. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>ഇപ്പോഴും ഓഫാണോ? ചില ഡെസ്ക്ടോപ്പ് എൻവയോൺമെന്റുകൾ ലോഗിൻ ചെയ്യുമ്പോൾ മാത്രമേ ഉപയോഗസഹായി സേവനം ആരംഭിക്കൂ. ലോഗ് ഔട്ട് ചെയ്ത് വീണ്ടും ലോഗിൻ ചെയ്യുക, തുടർന്ന് വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>ഈ സൈറ്റിൽ നിന്ന് %Ln വാചകഭാഗം</numerusform>
             <numerusform>ഈ സൈറ്റിൽ നിന്ന് %Ln വാചകഭാഗങ്ങൾ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>ഈ ആപ്പിൽ നിന്ന് %Ln വാചകഭാഗം</numerusform>
             <numerusform>ഈ ആപ്പിൽ നിന്ന് %Ln വാചകഭാഗങ്ങൾ</numerusform>

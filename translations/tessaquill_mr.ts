@@ -2752,7 +2752,7 @@
         <translation>सिस्टम सेटिंग्जमध्ये ऑन-डिव्हाइस मॉडेल सुरू करा</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>सर्व्हरने %1 स्टेटस कोडसह उत्तर दिले. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>अजूनही बंद आहे? काही डेस्कटॉप एन्व्हायरनमेंट लॉग इन करतानाच ॲक्सेसिबिलिटी सेवा सुरू करतात. लॉग आउट करून पुन्हा लॉग इन करा, मग पुन्हा प्रयत्न करा.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>या साइटवरून %Ln उतारा</numerusform>
             <numerusform>या साइटवरून %Ln उतारे</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>या ॲपमधून %Ln उतारा</numerusform>
             <numerusform>या ॲपमधून %Ln उतारे</numerusform>

@@ -2752,7 +2752,7 @@
         <translation>Zet het apparaatmodel aan in de systeeminstellingen</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>De server antwoordde met code %1. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>Nog steeds uit? Sommige desktopomgevingen starten hun toegankelijkheidsdienst pas bij het inloggen. Log uit en weer in en probeer het opnieuw.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln fragment van deze website</numerusform>
             <numerusform>%Ln fragmenten van deze website</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln fragment uit deze app</numerusform>
             <numerusform>%Ln fragmenten uit deze app</numerusform>

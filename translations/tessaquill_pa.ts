@@ -2752,7 +2752,7 @@
         <translation>ਸਿਸਟਮ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਡਿਵਾਈਸ ਵਾਲਾ ਮਾਡਲ ਚਾਲੂ ਕਰੋ</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>ਸਰਵਰ ਨੇ %1 ਸਟੇਟਸ ਕੋਡ ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ। %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>ਹਾਲੇ ਵੀ ਬੰਦ ਹੈ? ਕੁਝ ਡੈਸਕਟਾਪ ਵਾਤਾਵਰਨ ਪਹੁੰਚਯੋਗਤਾ ਸੇਵਾ ਸਿਰਫ਼ ਲੌਗ ਇਨ ਵੇਲੇ ਸ਼ੁਰੂ ਕਰਦੇ ਹਨ। ਲੌਗ ਆਊਟ ਕਰਕੇ ਮੁੜ ਲੌਗ ਇਨ ਕਰੋ, ਫਿਰ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>ਇਸ ਸਾਈਟ ਤੋਂ %Ln ਅੰਸ਼</numerusform>
             <numerusform>ਇਸ ਸਾਈਟ ਤੋਂ %Ln ਅੰਸ਼</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>ਇਸ ਐਪ ਤੋਂ %Ln ਅੰਸ਼</numerusform>
             <numerusform>ਇਸ ਐਪ ਤੋਂ %Ln ਅੰਸ਼</numerusform>

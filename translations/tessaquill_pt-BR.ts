@@ -2752,7 +2752,7 @@
         <translation>Ative o modelo do dispositivo nas configurações do sistema</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>O servidor respondeu com o código %1. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>Ainda desativado? Alguns ambientes de desktop só iniciam o serviço de acessibilidade quando você entra na sessão. Saia da sessão, entre de novo e tente outra vez.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln trecho deste site</numerusform>
             <numerusform>%Ln trechos deste site</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln trecho deste app</numerusform>
             <numerusform>%Ln trechos deste app</numerusform>

@@ -2792,7 +2792,7 @@
         <translation>Activați modelul de pe dispozitiv în setările sistemului</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>Serverul a răspuns cu codul %1. %2</translation>
     </message>
@@ -2827,7 +2827,9 @@
         <translation>Tot oprit? Unele medii desktop pornesc serviciul de accesibilitate doar la autentificare. Deconectați-vă, conectați-vă din nou, apoi încercați iar.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln fragment de pe acest site</numerusform>
             <numerusform>%Ln fragmente de pe acest site</numerusform>
@@ -2835,7 +2837,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln fragment din această aplicație</numerusform>
             <numerusform>%Ln fragmente din această aplicație</numerusform>

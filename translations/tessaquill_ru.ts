@@ -2792,7 +2792,7 @@
         <translation>Включите встроенную модель в параметрах системы</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>Сервер вернул код %1. %2</translation>
     </message>
@@ -2827,7 +2827,9 @@
         <translation>Всё ещё выключено? Некоторые среды рабочего стола запускают службу специальных возможностей только при входе в систему. Выйдите из системы, войдите снова и попробуйте ещё раз.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln фрагмент с этого сайта</numerusform>
             <numerusform>%Ln фрагмента с этого сайта</numerusform>
@@ -2835,7 +2837,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln фрагмент из этого приложения</numerusform>
             <numerusform>%Ln фрагмента из этого приложения</numerusform>

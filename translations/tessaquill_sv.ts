@@ -2752,7 +2752,7 @@
         <translation>Slå på enhetsmodellen i systeminställningarna</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>Servern svarade med koden %1. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>Fortfarande av? Vissa skrivbordsmiljöer startar sin hjälpmedelstjänst först när du loggar in. Logga ut och in igen och försök sedan på nytt.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln textavsnitt från den här webbplatsen</numerusform>
             <numerusform>%Ln textavsnitt från den här webbplatsen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln textavsnitt från den här appen</numerusform>
             <numerusform>%Ln textavsnitt från den här appen</numerusform>

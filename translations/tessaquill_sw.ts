@@ -2752,7 +2752,7 @@
         <translation>Washa modeli iliyojengewa ndani katika mipangilio ya mfumo</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>Seva ilijibu kwa msimbo %1. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>Bado umezimwa? Baadhi ya mazingira ya eneo-kazi huanzisha huduma ya ufikivu tu unapoingia. Ondoka kwenye akaunti na uingie upya, kisha ujaribu tena.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>Kifungu %Ln kutoka tovuti hii</numerusform>
             <numerusform>Vifungu %Ln kutoka tovuti hii</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>Kifungu %Ln kutoka programu hii</numerusform>
             <numerusform>Vifungu %Ln kutoka programu hii</numerusform>

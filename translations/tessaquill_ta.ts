@@ -2752,7 +2752,7 @@
         <translation>சிஸ்டம் அமைப்புகளில் சாதன மாடலை இயக்கவும்</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>சேவையகம் %1 என்ற நிலைக் குறியீட்டுடன் பதிலளித்தது. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>இன்னும் முடக்கத்தில் உள்ளதா? சில டெஸ்க்டாப் சூழல்கள் உள்நுழையும்போது மட்டுமே அணுகல்தன்மை சேவையைத் தொடங்குகின்றன. வெளியேறி மீண்டும் உள்நுழைந்து, பிறகு மீண்டும் முயலுங்கள்.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>இந்தத் தளத்திலிருந்து %Ln பத்தி</numerusform>
             <numerusform>இந்தத் தளத்திலிருந்து %Ln பத்திகள்</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>இந்த ஆப்பிலிருந்து %Ln பத்தி</numerusform>
             <numerusform>இந்த ஆப்பிலிருந்து %Ln பத்திகள்</numerusform>

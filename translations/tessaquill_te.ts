@@ -2752,7 +2752,7 @@
         <translation>సిస్టమ్ సెట్టింగ్‌లలో పరికరంలోని మోడల్‌ను ఆన్ చేయండి</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>సర్వర్ %1 స్టేటస్ కోడ్‌తో జవాబిచ్చింది. %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>ఇంకా ఆఫ్‌లోనే ఉందా? కొన్ని డెస్క్‌టాప్ ఎన్విరాన్‌మెంట్‌లు లాగిన్ అయినప్పుడు మాత్రమే యాక్సెసిబిలిటీ సేవను ప్రారంభిస్తాయి. లాగ్ అవుట్ చేసి మళ్లీ లాగిన్ అయి, మళ్లీ ప్రయత్నించండి.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>ఈ సైట్ నుండి %Ln పాఠ్యభాగం</numerusform>
             <numerusform>ఈ సైట్ నుండి %Ln పాఠ్యభాగాలు</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>ఈ యాప్ నుండి %Ln పాఠ్యభాగం</numerusform>
             <numerusform>ఈ యాప్ నుండి %Ln పాఠ్యభాగాలు</numerusform>

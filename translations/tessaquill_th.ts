@@ -2712,7 +2712,7 @@
         <translation>เปิดโมเดลในเครื่องในการตั้งค่าระบบ</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>เซิร์ฟเวอร์ตอบกลับด้วยรหัส %1 %2</translation>
     </message>
@@ -2747,13 +2747,17 @@
         <translation>ยังปิดอยู่ใช่ไหม? สภาพแวดล้อมเดสก์ท็อปบางแบบเริ่มบริการการช่วยการเข้าถึงเฉพาะตอนเข้าสู่ระบบ ออกจากระบบแล้วเข้าสู่ระบบอีกครั้ง แล้วลองใหม่</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln ท่อนข้อความจากเว็บไซต์นี้</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln ท่อนข้อความจากแอปนี้</numerusform>
         </translation>

@@ -2752,7 +2752,7 @@
         <translation>سسٹم کی ترتیبات میں ڈیوائس والا ماڈل آن کریں</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>سرور نے کوڈ %1 کے ساتھ جواب دیا۔ %2</translation>
     </message>
@@ -2787,14 +2787,18 @@
         <translation>اب بھی آف ہے؟ کچھ ڈیسک ٹاپ ماحول رسائی پذیری کی سروس صرف لاگ اِن کے وقت شروع کرتے ہیں۔ لاگ آؤٹ کر کے دوبارہ لاگ اِن کریں، پھر دوبارہ کوشش کریں۔</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>اس سائٹ سے %Ln اقتباس</numerusform>
             <numerusform>اس سائٹ سے %Ln اقتباسات</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>اس ایپ سے %Ln اقتباس</numerusform>
             <numerusform>اس ایپ سے %Ln اقتباسات</numerusform>

@@ -2712,7 +2712,7 @@
         <translation>Hãy bật mô hình trên thiết bị trong cài đặt hệ thống</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>Máy chủ trả về mã %1. %2</translation>
     </message>
@@ -2747,13 +2747,17 @@
         <translation>Vẫn tắt? Một số môi trường desktop chỉ khởi động dịch vụ trợ năng khi bạn đăng nhập. Đăng xuất rồi đăng nhập lại, sau đó thử lại.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln đoạn văn từ trang web này</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln đoạn văn từ ứng dụng này</numerusform>
         </translation>

@@ -2712,7 +2712,7 @@
         <translation>请在系统设置中开启设备端模型</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>服务器返回了状态码 %1。%2</translation>
     </message>
@@ -2747,13 +2747,17 @@
         <translation>仍未开启？有些桌面环境只在登录时启动辅助功能服务。请注销并重新登录，然后再试一次。</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln 个片段来自此网站</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln 个片段来自此应用</numerusform>
         </translation>

@@ -2712,7 +2712,7 @@
         <translation>請在系統設定中開啟裝置端模型</translation>
     </message>
     <message>
-        <source>The server answered with code %1. %2</source>
+        <source>The server answered %1. %2</source>
         <extracomment>%1 is the HTTP status code (&quot;500&quot;); %2 the server&apos;s own words, as it wrote them, and empty when it wrote none.</extracomment>
         <translation>伺服器回覆了狀態碼 %1。%2</translation>
     </message>
@@ -2747,13 +2747,17 @@
         <translation>仍未開啟？有些桌面環境只在登入時啟動無障礙服務。請登出後重新登入，然後再試一次。</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this site</source>
+        <source>%Ln passages from here</source>
+        <comment>a website</comment>
+        <extracomment>on a website&apos;s page: how many passages were remembered from that site.</extracomment>
         <translation>
             <numerusform>%Ln 個片段來自此網站</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln passages from this app</source>
+        <source>%Ln passages from here</source>
+        <comment>an app</comment>
+        <extracomment>on an app&apos;s page: how many passages were remembered from that app.</extracomment>
         <translation>
             <numerusform>%Ln 個片段來自此應用程式</numerusform>
         </translation>

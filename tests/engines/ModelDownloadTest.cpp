@@ -240,7 +240,7 @@ TEST_F(DownloadFixture, RedirectsOnlyToHttps)
     auto plain = fetch(server.url("/to-http"));
     ASSERT_TRUE(plain.result);
     EXPECT_EQ(plain.result->kind, ModelTransfer::Result::Kind::interrupted);
-    EXPECT_EQ(plain.result->message, QStringLiteral("The download server answered 302. Try again later."));
+    EXPECT_EQ(plain.result->message, QStringLiteral("The download server answered with code 302. Try again later."));
     EXPECT_FALSE(plain.result->resumeData);
 
     auto secure = fetch(server.url("/to-https"));
@@ -249,14 +249,14 @@ TEST_F(DownloadFixture, RedirectsOnlyToHttps)
     EXPECT_EQ(onDisk(), server.content);
 
     auto http = fetch(QUrl(QStringLiteral("http://127.0.0.1:1/model.gguf")));
-    EXPECT_EQ(http.result->message, QStringLiteral("The download server answered 0. Try again later."));
+    EXPECT_EQ(http.result->message, QStringLiteral("The download server answered with code 0. Try again later."));
 }
 
 TEST_F(DownloadFixture, ServerErrorLeavesNoFile)
 {
     auto run = fetch(server.url("/missing"));
     ASSERT_TRUE(run.result);
-    EXPECT_EQ(run.result->message, QStringLiteral("The download server answered 404. Try again later."));
+    EXPECT_EQ(run.result->message, QStringLiteral("The download server answered with code 404. Try again later."));
     EXPECT_FALSE(QFileInfo::exists(destination));
 
 }

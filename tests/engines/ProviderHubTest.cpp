@@ -179,7 +179,7 @@ TEST(AppleIntelligenceProvider, OnDeviceEngineOverItsPlatformModel)
     const std::pair<A, ProviderStatus> table[] = {
         {A::available, ProviderStatus::ready("Ready")},
         {A::deviceNotEligible, ProviderStatus::unavailable("This computer has no on-device language model")},
-        {A::notEnabled, ProviderStatus::unavailable("Turn on the on-device model in the desktop's settings")},
+        {A::notEnabled, ProviderStatus::unavailable("Turn on the on-device model in the system settings")},
         {A::modelNotReady, ProviderStatus::unavailable("The model is still downloading")},
         {A::otherReason, ProviderStatus::unavailable("The on-device model is unavailable")},
     };

@@ -160,7 +160,8 @@ protected:
     {
         // Judged by language: with aspell beside hunspell, Enchant names English "en", not "en_US".
         const QStringList found = checker->dictionaries();
-        if (found.size() != 2 || QLocale(found[0]).language() != QLocale::German || QLocale(found[1]).language() != QLocale::English)
+        if (found.size() != 2 || QLocale(found[0]).language() != QLocale::German
+            || QLocale(found[1]).language() != QLocale::English)
             GTEST_SKIP() << "needs a German and an English dictionary, found " << found.join(u' ').toStdString();
         german = found[0];
         english = found[1];

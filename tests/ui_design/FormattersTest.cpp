@@ -126,8 +126,10 @@ TEST(Formatters, HeardDurationsAreWrittenOut)
     } cases[] = {
         {"en", 1, 20, "1 minute"},           {"en", 25, 0, "25 minutes"},        {"en", 90, 800, "1.5 hours"},
         {"en", 600, 1500, "10 hours"},       {"en", 0, 0, "0 minutes"},          {"fr", 90, 1500, "1,5 heure"},
-        {"fr", 150, 2500, "2,5 heures"},     {"fr", 119, 1960, "2,0 heures", "2,0 secondes"},
-        {"fr", 117, 1950, "1,9 heure", "1,9 seconde"}, {"pt-BR", 117, 1950, "1,9 hora", "1,9 segundo"},    {"pt-BR", 0, 0, "0 minutos"},       {"ru", 25, 800, "25 минут"},
+        {"fr", 150, 2500, "2,5 heures"},     {"pt-BR", 0, 0, "0 minutos"},       {"ru", 25, 800, "25 минут"},
+        {"fr", 119, 1960, "2,0 heures", "2,0 secondes"},
+        {"fr", 117, 1950, "1,9 heure", "1,9 seconde"}, // 1.95 lies below 1.95: shown and heard as 1,9
+        {"pt-BR", 117, 1950, "1,9 hora", "1,9 segundo"},
         {"ru", 90, 1500, "1,5 часа"},        {"pl", 22, 20, "22 minuty"},        {"ar", {}, 800, ""},
         {"ar", {}, 1500, ""},
     };

@@ -4,7 +4,9 @@
 #include "platform/language/NumberFormat.h"
 #include "platform/system/Clock.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -126,7 +128,7 @@ TEST(AppsLogicTest, EditorPartsShowByRuleAndPause)
     EXPECT_EQ(pausedTitle(AppRules::distantFuture()), QStringLiteral("Paused until you resume"));
     EXPECT_TRUE(pausedTitle(QDateTime::currentDateTimeUtc().addSecs(3600)).startsWith(QStringLiteral("Paused until ")));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(passagesText(QStringLiteral("app:org.gnome.gedit"), 1234), QStringLiteral("1,234 passages from this app"));
+    EXPECT_EQ(passagesText(QStringLiteral("app:org.gnome.gedit"), 1234), QStringLiteral("1,234 passages from here"));
 }
 
 TEST(AppsLogicTest, SitesAreWordedAsSitesAndAppsAsApps)
@@ -137,17 +139,25 @@ TEST(AppsLogicTest, SitesAreWordedAsSitesAndAppsAsApps)
         const char* question;
         const char* detail;
         const char* passages;
+        const char* russianPassages;
     } rows[] = {
         {"app:org.gnome.gedit", "Text Editor", "Erase what Tessaquill remembered from Text Editor?",
-         "Passages from this app can shape suggestions everywhere.", "1 passage from this app"},
+         "Passages from this app can shape suggestions everywhere.", "1 passage from here", "2 фрагмента из этого приложения"},
         {"web:docs.example.com", "docs.example.com", "Erase what Tessaquill remembered from docs.example.com?",
-         "Passages from this site can shape suggestions everywhere.", "1 passage from this site"},
+         "Passages from this site can shape suggestions everywhere.", "1 passage from here", "2 фрагмента с этого сайта"},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(eraseMemoryQuestion(QString::fromLatin1(r.key), QString::fromLatin1(r.name)), QString::fromLatin1(r.question));
         EXPECT_EQ(recordWritingDetail(QString::fromLatin1(r.key)), QString::fromLatin1(r.detail));
         EXPECT_EQ(passagesText(QString::fromLatin1(r.key), 1), QString::fromLatin1(r.passages));
     }
+    // English says "from here" for both; a language that words them apart gets two texts.
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(QStringLiteral(TQ_BINARY_DIR "/app/tessaquill_ru")));
+    QCoreApplication::installTranslator(&russian);
+    for (const auto& r : rows)
+        EXPECT_EQ(passagesText(QString::fromLatin1(r.key), 2), QString::fromUtf8(r.russianPassages));
+    QCoreApplication::removeTranslator(&russian);
 }
 
 TEST(AppsLogicTest, ResetKeepsTheRememberedNameAndDropsRuleAndPause)

@@ -2,7 +2,8 @@
 // The type ladder of every window. Sizes are pixels at a device pixel ratio of 1 (Qt's logical
 // pixels), so text scales with the screen and never with the desktop's point-to-pixel factor.
 // Faces: the system face, a rounded face (Comfortaa or Quicksand when installed and drawing
-// the interface language's script plainly, else the system face), a face whose digits all have one width, and a monospaced face.
+// the interface language's script plainly, else the system face), a face whose digits all
+// have one width, and a monospaced face.
 
 #include <QFont>
 #include <QList>

@@ -152,7 +152,13 @@ bool showsReset(const AppRule& stored, bool paused)
 
 QString passagesText(const QString& key, int count)
 {
-    return isWebKey(key) ? text("%Ln passages from this site", count) : text("%Ln passages from this app", count);
+    // Languages word an app and a site apart; English says "from here" for both.
+    if (isWebKey(key)) {
+        // Translators: on a website's page: how many passages were remembered from that site.
+        return text("%Ln passages from here", "a website", count);
+    }
+    // Translators: on an app's page: how many passages were remembered from that app.
+    return text("%Ln passages from here", "an app", count);
 }
 
 QString eraseMemoryQuestion(const QString& key, const QString& name)

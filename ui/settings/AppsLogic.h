@@ -51,7 +51,7 @@ QString defaultNote(const AppRule& rule, InsertionMethod globalInsertion, Comple
 QString pausedTitle(const QDateTime& until);
 // Reset shows when the stored rule is not the default one or the key is paused.
 bool showsReset(const AppRule& stored, bool paused);
-// "1 passage from this app", "1,234 passages from this site": the key's app or site.
+// "1 passage from here", "1,234 passages from here", worded per language for an app or a site.
 QString passagesText(const QString& key, int count);
 // The question before erasing what was remembered from the key's app or site, named `name`.
 QString eraseMemoryQuestion(const QString& key, const QString& name);
