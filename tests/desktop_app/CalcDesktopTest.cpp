@@ -76,40 +76,58 @@ double typingCost(qint64 pid, const QStringList& rows)
     return last - before;
 }
 
-} // namespace
-
-TEST(Calc, TurnedOffItCostsCalcWhatCalcCostsAlone)
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs the desktop session";
-    if (QStandardPaths::findExecutable("localc").isEmpty())
-        GTEST_SKIP() << "LibreOffice Calc is not installed";
-    QTemporaryDir profile;
-    QDir(profile.path()).mkpath("user");
-    QFile file(QDir(profile.path()).filePath("user/registrymodifications.xcu"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kProfile);
-    file.close();
-
-    QProcess soffice;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SAL_USE_VCLPLUGIN", "gtk3");
-    soffice.setProcessEnvironment(env);
-    soffice.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--calc",
-                              "--norestore", "--nologo"});
-    ASSERT_TRUE(soffice.waitForStarted(10000));
-    const QString window = QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "LibreOffice Calc"}, 120000))
-                               .split('\n')
-                               .value(0)
-                               .trimmed();
-    ASSERT_FALSE(window.isEmpty()) << "Calc showed no window";
-    const qint64 pid = QString::fromUtf8(run("xdotool", {"getwindowpid", window})).trimmed().toLongLong();
-    ASSERT_GT(pid, 0);
-    const auto end = qScopeGuard([&] {
-        ::kill(pid_t(pid), SIGKILL);
+// Calc with a fresh profile (no tip of the day, no first-start page), killed when the test ends.
+class Calc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs the desktop session";
+        if (QStandardPaths::findExecutable("localc").isEmpty())
+            GTEST_SKIP() << "LibreOffice Calc is not installed";
+        QDir(profile.path()).mkpath("user");
+        QFile file(QDir(profile.path()).filePath("user/registrymodifications.xcu"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kProfile);
+    }
+    void TearDown() override
+    {
+        if (pid > 0)
+            ::kill(pid_t(pid), SIGKILL);
         soffice.kill();
         soffice.waitForFinished(5000);
-    });
+    }
+    // Starts Calc and waits for its window (empty when none came); `pid` is its process.
+    QString startCalc()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("SAL_USE_VCLPLUGIN", "gtk3");
+        soffice.setProcessEnvironment(env);
+        soffice.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--calc",
+                                  "--norestore", "--nologo"});
+        if (!soffice.waitForStarted(10000))
+            return {};
+        const QString window = QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "LibreOffice Calc"}, 120000))
+                                   .split('\n')
+                                   .value(0)
+                                   .trimmed();
+        if (!window.isEmpty())
+            pid = QString::fromUtf8(run("xdotool", {"getwindowpid", window})).trimmed().toLongLong();
+        return window;
+    }
+
+    QTemporaryDir profile;
+    QProcess soffice;
+    qint64 pid = 0;
+};
+
+} // namespace
+
+TEST_F(Calc, TurnedOffItCostsCalcWhatCalcCostsAlone)
+{
+    const QString window = startCalc();
+    ASSERT_FALSE(window.isEmpty()) << "Calc showed no window";
+    ASSERT_GT(pid, 0);
     ASSERT_TRUE(desktoptest::activate(window));
     ASSERT_TRUE(waitFor([&] { return !firstCell(pid).isNull(); }, testwait::kPatience)) << "Calc's sheet is not read over accessibility";
 
@@ -129,52 +147,20 @@ TEST(Calc, TurnedOffItCostsCalcWhatCalcCostsAlone)
         return program.log().contains("no field in org.libreoffice") || program.log().contains("is turned off");
     }));
     const double off = typingCost(pid, rows);
-    program.end();
-
-    // Calc's own spread: alone once more.
-    const double again = typingCost(pid, rows);
     screenshot("calc-turned-off.png");
-    std::cout << "Calc typing: alone " << alone << " s, with the program turned off " << off << " s, alone again " << again
-              << " s" << std::endl;
-    EXPECT_LE(off, std::max(alone, again) * 1.10) << "alone " << alone << " s and " << again << " s\n" << program.seen();
+    std::cout << "Calc typing: alone " << alone << " s, with the program turned off " << off << " s" << std::endl;
+    EXPECT_LE(off, alone * 1.10) << "alone " << alone << " s\n" << program.seen();
 }
 
-TEST(Calc, StaysResponsiveWithTheProgramRunning)
+TEST_F(Calc, StaysResponsiveWithTheProgramRunning)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs the desktop session";
-    if (QStandardPaths::findExecutable("localc").isEmpty())
-        GTEST_SKIP() << "LibreOffice Calc is not installed";
-    QTemporaryDir profile;
-    QDir(profile.path()).mkpath("user");
-    QFile file(QDir(profile.path()).filePath("user/registrymodifications.xcu"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kProfile);
-    file.close();
-
     Program program(" world, and more");
     program.start();
     ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
 
-    QProcess soffice;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SAL_USE_VCLPLUGIN", "gtk3");
-    soffice.setProcessEnvironment(env);
-    soffice.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--calc",
-                              "--norestore", "--nologo"});
-    ASSERT_TRUE(soffice.waitForStarted(10000));
-    const QString window = QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "LibreOffice Calc"}, 120000))
-                               .split('\n')
-                               .value(0)
-                               .trimmed();
+    const QString window = startCalc();
     ASSERT_FALSE(window.isEmpty()) << "Calc showed no window";
-    const qint64 pid = QString::fromUtf8(run("xdotool", {"getwindowpid", window})).trimmed().toLongLong();
     ASSERT_GT(pid, 0);
-    const auto end = qScopeGuard([&] {
-        ::kill(pid_t(pid), SIGKILL);
-        soffice.kill();
-        soffice.waitForFinished(5000);
-    });
     ASSERT_TRUE(desktoptest::activate(window));
 
     ASSERT_TRUE(waitFor([&] { return firstCell(pid).isEmpty() && !firstCell(pid).isNull(); }, testwait::kPatience))
