@@ -1,6 +1,7 @@
 #include "app/WindowManager.h"
 
 #include "app/AppModel.h"
+#include "app/WindowEdges.h"
 #include "completion/CompletionEngine.h"
 #include "look/Palette.h"
 #include "platform/language/Text.h"
@@ -8,6 +9,7 @@
 #include "platform/x11/WindowDesktop.h"
 #include "settings/Preferences.h"
 #include "ui/design/Components.h"
+#include "ui/design/Decoration.h"
 #include "ui/design/Theme.h"
 
 #include <QAbstractButton>
@@ -35,32 +37,52 @@ namespace {
 
 constexpr const char* kChromeless = "tqChromeless";
 
-// The close control of a window without a title bar, drawn in its content at the top leading
-// corner: a round button with a cross, reachable by Tab and named for screen readers.
-class CloseControl final : public QAbstractButton {
+// Hands a left-button press to the window manager's move (no edges) or resize of `edges`.
+bool startSystemDrag(QWidget* window, const QMouseEvent& press, Qt::Edges edges = {})
+{
+    QWindow* handle = window->windowHandle();
+    return press.button() == Qt::LeftButton && handle
+           && (edges ? handle->startSystemResize(edges) : handle->startSystemMove());
+}
+
+// A control of a window without a title bar, drawn in its content at the top leading corner:
+// a round button with a cross (close) or a dash (minimise), reachable by Tab and named for
+// screen readers. Minimise stands beside close.
+class ChromeControl final : public QAbstractButton {
 public:
-    explicit CloseControl(QWidget* window) : QAbstractButton(window)
+    enum class Kind { close, minimise };
+    ChromeControl(QWidget* window, Kind kind) : QAbstractButton(window), kind_(kind)
     {
-        setObjectName(QStringLiteral("closeWindow"));
-        setAccessibleName(tq::text("Close"));
-        setToolTip(tq::text("Close"));
+        const bool close = kind == Kind::close;
+        setObjectName(close ? QStringLiteral("closeWindow") : QStringLiteral("minimiseWindow"));
+        // Translators: "Minimize" is the control beside Close that puts the window away.
+        const QString name = close ? tq::text("Close") : tq::text("Minimize");
+        setAccessibleName(name);
+        setToolTip(name);
         setFocusPolicy(Qt::TabFocus);
         setCursor(Qt::PointingHandCursor);
         setFixedSize(kSize, kSize);
         setAttribute(Qt::WA_Hover);
-        connect(this, &QAbstractButton::clicked, window, &QWidget::close);
+        if (close)
+            connect(this, &QAbstractButton::clicked, window, &QWidget::close);
+        else
+            connect(this, &QAbstractButton::clicked, window, &QWidget::showMinimized);
     }
-    static constexpr int kSize = 14, kInset = 12;
+    static constexpr int kSize = 14, kInset = 12, kGap = 8;
 
-    // At the window's top leading corner, above its content.
+    // At the window's top leading corner, above its content and its edges.
     static void place(QWidget* window)
     {
-        auto* close = window->findChild<CloseControl*>(QStringLiteral("closeWindow"), Qt::FindDirectChildrenOnly);
-        if (!close)
-            return;
         const bool rightToLeft = window->layoutDirection() == Qt::RightToLeft;
-        close->move(rightToLeft ? window->width() - kInset - kSize : kInset, kInset);
-        close->raise();
+        int x = kInset;
+        for (const char* name : {"closeWindow", "minimiseWindow"}) {
+            auto* control = window->findChild<ChromeControl*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+            if (!control)
+                continue;
+            control->move(rightToLeft ? window->width() - x - kSize : x, kInset);
+            control->raise();
+            x += kSize + kGap;
+        }
     }
 
 protected:
@@ -73,16 +95,66 @@ protected:
         p.setBrush(palette::withOpacity(palette::paper(), lit ? 0.28 : 0.14));
         p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
         p.setPen(QPen(palette::withOpacity(palette::paper(), lit ? 0.95 : 0.6), 1.3, Qt::SolidLine, Qt::RoundCap));
-        const QRectF cross = QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5);
-        p.drawLine(cross.topLeft(), cross.bottomRight());
-        p.drawLine(cross.topRight(), cross.bottomLeft());
+        const QRectF mark = QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5);
+        if (kind_ == Kind::close) {
+            p.drawLine(mark.topLeft(), mark.bottomRight());
+            p.drawLine(mark.topRight(), mark.bottomLeft());
+        } else {
+            p.drawLine(QPointF(mark.left(), mark.center().y()), QPointF(mark.right(), mark.center().y()));
+        }
         if (hasFocus()) {
             p.setPen(QPen(palette::gold(), 1.2));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(QRectF(rect()).adjusted(0.6, 0.6, -0.6, -0.6));
         }
     }
+
+private:
+    Kind kind_;
 };
+
+// An edge or corner of a resizable window without a title bar: shows the resize pointer, and
+// a press on it hands the resize to the window manager.
+class EdgeGrip final : public QWidget {
+public:
+    EdgeGrip(QWidget* window, Qt::Edges edges) : QWidget(window), edges_(edges)
+    {
+        setObjectName(QStringLiteral("windowEdge"));
+        setCursor(windowedges::cursor(edges));
+        markDecorative(this);
+    }
+    Qt::Edges edges() const { return edges_; }
+
+    static void place(QWidget* window)
+    {
+        const QList<windowedges::Grip> grips = windowedges::grips(window->size());
+        for (auto* grip : window->findChildren<EdgeGrip*>(Qt::FindDirectChildrenOnly)) {
+            for (const windowedges::Grip& g : grips)
+                if (g.edges == grip->edges())
+                    grip->setGeometry(g.rect);
+            grip->raise();
+        }
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (startSystemDrag(window(), *event, edges_)) {
+            event->accept();
+            return;
+        }
+        event->ignore();
+    }
+
+private:
+    Qt::Edges edges_;
+};
+
+void placeChrome(QWidget* window)
+{
+    EdgeGrip::place(window);
+    ChromeControl::place(window);
+}
 
 } // namespace
 
@@ -160,8 +232,14 @@ QWidget* WindowManager::make(Kind kind, std::function<void()> closeAction)
         // shown on every desktop.
         window->setWindowFlag(Qt::FramelessWindowHint, true);
         window->setProperty(kChromeless, true);
-        new CloseControl(window);
-        CloseControl::place(window);
+        new ChromeControl(window, ChromeControl::Kind::close);
+        if (t.resizable) {
+            // Minimised by a control beside close, resized by its edges.
+            new ChromeControl(window, ChromeControl::Kind::minimise);
+            for (const windowedges::Grip& grip : windowedges::grips(size))
+                new EdgeGrip(window, grip.edges);
+        }
+        placeChrome(window);
     }
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -319,11 +397,10 @@ bool WindowManager::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Show)
             windowdesktop::showOnEveryDesktop(window);
         // A press that no control took, on the window's background, moves the window.
-        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-            && window->windowHandle() && window->windowHandle()->startSystemMove())
+        if (event->type() == QEvent::MouseButtonPress && startSystemDrag(window, *static_cast<QMouseEvent*>(event)))
             return true;
-        if (event->type() == QEvent::Resize)
-            CloseControl::place(window);
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange)
+            placeChrome(window);
     }
     return QObject::eventFilter(watched, event);
 }

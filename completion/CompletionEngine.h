@@ -253,6 +253,9 @@ private:
     // Runs one request inside `task` (the debounce job): cancelling the job cancels the call.
     void startGeneration(const FieldSnapshot& s, int generation, const TaskHandle& task);
     bool show(const QString& cleaned, const FieldSnapshot& requestSnapshot, bool isNew);
+    // Another program holds the keyboard now (asked anew): nothing is asked or shown, and the
+    // status says so.
+    bool keyboardTaken();
     // The clean-up of a reply with the engine's known-word test.
     QString cleanReply(const QString& reply, const FieldSnapshot& s, int wordLimit, PromptStyle style);
 
@@ -272,6 +275,8 @@ private:
     // before it landed.
     void noteInsertion(const FieldSnapshot& s, const QString& text, InsertionMethod method);
     bool insertionInFlight(const FieldSnapshot& s);
+    // The field shows part of the text in flight after its caret: its caret has not caught up.
+    bool caretBehindInsertion(const FieldSnapshot& s);
     bool followTyping(const FieldSnapshot& s);
 
     // ---- keys and acceptance (EngineKeys.cpp, EngineFixes.cpp)

@@ -26,11 +26,34 @@ bool CompletionEngine::insertionInFlight(const FieldSnapshot& s)
 {
     if (!inFlight_ || inFlight_->fieldKey != s.fieldKey)
         return false;
+    // A paste the program has not fetched yet: the patience runs from when it does.
+    if (source_ && source_->inserting())
+        inFlight_->at = clock_->monotonic();
     if (s.before.endsWith(inFlight_->text) || clock_->monotonic() - inFlight_->at >= kInsertionPatience) {
         inFlight_.reset(); // landed, or taken to have
         return false;
     }
     return true;
+}
+
+bool CompletionEngine::caretBehindInsertion(const FieldSnapshot& s)
+{
+    if (!insertionInFlight(s))
+        return false;
+    // A rich editor shows a space at the line's end as a no-break one, and the line's break.
+    const auto plain = [](QString t) { return t.replace(QChar(0x00A0), QLatin1Char(' ')); };
+    const QString text = plain(inFlight_->text);
+    const QString before = plain(s.before);
+    QString shown = plain(s.after);
+    if (!shown.isEmpty() && chars::isLineBreak(shown.back().unicode()))
+        shown.chop(1);
+    if (shown.isEmpty())
+        return false;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (before.endsWith(QStringView(text).left(k)) && QStringView(text).mid(k).startsWith(shown))
+            return true;
+    }
+    return false;
 }
 
 bool CompletionEngine::followTyping(const FieldSnapshot& s)

@@ -5,6 +5,8 @@
 
 #include "completion/Following.h"
 #include "completion/ReplyCleanup.h"
+#include "platform/Platform.h"
+#include "platform/accessibility/Accessibility.h"
 #include "platform/language/Chars.h"
 #include "services/PowerMonitor.h"
 #include "services/TypoChecker.h"
@@ -77,8 +79,20 @@ GenerationRunner::Hooks CompletionEngine::runnerHooks()
     return h;
 }
 
+bool CompletionEngine::keyboardTaken()
+{
+    if (!platform_.accessibility().isSecureInputEnabledNow())
+        return false;
+    presenter_->hide();
+    setStatus(Status::blocked(tq::text("Secure input is on, so %app stays out")));
+    return true;
+}
+
 void CompletionEngine::startGeneration(const FieldSnapshot& s, int g, const TaskHandle& task)
 {
+    // A prompt may have taken the keyboard since the field was read.
+    if (keyboardTaken())
+        return;
     setStatus(Status::thinking());
     const Request built = makeRequest(s);
     CompletionProvider& provider = providers_.active();

@@ -130,6 +130,8 @@ bool CompletionEngine::foldUnseen()
 
 void CompletionEngine::present(const FieldSnapshot& s)
 {
+    if (keyboardTaken())
+        return;
     if (!suggestion_ || !foldUnseen()) {
         presenter_->hide();
         return;

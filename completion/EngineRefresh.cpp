@@ -238,6 +238,12 @@ void CompletionEngine::evaluate(const FieldSnapshot& s)
     }
     const GateFacts facts = gateFacts(s);
     const Hold hold = holdFor(s, facts, holdSettings());
+    // Read right after an insertion (a Tab's word), the field may show the text before its caret
+    // has passed it (Thunderbird): what is shown stays, and the field is read again.
+    if (hold.kind == HoldKind::caretInsideText && caretBehindInsertion(s)) {
+        restartRefresh(15);
+        return;
+    }
     decision_ = hold.decision;
     prepareContext(s);
     if (hold.held()) {

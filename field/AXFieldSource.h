@@ -79,6 +79,8 @@ public:
     static constexpr int kRetryDelays[] = {300, 700, 1500, 3000, 5000, 8000};
     static constexpr int kBeforeLimit = 3000;
     static constexpr int kAfterLimit = 500;
+    // Qt's default document margin, which its plain text editor leaves out of its rows.
+    static constexpr double kPlainTextMargin = 4;
 
     // `injector` may be set later; `screen` flips the accessibility rectangles.
     AXFieldSource(TextInjecting* injector, Accessibility& accessibility, ActiveApp& workspace, ScreenGeometry& screen,
@@ -103,6 +105,7 @@ public:
     void setTextWanted(bool wanted) override;
     bool textWanted() const override { return textWanted_; }
     std::optional<QString> whyNoField() const override { return whyNoField_; }
+    bool inserting() const override { return injector_ && injector_->pending(); }
     // Set while the last snapshot found a program built on Chromium sharing no text.
     const std::optional<RestartHint>& restartHint() const { return restartHint_; }
     // Set while the last snapshot found the attached program showing no accessibility tree:
@@ -196,6 +199,10 @@ private:
     void attachedLate(int index);
     void attachMissedActivation();
     std::optional<FieldSnapshot> readField(const heldkey::GiveWay& giveWay);
+    // The field's frame: a LibreOffice paragraph's is its shape's or text frame's (the
+    // paragraph is only as wide as its text).
+    std::optional<QRectF> fieldFrame(const AXElement& element, const QString& role);
+    bool isLibreOffice();
     void onNotification(const QString& notification);
     void report(Change change);
     // Logs a read that held the main thread longer than a held key waits for it.
@@ -230,8 +237,11 @@ private:
         std::optional<QString> name;
     };
     std::optional<RememberedFont> rememberedFont_;
-    bool caretAfterSpace_ = false; // by the last read, or our last insertion
+    std::optional<std::pair<QString, bool>> textlessFocus_;    // by field key: holds no text
+    std::optional<std::pair<qint64, bool>> libreOffice_;       // by process id
+    std::optional<std::pair<QString, std::optional<AXElement>>> paragraphShape_; // by field key
     bool textWanted_ = true;
+    bool caretAfterNoBreak_ = false; // a no-break space before the caret, by the last read or our last insertion
 };
 
 } // namespace tq

@@ -1,13 +1,17 @@
 // Reading the focused field into a snapshot, and inserting into it.
 #include "field/AXFieldSource.h"
 
+#include "platform/accessibility/FieldFont.h"
 #include "platform/language/Chars.h"
 #include "platform/system/Log.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QScopeGuard>
 #include <QTextBoundaryFinder>
+
+#include <functional>
 
 namespace tq {
 
@@ -30,6 +34,61 @@ bool isTextRole(const QString& role)
 QString fieldKeyOf(qint64 pid, const AXElement& element)
 {
     return QString::number(pid) + QLatin1Char(':') + QString::number(element.hash());
+}
+
+std::vector<AXElement> childrenOf(const AXElement& element, int most)
+{
+    std::vector<AXElement> out;
+    const QVariant children = element.attribute(attr(ax::kChildren));
+    if (!element.screen() || children.metaType() != QMetaType::fromType<QVariantList>())
+        return out;
+    for (const QVariant& v : children.toList()) {
+        if (int(out.size()) >= most)
+            break;
+        if (const std::optional<AXElement> child = axvalue::element(v, *element.screen()))
+            out.push_back(*child);
+    }
+    return out;
+}
+
+bool hasOwnText(const AXElement& element) { return element.integer(attr(ax::kNumberOfCharacters)).has_value(); }
+
+// A shape with the focus keeps its text in paragraphs (LibreOffice's text boxes, titles and
+// notes): the one with the caret is the field.
+std::optional<AXElement> paragraphWithCaret(const AXElement& shape, const QString& role)
+{
+    if (role != QLatin1String(ax::kGroup) || hasOwnText(shape))
+        return std::nullopt;
+    for (const AXElement& child : childrenOf(shape, 32))
+        if (isTextRole(child.string(attr(ax::kRole)).value_or(QString())) && child.range(attr(ax::kSelectedTextRange)))
+            return child;
+    return std::nullopt;
+}
+
+// Whether a focused element that is no field shows no text at all, nor do its children and
+// theirs, and fills much of its window (a program that draws its text itself); a control, a
+// container of text or a picture in a document is only no field.
+bool holdsNoText(const AXElement& element, const QString& role, const std::optional<QRectF>& window)
+{
+    if (role != QLatin1String(ax::kGroup) || hasOwnText(element))
+        return false;
+    const std::optional<QRectF> frame = element.frame();
+    const auto area = [](const QRectF& r) { return std::max(0.0, r.width()) * std::max(0.0, r.height()); };
+    if (!frame || !window || area(*frame) < 0.4 * area(*window))
+        return false;
+    int budget = 40;
+    std::function<bool(const AXElement&, int)> textless = [&](const AXElement& e, int depth) {
+        for (const AXElement& child : childrenOf(e, budget)) {
+            if (--budget < 0)
+                return false;
+            if (child.string(attr(ax::kRole)) == QLatin1String(ax::kStaticText) || hasOwnText(child))
+                return false;
+            if (depth < 3 && !textless(child, depth + 1))
+                return false;
+        }
+        return true;
+    };
+    return textless(element, 1);
 }
 
 } // namespace
@@ -208,7 +267,7 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
             hint = hintForApp();
         return std::nullopt;
     }
-    const std::optional<AXElement> focused = app_ && appElement_ ? appElement_.element(attr(ax::kFocusedUIElement)) : std::nullopt;
+    std::optional<AXElement> focused = app_ && appElement_ ? appElement_.element(attr(ax::kFocusedUIElement)) : std::nullopt;
     if (!focused) {
         whyNoField_ = lbl + QStringLiteral(": nothing focused");
         if (appElement_
@@ -217,11 +276,32 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
             hint = hintForApp();
         return std::nullopt;
     }
+    focused->setMessagingTimeout(kMessagingTimeout);
+    QString role = focused->string(attr(ax::kRole)).value_or(QString());
+    // The element whose frame is the field's: a shape around its paragraph.
+    std::optional<AXElement> shape;
+    if (!isTextField(*focused, role)) {
+        if (const std::optional<AXElement> paragraph = paragraphWithCaret(*focused, role)) {
+            shape = focused;
+            focused = paragraph;
+            focused->setMessagingTimeout(kMessagingTimeout);
+            role = focused->string(attr(ax::kRole)).value_or(QString());
+        }
+    }
     const AXElement& element = *focused;
-    element.setMessagingTimeout(kMessagingTimeout);
-    const QString role = element.string(attr(ax::kRole)).value_or(QString());
     if (!isTextField(element, role)) {
-        whyNoField_ = lbl + QStringLiteral(": focused ") + role + QStringLiteral(" isn't a text field");
+        const QString key = fieldKeyOf(app_->pid, element);
+        if (!textlessFocus_ || textlessFocus_->first != key) {
+            const std::optional<AXElement> window = appElement_.element(attr(ax::kFocusedWindow));
+            textlessFocus_ = {key, holdsNoText(element, role, window ? window->frame() : std::nullopt)};
+        }
+        if (textlessFocus_->second) {
+            // Said as for a program without accessibility: there is nothing to read in it.
+            textless = app_->localizedName.isEmpty() ? lbl : app_->localizedName;
+            whyNoField_ = lbl + QStringLiteral(": focused ") + role + QStringLiteral(" holds no text");
+        } else {
+            whyNoField_ = lbl + QStringLiteral(": focused ") + role + QStringLiteral(" isn't a text field");
+        }
         return std::nullopt;
     }
     if (!textWanted_) {
@@ -245,7 +325,7 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     }
     qint64 location = std::max<qint64>(selection->location, 0);
     const qint64 selectionLength = std::max<qint64>(selection->length, 0);
-    const bool secure = role == QLatin1String(ax::kSecureTextField)
+    bool secure = role == QLatin1String(ax::kSecureTextField)
         || element.string(attr(ax::kSubrole)) == QLatin1String(ax::kSecureTextField) || accessibility_.isSecureInputEnabled();
 
     QString before, after, rawBefore;
@@ -272,6 +352,14 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
         after = read->after;
         rawBefore = read->rawBefore;
         location = read->location;
+        // A program may have taken the keyboard while the text was read, its news not here
+        // yet under load: asked again, and then nothing read goes further.
+        if (accessibility_.isSecureInputEnabledNow()) {
+            secure = true;
+            before.clear();
+            after.clear();
+            rawBefore.clear();
+        }
     }
 
     // Positions in the field are counted in the text as it holds it, zero-width characters
@@ -289,8 +377,17 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     }
     if (!caret.lineStartX && caret.rect)
         caret.lineStartX = lineStartX(element, location, rawBefore, *caret.rect);
-    const std::optional<QRectF> frame = element.frame();
+    const std::optional<QRectF> frame = shape ? shape->frame() : fieldFrame(element, role);
+    const bool qt = element.string(attr(ax::kToolkitName)).value_or(QString()).compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0;
+    // Qt's plain text editor places its lines without its document's margin: a row on the
+    // field's very top edge is drawn that much lower.
+    if (qt && caret.rect && frame && role == QLatin1String(ax::kTextArea)
+        && std::abs(caret.rect->y() + caret.rect->height() - frame->y() - frame->height()) < 0.5)
+        caret.rect->translate(0, -kPlainTextMargin);
     std::optional<QString> estimated;
+    // Qt draws a field that names no font (Qt Quick's) in the desktop's general font.
+    if (!fontSize && qt)
+        fontSize = systemFontPixelSize();
     if (!secure && !caret.rect && frame) {
         // Character boxes of no height still give the caret's row and the line's advances, and
         // through them the font when the field names none.
@@ -312,6 +409,16 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
         }
     }
     releaseFieldLog(estimated);
+    // LibreOffice's rows are shorter than their font: the font's own height around the
+    // baseline where the font would put it in that row, so the ghost's baseline is the text's.
+    if (caret.rect && fontSize && !estimated && isLibreOffice()) {
+        const QFontMetricsF metrics(fieldFont(fontName.value_or(QString()), *fontSize));
+        const double h = caret.rect->height(), full = metrics.ascent() + metrics.descent();
+        if (h > 0 && full > h + 1) {
+            const double baseline = caret.rect->y() + h - h * metrics.ascent() / full; // from the bottom, y up
+            *caret.rect = QRectF(caret.rect->x(), baseline - metrics.descent(), caret.rect->width(), full);
+        }
+    }
 
     whyNoField_.reset();
     FieldSnapshot s;
@@ -331,14 +438,44 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     s.domain = focusDomain_;
     s.windowTitle = focusWindowTitle_;
     s.isLocal = false;
-    caretAfterSpace_ = before.endsWith(QLatin1Char(' ')) || before.endsWith(QChar(0x00A0));
+    caretAfterNoBreak_ = before.endsWith(QChar(0x00A0));
     return s;
+}
+
+bool AXFieldSource::isLibreOffice()
+{
+    if (!libreOffice_ || libreOffice_->first != app_->pid)
+        libreOffice_ = {app_->pid, appid::executableName(app_->pid).startsWith(QLatin1String("soffice"))};
+    return libreOffice_->second;
+}
+
+std::optional<QRectF> AXFieldSource::fieldFrame(const AXElement& element, const QString& role)
+{
+    std::optional<QRectF> frame = element.frame();
+    if (!frame || role != QLatin1String(ax::kTextArea))
+        return frame;
+    if (!isLibreOffice())
+        return frame;
+    // Whether the paragraph lies in a shape is asked once per paragraph.
+    const QString key = fieldKeyOf(app_->pid, element);
+    if (!paragraphShape_ || paragraphShape_->first != key) {
+        std::optional<AXElement> parent = element.element(attr(ax::kParent));
+        if (parent && (parent->string(attr(ax::kRole)) != QLatin1String(ax::kGroup) || hasOwnText(*parent)))
+            parent.reset();
+        paragraphShape_ = {key, parent};
+    }
+    const std::optional<AXElement>& parent = paragraphShape_->second;
+    if (!parent)
+        return frame;
+    const std::optional<QRectF> shape = parent->frame();
+    return shape && shape->adjusted(-2, -2, 2, 2).contains(frame->center()) ? shape : frame;
 }
 
 void AXFieldSource::insert(const QString& text, InsertionMethod mode)
 {
-    const bool afterSpace = caretAfterSpace_;
-    caretAfterSpace_ = !text.isEmpty() && text.back().isSpace();
+    // A field that shows a space at its end as a no-break space shows ours so too.
+    const bool afterNoBreak = caretAfterNoBreak_;
+    caretAfterNoBreak_ = !text.isEmpty() && (text.back() == QChar(0x00A0) || (afterNoBreak && text.back().isSpace()));
     switch (mode) {
     case InsertionMethod::typing:
         if (injector_)
@@ -349,8 +486,9 @@ void AXFieldSource::insert(const QString& text, InsertionMethod mode)
             return;
         // A browser's rich editor keeps the space before a pasted text as the no-break space
         // it put in place of a typed one at the line's end; a typed first character turns it
-        // back into a plain one.
-        if (afterSpace && !text.isEmpty() && !text.front().isSpace()) {
+        // back into a plain one. Elsewhere the whole text is pasted: a typed letter would go
+        // into an input method's composition.
+        if (afterNoBreak && !text.isEmpty() && !text.front().isSpace()) {
             QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
             const qsizetype first = std::max<qsizetype>(1, graphemes.toNextBoundary());
             injector_->type(text.left(first));
@@ -386,7 +524,7 @@ void AXFieldSource::insert(const QString& text, InsertionMethod mode)
 
 void AXFieldSource::deleteBackward(int count)
 {
-    caretAfterSpace_ = false;
+    caretAfterNoBreak_ = false;
     if (injector_ && count >= 1)
         injector_->deleteBackward(count);
 }

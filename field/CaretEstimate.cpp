@@ -13,6 +13,11 @@
 
 namespace tq {
 
+namespace {
+constexpr double kAreaInset = 10;
+constexpr double kAreaTop = 6;
+} // namespace
+
 std::optional<AXFieldSource::FlatLine> AXFieldSource::flatLine(const AXElement& element, qint64 location, const QString& before)
 {
     // A box of no height: KTextEditor's top and advances hold, its x may be off by its margin.
@@ -104,7 +109,11 @@ std::optional<AXFieldSource::Estimate> AXFieldSource::estimateCaret(const QStrin
         return e;
     }
     const bool singleLine = f.height() < 2.2 * lineHeight;
-    const double width = singleLine ? 1'000'000 : std::max(f.width() - 8, 10.0);
+    // A text area pads its text further in (Qt Quick's by 10 and 6): a guess too far in keeps
+    // the ghost off the typed text, one too little would cover it.
+    if (!singleLine)
+        e.lineStartX = f.x() + kAreaInset;
+    const double width = singleLine ? 1'000'000 : std::max(f.width() - 2 * kAreaInset, 10.0);
     const LaidOutText laid = LaidOutText::layout(before + after, font, width);
     const auto& lines = laid.lines();
 
@@ -134,9 +143,9 @@ std::optional<AXFieldSource::Estimate> AXFieldSource::estimateCaret(const QStrin
     } else {
         if (f.height() + 0.5 < lineHeight * rows + 8)
             return std::nullopt;
-        top = f.y() + f.height() - 4 - lineHeight * row;
+        top = f.y() + f.height() - kAreaTop - lineHeight * row;
     }
-    e.caret = QRectF(e.lineStartX + std::min(caretX, f.width() - 8), top - lineHeight, 1, lineHeight);
+    e.caret = QRectF(e.lineStartX + std::min(caretX, f.x() + f.width() - 4 - e.lineStartX), top - lineHeight, 1, lineHeight);
     return e;
 }
 

@@ -28,6 +28,9 @@ public:
     // not followed. For as long as suggestions are held back before the text counts.
     virtual void setTextWanted(bool wanted) { (void)wanted; }
     virtual bool textWanted() const { return true; }
+    // True while an insertion may not have reached the field's program yet (a paste it has
+    // not fetched).
+    virtual bool inserting() const { return false; }
 };
 
 } // namespace tq

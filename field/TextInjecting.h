@@ -15,6 +15,8 @@ public:
     virtual void paste(const QString& text) = 0;
     // Presses Delete `count` times; does nothing for a count below 1.
     virtual void deleteBackward(int count) = 0;
+    // Text asked for may not have reached the application yet (a paste it has not fetched).
+    virtual bool pending() const { return false; }
 };
 
 } // namespace tq

@@ -4,6 +4,7 @@
 #include "field/AXFieldSource.h"
 #include "field/LaidOutText.h"
 
+#include "platform/accessibility/FieldFont.h"
 #include "platform/language/Chars.h"
 
 #include <QFontDatabase>
@@ -216,7 +217,7 @@ std::optional<AXFieldSource::LayoutCandidate> AXFieldSource::layoutRows(double s
                                                                         std::vector<qsizetype>* lineStarts, int* lineCount)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSizeF(size);
+    setPixelSizeF(font, size); // the runs' frames are in pixels
     const LaidOutText laid = LaidOutText::layout(text, font, width);
     const auto& lines = laid.lines();
     if (lineCount)

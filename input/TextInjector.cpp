@@ -104,6 +104,12 @@ void TextInjector::drain()
             eraseNow(step.count);
             break;
         case Step::Kind::paste:
+            // A paste the application may still fetch takes whatever the clipboard holds when
+            // it does: another paste would take the place of its text, so this one is typed.
+            if (late_) {
+                typeNow(step.text);
+                break;
+            }
             // A paste while an earlier one waits for its restore keeps the clipboard saved
             // first: the clipboard holds only our own text now.
             if (saved_) {
@@ -179,14 +185,13 @@ void TextInjector::startRestoreTimers()
             settled();
             return;
         }
-        // The application may still ask for it (a busy browser): what it gets then is nothing,
-        // never the user's own clipboard, which comes back once a late fetch is done or no
-        // paste of ours is waited for any more.
-        log::info(QStringLiteral("paste: the application did not fetch the text; the paste is withdrawn"));
+        // The application may still ask for it (a busy browser): the text stays on the
+        // clipboard for that late fetch, never replaced by the next paste nor by the user's own
+        // clipboard, which comes back once the late fetch is done or the grace has passed.
+        log::info(QStringLiteral("paste: the application has not fetched the text yet; what follows is typed"));
         pasteInFlight_ = false;
-        fetched_ = false;
+        late_ = true;
         delayPassed_ = true;
-        clipboard_.setPaste(QString());
         lateTimer_.start(kLateFetchGrace, [this] { restore(); });
         drain();
     });
@@ -206,11 +211,11 @@ void TextInjector::settled()
 {
     fetched_ = true;
     pasteInFlight_ = false;
-    if (!waiting_.isEmpty()) {
-        drain(); // what waited goes now; the clipboard comes back after the last paste
-        return;
-    }
-    if (delayPassed_)
+    late_ = false;
+    fallbackTimer_.cancel();
+    lateTimer_.cancel();
+    drain(); // what waited goes now; the clipboard comes back after the last paste
+    if (saved_ && fetched_ && !saving_ && delayPassed_)
         restore();
 }
 
@@ -221,6 +226,7 @@ void TextInjector::restore()
     afterFetchTimer_.cancel();
     lateTimer_.cancel();
     pasteInFlight_ = false;
+    late_ = false;
     if (!saved_)
         return;
     const ClipboardSnapshot snapshot = std::move(*saved_);

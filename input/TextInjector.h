@@ -32,9 +32,10 @@ public:
     static constexpr Millis kRestoreDelay{300};
     // A paste is fetched once the application's reads of it were quiet this long.
     static constexpr Millis kAfterFetch{150};
-    // Never fetched: the paste is withdrawn (the clipboard emptied of it)...
+    // Not fetched by then: what waits goes on, later pastes typed, while the text stays on the
+    // clipboard for a late fetch...
     static constexpr Millis kRestoreFallback{2000};
-    // ...and the user's clipboard goes back this much later, or once a late fetch is done.
+    // ...and the user's clipboard goes back this much later, or once the late fetch is done.
     static constexpr Millis kLateFetchGrace{8000};
     // Largest piece of text sent at once, in UTF-16 units.
     static constexpr int kChunkUnits = 20;
@@ -46,6 +47,8 @@ public:
 
     // Until the user's clipboard is back (or the paste was typed instead).
     bool restorePending() const { return saving_ || saved_.has_value(); }
+    // Text asked for that the application may not have yet: waiting, or a paste not fetched.
+    bool pending() const override { return saving_ || pasteInFlight_ || late_ || !waiting_.isEmpty(); }
 
 private:
     struct Step {
@@ -71,6 +74,7 @@ private:
     bool saving_ = false;                    // the user's clipboard is being read
     QList<Step> waiting_;                    // asked for while it is read or a paste is in flight
     bool pasteInFlight_ = false;             // Ctrl+V sent, the paste not fetched yet
+    bool late_ = false;                      // the paste's time passed unfetched; it may still be
     quint64 pastes_ = 0;                     // the latest paste's number
     bool fetched_ = false;
     bool delayPassed_ = false;

@@ -196,7 +196,9 @@ GhostLayout leftToRight(const GhostContent& content, const QRectF& bounds, const
     const QRectF& caret = content.caretRect;
     const double rowHeight = std::max({fontHeight, caret.height(), 1.0});
     const double caretX = minX(caret);
-    const double rightLimit = std::min(content.fieldFrame ? maxX(*content.fieldFrame) : maxX(bounds), maxX(bounds)) - kRightMargin;
+    // A caret past the field's right edge (a frame as wide as its text) is bounded by the screen.
+    const bool inField = content.fieldFrame && caretX < maxX(*content.fieldFrame);
+    const double rightLimit = std::min(inField ? maxX(*content.fieldFrame) : maxX(bounds), maxX(bounds)) - kRightMargin;
     const double lineStart = content.lineStartX ? *content.lineStartX
                              : content.fieldFrame ? minX(*content.fieldFrame) + kRowInset
                                                   : caretX;

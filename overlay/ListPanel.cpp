@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tq::listpanel {
 
@@ -291,13 +292,21 @@ void ListPanelView::paintEvent(QPaintEvent*)
             p.drawText(QRectF(x, rowRect.y(), 26, rowRect.height()), Qt::AlignCenter, r.leading);
             x += 26 + 10;
         }
+        // Qt sets type in whole pixels only: a size between two (12.5) is set at twice the size
+        // and drawn at half scale.
+        const double scale = r.textSize == std::floor(r.textSize) ? 1 : 2;
         QFont tf = base;
-        tf.setPixelSize(int(std::lround(r.textSize)));
+        tf.setPixelSize(std::max(1, int(std::lround(r.textSize * scale))));
         tf.setWeight(isSel ? QFont::Medium : QFont::Normal);
+        const double room = std::max(0.0, right - x);
+        const QString shown = QFontMetricsF(tf).elidedText(r.text, r.elide, room * scale);
+        p.save();
         p.setFont(tf);
         p.setPen(isSel ? primary : secondary);
-        const QString shown = QFontMetricsF(tf).elidedText(r.text, r.elide, std::max(0.0, right - x));
-        p.drawText(QRectF(x, rowRect.y(), std::max(0.0, right - x), rowRect.height()), Qt::AlignVCenter | Qt::AlignLeft, shown);
+        p.scale(1 / scale, 1 / scale);
+        p.drawText(QRectF(x * scale, rowRect.y() * scale, room * scale, rowRect.height() * scale),
+                   Qt::AlignVCenter | Qt::AlignLeft, shown);
+        p.restore();
     }
 }
 

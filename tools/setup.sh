@@ -44,7 +44,7 @@ test_packages=(
   featherpad epiphany-browser default-jdk libatk-wrapper-java-jni xterm python3-gi gir1.2-gtk-3.0
   # A Qt Quick field: the qml runner and the Controls it loads.
   qml-qt6 qml6-module-qtquick-controls qml6-module-qtquick-window qml6-module-qtquick-templates
-  qml6-module-qtquick-layouts qml6-module-qtqml-workerscript
+  qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtquick
 )
 
 step_deps() {

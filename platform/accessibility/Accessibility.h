@@ -174,6 +174,8 @@ public:
     // Off: changes of text, caret and selection are not listened for, so programs send none;
     // observers hear of them again once it is back on.
     virtual void followTextChanges(bool on) { (void)on; }
+    // The same, asked anew whatever was last heard: before what was read leaves the program.
+    virtual bool isSecureInputEnabledNow() { return isSecureInputEnabled(); }
     // Runs `work` on a thread of its own, one job after another, with an accessibility made
     // for that thread (reads only), so that a long walk never holds the caller. False when
     // there is no such thread; `work` then never runs.

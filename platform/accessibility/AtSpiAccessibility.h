@@ -43,6 +43,7 @@ public:
     bool isSecureInputEnabled() override { return keyboardgrab::heldByOthers(); }
     // What was learnt from text and caret events is forgotten when they stop.
     void followTextChanges(bool on) override;
+    bool isSecureInputEnabledNow() override { return keyboardgrab::heldByOthersNow(); }
     // On a thread of this object's with a D-Bus connection of its own; jobs still waiting
     // when it ends are dropped. While that connection cannot be made the work is left to
     // the caller (false), and a job the thread got meanwhile runs on the main thread.

@@ -269,7 +269,8 @@ QVariant AtSpiNode::bounds(AXRange range)
         return {};
     if (range.length == 0)
         rect->setWidth(0);
-    if (isQtLineEdit())
+    // Qt Quick answers every box with no size at all: not a place to correct.
+    if ((rect->width() > 0 || rect->height() > 0) && isQtLineEdit())
         if (const std::optional<QRectF> box = extents())
             *rect = reportedwindow::inQtLineEdit(*rect, *box);
     return *rect;

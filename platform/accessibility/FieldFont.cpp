@@ -1,6 +1,8 @@
 #include "platform/accessibility/FieldFont.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 #include <optional>
@@ -48,6 +50,29 @@ QFont fieldFont(const QString& family, double pixelSize)
     QFont font = found.value_or(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     font.setPixelSize(std::max(1, int(std::lround(pixelSize))));
     return font;
+}
+
+namespace {
+
+double fontDotsPerInch()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+} // namespace
+
+double systemFontPixelSize()
+{
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * fontDotsPerInch() / 72.0;
+}
+
+void setPixelSizeF(QFont& font, double pixelSize)
+{
+    // Points become pixels at the resolution fonts are laid out in.
+    const double dpi = fontDotsPerInch();
+    font.setPointSizeF(std::max(pixelSize, 0.5) * 72.0 / dpi);
 }
 
 } // namespace tq

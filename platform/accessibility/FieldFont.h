@@ -10,5 +10,10 @@ namespace tq {
 // monospace") or a generic name (monospace, sans-serif, serif, Sans, Monospace). The first
 // installed or generic entry wins, else the system font. `pixelSize` is in screen pixels.
 QFont fieldFont(const QString& family, double pixelSize);
+// The desktop's general font size in screen pixels: what a toolkit that shares this
+// program's settings draws a field in when it names no font.
+double systemFontPixelSize();
+// `font` at `pixelSize` screen pixels, a fraction kept (Qt's pixel sizes are whole).
+void setPixelSizeF(QFont& font, double pixelSize);
 
 } // namespace tq

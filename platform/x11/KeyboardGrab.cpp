@@ -61,14 +61,14 @@ public:
                 own_.set(code);
     }
 
-    bool held()
+    bool held(bool now)
     {
         std::lock_guard lock(mutex_);
         if (!open() || xcb_connection_has_error(conn_))
             return false;
         while (Event e{xcb_poll_for_event(conn_)})
             take(e.get());
-        if (dirty_)
+        if (dirty_ || now)
             ask();
         return last_;
     }
@@ -331,7 +331,9 @@ Watch& watch()
 }
 } // namespace
 
-bool heldByOthers() { return watch().held(); }
+bool heldByOthers() { return watch().held(false); }
+
+bool heldByOthersNow() { return watch().held(true); }
 
 void noteOwnKeys(const std::vector<unsigned>& keyCodes) { watch().noteOwn(keyCodes); }
 

@@ -23,6 +23,9 @@ namespace tq::keyboardgrab {
 // The answer as last known, asked again first when something suggested a change (waiting at
 // most 50 ms a question; past that, the last answer stands). False without a display.
 bool heldByOthers();
+// The same, asked of the server now whatever the last answer: the focus events of a grab reach
+// us late while the server is busy.
+bool heldByOthersNow();
 
 // The X key codes the key tap holds by passive grabs now (kept with those held before).
 void noteOwnKeys(const std::vector<unsigned>& keyCodes);

@@ -423,9 +423,12 @@ struct XTestKeySynth::Impl {
                 --top;
             // Alphabetic types: the key takes Caps Lock in, so no program changes the case of its
             // character; strokes invert Shift under Caps Lock as on letters.
+            // The key goes empty first: Xlib resizes a key that has characters with its actions,
+            // which this map lacks.
             int types[XkbNumKbdGroups] = {top <= 1 || fourLevels < 0 ? XkbAlphabeticIndex : fourLevels};
-            XkbChangeTypesOfKey(xkb, code, top < 0 ? 0 : 1, XkbGroup1Mask, types, &record);
+            XkbChangeTypesOfKey(xkb, code, 0, XkbGroup1Mask, types, &record);
             if (top >= 0) {
+                XkbChangeTypesOfKey(xkb, code, 1, XkbGroup1Mask, types, &record);
                 KeySym* out = XkbKeySymsPtr(xkb, code);
                 const int width = XkbKeyGroupWidth(xkb, code, XkbGroup1Index);
                 for (int level = 0; level < width; ++level)

@@ -7,6 +7,9 @@
 // with the focus has read the keys typed with it (it answered a _NET_WM_PING sent after them):
 // a program that reads its keys late still reads them against the mapping they were typed
 // with, and a text with more such characters than there are spare key codes is typed in rounds.
+// A round goes only while no other program holds the keyboard (the rest of the text is dropped
+// when one does), and borrowed key codes are listed on the root window until they are handed
+// back, so that the next start hands back what a program that ended mid-insertion left.
 
 #include "platform/x11/KeySynth.h"
 

@@ -5,6 +5,8 @@
 
 #include "AppFixture.h"
 
+#include "app/BusRelaunch.h"
+
 #include "input/RivalWatcher.h"
 #include "platform/desktop/SessionEnd.h"
 #include "platform/fakes/FakeTrayHost.h"
@@ -27,6 +29,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <iterator>
 
 namespace tq {
 namespace {
@@ -48,6 +51,10 @@ protected:
         platform.reduceMotion().set(true);
         activeApp.running[kEditorPid].localizedName = QStringLiteral("Thunderbird Mail");
         platform.installedApps().list = {{QStringLiteral("org.example.Editor"), QStringLiteral("Thunderbird Mail"), {}}};
+        // Started three times in the last minutes: a replaced bus stops the reading for good.
+        const QString recent = QString::number(clock.now().toMSecsSinceEpoch() - 60'000);
+        options.arguments = {QStringLiteral("tessaquill"), QString::fromLatin1(busrelaunch::kArgument),
+                             QStringList(3, recent).join(u',')};
     }
     void TearDown() override
     {
@@ -107,10 +114,12 @@ protected:
     void keepShot(QWidget* window, const QString& name)
     {
         static const QList<std::pair<QString, QString>> kept = {
-            {"hu", "settings Áttekintés (on)"}, {"uk", "tray panel (paused everywhere)"},
+            {"hu", "settings Áttekintés (on)"}, {"uk", "tray panel (paused everywhere)"}, {"en", "tray panel (stopped)"}, {"el", "tray panel (stopped)"},
             {"en", "settings Overview (paused everywhere)"}, {"el", "competing app prompt, no name"}};
         const QString language = QLatin1String(GetParam());
-        if (!window || !kept.contains({language, name}))
+        const bool smallest = name == QStringLiteral("settings %1 (smallest)").arg(paneTitle(SettingsPane::general))
+                              && (language == QLatin1String("hu") || language == QLatin1String("el"));
+        if (!window || (!kept.contains({language, name}) && !smallest))
             return;
         const QString dir = qEnvironmentVariable("TQ_ARTIFACTS", QDir::tempPath());
         QDir().mkpath(dir);
@@ -133,6 +142,17 @@ TEST_P(TextFit, EveryTextShowsWholeInItsControl)
     WindowManager& w = m.windows();
 
     lookAtSettings(QStringLiteral("on"), {kAllSettingsPanes.begin(), kAllSettingsPanes.end()});
+    // At its smallest the sidebar scrolls: its scroll bar takes no name's room. (Some languages
+    // still make wider pages than the 480 px there of the Overview (its streak), Apps (the rule
+    // editor), Keys and About (their buttons).)
+    QWidget* settings = w.settingsWindow();
+    settings->resize(settings->minimumSize());
+    std::vector<SettingsPane> whole;
+    std::copy_if(kAllSettingsPanes.begin(), kAllSettingsPanes.end(), std::back_inserter(whole), [](SettingsPane p) {
+        return p != SettingsPane::overview && p != SettingsPane::apps && p != SettingsPane::keys && p != SettingsPane::about;
+    });
+    lookAtSettings(QStringLiteral("smallest"), whole);
+    settings->resize(900, 640);
     lookAtPanel(QStringLiteral("on"));
 
     m.pauseFrontApp(std::nullopt);
@@ -149,6 +169,8 @@ TEST_P(TextFit, EveryTextShowsWholeInItsControl)
     m.modelStore().download();
     lookAtSettings(QStringLiteral("download failed"), {SettingsPane::engine});
     lookAtPanel(QStringLiteral("download failed"));
+    ax.replaceBus();
+    lookAtPanel(QStringLiteral("stopped"));
 
     access.trusted = false;
     m.permissions().refresh();

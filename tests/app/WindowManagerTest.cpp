@@ -4,6 +4,8 @@
 #include "settings/Preferences.h"
 #include "ui/onboarding/IntroView.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
@@ -152,6 +154,64 @@ TEST_F(AppFixture, PromptsAreFixedAndTheRivalPromptFloats)
     EXPECT_FALSE(hidden->windowFlags() & Qt::WindowStaysOnTopHint);
     w.showHiddenIconPrompt();
     EXPECT_NE(w.hiddenIconWindow(), hidden.data());
+}
+
+// Without a title bar the onboarding and the intro close and minimise from controls at their
+// leading corner (the right one right to left), named and reachable by Tab; their edges and
+// corners show the pointer of the edge, where they follow the window's size. A fixed prompt
+// has neither the minimise control nor the edges.
+TEST_F(AppFixture, ChromelessWindowsCloseMinimiseAndResizeByTheirEdges)
+{
+    AppModel& m = build();
+    m.start();
+    WindowManager& w = m.windows();
+    const auto shapeAt = [](QWidget* window, QPoint at) {
+        QWidget* under = window->childAt(at);
+        return (under ? under : window)->cursor().shape();
+    };
+    for (const bool rtl : {false, true}) {
+        qApp->setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        w.showOnboarding();
+        w.showIntro();
+        for (QWidget* window : {w.onboardingWindow(), w.introWindow()}) {
+            SCOPED_TRACE((window->objectName() + (rtl ? " right to left" : "")).toStdString());
+            auto* close = window->findChild<QAbstractButton*>(QStringLiteral("closeWindow"));
+            auto* minimise = window->findChild<QAbstractButton*>(QStringLiteral("minimiseWindow"));
+            ASSERT_TRUE(close && minimise);
+            EXPECT_EQ(minimise->accessibleName(), QStringLiteral("Minimize"));
+            EXPECT_TRUE(close->focusPolicy() & minimise->focusPolicy() & Qt::TabFocus);
+            const auto fromLead = [&](QWidget* c) {
+                return rtl ? window->width() - c->x() - c->width() : c->x();
+            };
+            EXPECT_EQ(fromLead(close), 12);
+            EXPECT_GT(fromLead(minimise), fromLead(close) + close->width());
+            EXPECT_LT(fromLead(minimise), 50);
+
+            window->resize(700, 720);
+            QCoreApplication::processEvents();
+            const struct {
+                QPoint at;
+                Qt::CursorShape shape;
+            } edges[] = {
+                {{1, 360}, Qt::SizeHorCursor},    {{698, 360}, Qt::SizeHorCursor},  {{350, 0}, Qt::SizeVerCursor},
+                {{350, 717}, Qt::SizeVerCursor},  {{4, 4}, Qt::SizeFDiagCursor},    {{695, 715}, Qt::SizeFDiagCursor},
+                {{695, 4}, Qt::SizeBDiagCursor},  {{4, 715}, Qt::SizeBDiagCursor},  {{30, 360}, Qt::ArrowCursor},
+            };
+            for (const auto& e : edges)
+                EXPECT_EQ(shapeAt(window, e.at), e.shape) << e.at.x() << "," << e.at.y();
+            minimise->click();
+            EXPECT_TRUE(window->isMinimized());
+        }
+        w.onboardingWindow()->close();
+        EXPECT_FALSE(w.onboardingWindow()->isVisible());
+        w.introWindow()->findChild<QAbstractButton*>(QStringLiteral("closeWindow"))->click();
+        EXPECT_EQ(w.introWindow(), nullptr) << "closed by its control";
+    }
+    qApp->setLayoutDirection(Qt::LeftToRight);
+    w.showRivalPrompt();
+    EXPECT_EQ(w.rivalWindow()->findChild<QAbstractButton*>(QStringLiteral("minimiseWindow")), nullptr);
+    EXPECT_NE(w.rivalWindow()->findChild<QAbstractButton*>(QStringLiteral("closeWindow")), nullptr);
+    EXPECT_EQ(shapeAt(w.rivalWindow(), {1, 200}), Qt::ArrowCursor);
 }
 
 TEST_F(AppFixture, AFixedPromptGrowsTallerForContentThatNeedsIt)

@@ -103,6 +103,8 @@ public:
             current->before.chop(qMin<qsizetype>(count, current->before.size()));
     }
     std::optional<QString> whyNoField() const override { return why; }
+    bool inserting() const override { return pending; }
+    bool pending = false; // an insertion not yet fetched by the program
     int givingWay = 0; // the next reads give way to a held key
     bool gave = false;
 

@@ -190,6 +190,40 @@ TEST_F(EngineKeys, QuickTabsTakeEachWordOnceWhileTheFieldLagsBehind)
     EXPECT_EQ(inserted, (QStringList{"world, ", "and ", "more"}));
 }
 
+// Read right after a Tab, the field shows its word after a caret that has not caught up (part
+// of it, or all): the key above Tab still takes the rest.
+TEST_F(EngineKeys, TheKeyAboveTabRightAfterATabTakesTheRestWhileTheCaretLags)
+{
+    const struct {
+        const char* typed;  // of "world, ", before the caret
+        const char* behind; // after it
+    } rows[] = {{"", "world,\u00a0"}, {"wo", "rl"}, {"wo", "rld, \n"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.behind);
+        engine->dismiss(Status::idle());
+        field.inserts.clear();
+        showSuggestion(kBefore, kReply);
+        EXPECT_TRUE(press(keycode::kTab));
+        setText(kBefore + QString::fromUtf8(row.typed), QString::fromUtf8(row.behind));
+        EXPECT_TRUE(press(keycode::kAboveTab));
+        ASSERT_EQ(field.inserts.size(), 2);
+        EXPECT_EQ(field.inserts.last().text, QStringLiteral("and more"));
+    }
+}
+
+// A paste the program fetches more than a second later: the word stays taken meanwhile.
+TEST_F(EngineKeys, AWordPastedLateStaysTakenUntilItLands)
+{
+    showSuggestion(kBefore, kReply);
+    field.pending = true;
+    EXPECT_TRUE(press(keycode::kTab));
+    advance(1500);
+    FieldSnapshot lagging = *field.current;
+    lagging.caretRect = lagging.caretRect.value_or(QRectF()).translated(1, 0);
+    setField(lagging, false);
+    EXPECT_EQ(ghostText(), QStringLiteral("and more"));
+}
+
 TEST_F(EngineKeys, EscapeDismissesUntilTheTextChanges)
 {
     showSuggestion(kBefore, kReply);

@@ -129,6 +129,27 @@ TEST_F(EngineScheduling, NoRequestWhileNoEngineCanAnswer)
     EXPECT_EQ(provider.calls.size(), 1);
 }
 
+// A prompt that takes the keyboard after the field was read, its news not heard yet: neither
+// the request nor the reply's ghost goes out.
+TEST_F(EngineScheduling, AKeyboardTakenAfterTheReadHoldsTheRequestAndTheGhost)
+{
+    prefs.setDelayMilliseconds(300);
+    setText(QStringLiteral("Hello there"));
+    platform.accessibility().secureInput = true;
+    advance(300);
+    EXPECT_TRUE(provider.calls.isEmpty());
+    EXPECT_TRUE(status().is(Status::Kind::blocked));
+
+    platform.accessibility().secureInput = false;
+    prefs.setDelayMilliseconds(0);
+    setText(QStringLiteral("Hello there!"));
+    ASSERT_EQ(provider.calls.size(), 1);
+    platform.accessibility().secureInput = true;
+    provider.reply(QStringLiteral(" world"));
+    settle();
+    EXPECT_FALSE(shownGhost());
+}
+
 TEST_F(EngineScheduling, OnDemandHoldsWithTheShortcutAndSkipsWarming)
 {
     prefs.setOnDemandOnly(true);

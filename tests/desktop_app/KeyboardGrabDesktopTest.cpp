@@ -5,6 +5,7 @@
 #include "support/AtSpi.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <xcb/xcb.h>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace tq {
 
@@ -123,7 +126,8 @@ Gtk.main()
 )py";
 
 // A fast typist: a key every 55 ms, each held 140 ms, so one is always down. Types "hello "
-// over and over until the flag file exists, then the code "9317 " until it has typed 60 keys of it.
+// over and over until the flag file exists, then the code "9317 " until it has typed 60 keys of
+// it (or five times the count given).
 constexpr char kRollingTypist[] = R"py(
 import os, subprocess, sys, time
 flag = sys.argv[1]
@@ -131,7 +135,7 @@ def keys():
     while not os.path.exists(flag):
         for k in "hello ":
             yield k
-    for _ in range(12):
+    for _ in range(int(sys.argv[2]) if len(sys.argv) > 2 else 12):
         for k in "9317 ":
             yield k
 name = lambda k: "space" if k == " " else k
@@ -148,6 +152,29 @@ for _, k in down:
     subprocess.run(["xdotool", "keyup", k])
 print("done", flush=True)
 )py";
+
+// Processes that keep every core busy, the display's among them, for at most five minutes;
+// ended with the object.
+class Busy {
+public:
+    explicit Busy(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            auto& p = processes_.emplace_back(std::make_unique<QProcess>());
+            p->start("/usr/bin/python3", {"-c", "import time\nend = time.monotonic() + 300\nwhile time.monotonic() < end: pass"});
+        }
+    }
+    ~Busy()
+    {
+        for (auto& p : processes_) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> processes_;
+};
 
 } // namespace
 
@@ -187,6 +214,58 @@ TEST(KeyboardGrab, APromptThatGrabsWhileKeysRollIsNeverReadOrShown)
     EXPECT_FALSE(ghostSeen);
     EXPECT_FALSE(prompts.contains("931") || prompts.contains("317")) << prompts.right(400).toStdString();
     EXPECT_TRUE(program.log().contains("Secure input is on")) << program.log().toStdString();
+}
+
+// The same under load: the news of a grab reaches the program late, so it asks the display
+// again after each read and before each request and ghost. Twenty prompts in a row.
+TEST(KeyboardGrab, UnderLoadAPromptsCodeNeverLeavesTheProgramNorShows)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the desktop session";
+    if (run("/usr/bin/python3", {"-c", "import gi; gi.require_version('Gtk', '3.0'); print('ok')"}).trimmed() != "ok")
+        GTEST_SKIP() << "python3-gi is not installed";
+    Program program(" world is wide");
+    program.start();
+    ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
+    Zenity field(Zenity::Kind::entry, "Before the prompt");
+    ASSERT_TRUE(field.ready()) << field.problem;
+    const Busy busy(8);
+    QStringList wrong;
+    for (int round = 0; round < 20; ++round) {
+        QTemporaryDir dir;
+        const QString flag = dir.filePath("code");
+        QProcess typist, dialog;
+        const auto end = qScopeGuard([&] {
+            for (QProcess* p : {&dialog, &typist}) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        });
+        const qsizetype asked = program.completions();
+        typist.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        typist.start("/usr/bin/python3", {"-c", kRollingTypist, flag, "4"});
+        ASSERT_TRUE(waitFor([&] { return program.completions() > asked; }, testwait::kPatience)) << program.log().toStdString();
+        dialog.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        dialog.start("/usr/bin/python3", {"-c", kGrabbingDialog});
+        ASSERT_TRUE(waitFor([&] { return dialog.canReadLine(); }, testwait::kPatience));
+        ASSERT_EQ(dialog.readLine().trimmed(), "grabbed");
+        // A ghost drawn since: a new one, or one moved.
+        const std::optional<QRect> atGrab = program.ghost();
+        QFile(flag).open(QIODevice::WriteOnly);
+        bool drawn = false;
+        ASSERT_TRUE(waitFor([&] {
+            const std::optional<QRect> ghost = program.ghost();
+            drawn = drawn || (ghost && ghost != atGrab);
+            return typist.canReadLine();
+        }, testwait::kPatience));
+        const QByteArray prompts = program.prompts();
+        if (prompts.contains("931") || prompts.contains("317"))
+            wrong << QStringLiteral("round %1: a request carried the code").arg(round);
+        if (drawn)
+            wrong << QStringLiteral("round %1: a ghost was drawn").arg(round);
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString() << "\n"
+                                 << testwait::tail(program.log(), 60);
 }
 
 TEST(KeyboardGrab, AGhostNobodySeesTakesNoKey)

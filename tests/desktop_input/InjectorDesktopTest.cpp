@@ -100,37 +100,30 @@ struct Layout {
 // ß, Polish and Czech letters of the third level and the digit row).
 TEST(InjectorDesktop, CapsLockChangesNoCharacter)
 {
-    const struct {
-        const char* layout;
-        bool capsLock;
-        QString text;
-    } rows[] = {
-        {"us", true, QStringLiteral("Hello łódź ŁÓDŹ αβγ ΑΒΓ 中文 ñÑ")},
-        {"fr", false, QStringLiteral(" été à ça, où 2024 ÉÀÇ azqw")},
-        {"fr", true, QStringLiteral(" été à ça, où 2024 ÉÀÇ azqw")},
-        {"de", false, QStringLiteral("Straße ẞ äöü ÄÖÜ @€ 2024 yz")},
-        {"de", true, QStringLiteral("Straße ẞ äöü ÄÖÜ @€ 2024 yz")},
-        {"pl", false, QStringLiteral("Zażółć gęślą jaźń ĄĘŚ 2024")},
-        {"pl", true, QStringLiteral("Zażółć gęślą jaźń ĄĘŚ 2024")},
-        {"cz", false, QStringLiteral("Příliš ěščřžýáíé ĚŠČŘ 2024")},
-        {"cz", true, QStringLiteral("Příliš ěščřžýáíé ĚŠČŘ 2024")},
+    const std::pair<const char*, QString> rows[] = {
+        {"us", QStringLiteral("Hello łódź ŁÓDŹ αβγ ΑΒΓ 中文 ñÑ")},
+        {"fr", QStringLiteral(" été à ça, où 2024 ÉÀÇ azqw")},
+        {"de", QStringLiteral("Straße ẞ äöü ÄÖÜ @€ 2024 yz")},
+        {"pl", QStringLiteral("Zażółć gęślą jaźń ĄĘŚ 2024")},
+        {"cz", QStringLiteral("Příliš ěščřžýáíé ĚŠČŘ 2024")},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.layout) + (row.capsLock ? " with Caps Lock" : ""));
-        const Layout layout(row.layout);
-        desktop::ZenityEntry field("TQ caps lock");
-        ASSERT_TRUE(field.ready()) << field.problem();
-        if (row.capsLock)
-            desktop::run("xdotool", {"key", "Caps_Lock"});
-        SystemPlatform platform;
-        TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
-        injector.type(row.text);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return desktoptest::readField(field.pid()).text == row.text; }, 10000))
-            << desktoptest::readField(field.pid()).text.toStdString();
-        if (row.capsLock)
-            desktop::run("xdotool", {"key", "Caps_Lock"});
-        EXPECT_EQ(field.finish(), row.text);
-    }
+    for (const auto& [name, text] : rows)
+        for (const bool capsLock : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (capsLock ? " with Caps Lock" : ""));
+            const Layout layout(name);
+            desktop::ZenityEntry field("TQ caps lock");
+            ASSERT_TRUE(field.ready()) << field.problem();
+            if (capsLock)
+                desktop::run("xdotool", {"key", "Caps_Lock"});
+            SystemPlatform platform;
+            TextInjector injector(platform.keySynth(), platform.clipboard(), platform.clock());
+            injector.type(text);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return desktoptest::readField(field.pid()).text == text; }, 10000))
+                << desktoptest::readField(field.pid()).text.toStdString();
+            if (capsLock)
+                desktop::run("xdotool", {"key", "Caps_Lock"});
+            EXPECT_EQ(field.finish(), text);
+        }
 }
 
 TEST(InjectorDesktop, HeldModifiersDoNotMixIntoTypedKeys)
@@ -374,6 +367,21 @@ TEST(InjectorDesktop, ALockerThatGrabsBetweenRoundsGetsNoKey)
         EXPECT_TRUE(text.startsWith(arrived)) << arrived.size() << " of " << text.size();
         xcb_disconnect(locker);
     }
+}
+
+// A borrowed key code takes more characters while the field's program is busy and has not read
+// the first: it grows from two levels to four (this crashed the typing thread).
+TEST(InjectorDesktop, ABorrowedKeyCodeGrowsWhileItsFirstCharacterIsUnread)
+{
+    Rounds rounds;
+    ASSERT_TRUE(rounds.ready()) << rounds.field().problem();
+    ::kill(pid_t(rounds.field().pid()), SIGSTOP);
+    rounds.type(QStringLiteral("中"));
+    ASSERT_TRUE(rounds.sent());
+    rounds.type(QStringLiteral("文字"));
+    ASSERT_TRUE(rounds.sent());
+    ::kill(pid_t(rounds.field().pid()), SIGCONT);
+    EXPECT_EQ(rounds.field().finish(), QStringLiteral("中文字"));
 }
 
 // The user holds AltGr (for the next "@") or Shift while the rounds run: every character exact.

@@ -314,6 +314,61 @@ TEST_F(Onboarding, TheEngineStepAndAFailedDownloadAreHeard)
     EXPECT_EQ(countMatching(lines, "^ *(label|image|icon): *$"), 0) << "no unnamed picture\n" << lines.join('\n').toStdString();
 }
 
+// Without a title bar the window still resizes by its corner, down to its minimum and no
+// further, moves by its background, and minimises from its own control.
+TEST_F(Onboarding, TheWindowResizesByItsCornerMovesByItsBackgroundAndMinimises)
+{
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return !onboardingWindow().isEmpty(); }, testwait::kPatience)) << appLog().toStdString();
+    const QString window = onboardingWindow();
+    ASSERT_TRUE(desktoptest::activate(window)) << desktoptest::describeWindow(desktoptest::focusedWindow());
+    ASSERT_TRUE(skipIntro());
+    ASSERT_TRUE(onStep("Finish your sentences in any app."));
+    const auto drag = [](QPoint from, QPoint to) {
+        const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+        // From a pixel away: a synced move to where the pointer already is would wait for ever.
+        run("xdotool", QStringList{"mousemove", "--sync"} + at(from - QPoint(1, 1)));
+        run("xdotool", QStringList{"mousemove", "--sync"} + at(from) + QStringList{"mousedown", "1"});
+        // The window manager takes over from the first move on: every later one resizes or moves.
+        for (int step = 1; step <= 8; ++step)
+            run("xdotool", QStringList{"mousemove", "--sync"} + at(from + (to - from) * step / 8));
+        run("xdotool", {"mouseup", "1"});
+    };
+    // The frame once the window manager has done with it: the same on two looks in a row.
+    const auto settled = [&](const std::function<bool(const QRect&)>& wanted) {
+        return waitFor([&] {
+            const QRect frame = desktoptest::windowGeometry(window);
+            QTest::qWait(150);
+            return wanted(frame) && desktoptest::windowGeometry(window) == frame;
+        }, testwait::kPatience);
+    };
+    const QRect opened = desktoptest::windowGeometry(window);
+    ASSERT_EQ(opened.size(), QSize(640, 660));
+
+    const QPoint corner = opened.bottomRight() - QPoint(2, 2);
+    drag(corner, corner + QPoint(100, 60)); // the first of its eight steps may go to the press
+    EXPECT_TRUE(settled([](const QRect& frame) { return frame.width() >= 720; })) << desktoptest::windowGeometry(window).width();
+    const QRect grown = desktoptest::windowGeometry(window);
+    EXPECT_GE(grown.height(), 705);
+    EXPECT_EQ(grown.topLeft(), opened.topLeft()) << "the opposite corner stays";
+    screenshot("onboarding-resized-larger.png");
+
+    drag(grown.bottomRight() - QPoint(2, 2), grown.bottomRight() - QPoint(400, 400));
+    EXPECT_TRUE(settled([](const QRect& frame) { return frame.size() == QSize(560, 540); }))
+        << desktoptest::windowGeometry(window).width() << "x" << desktoptest::windowGeometry(window).height();
+    screenshot("onboarding-resized-smallest.png");
+
+    const QRect small = desktoptest::windowGeometry(window);
+    drag(small.topLeft() + QPoint(small.width() / 2, 40), small.topLeft() + QPoint(small.width() / 2 + 60, 90));
+    EXPECT_TRUE(settled([&](const QRect& frame) { return frame.topLeft() == small.topLeft() + QPoint(60, 50); }))
+        << "moved to " << desktoptest::windowGeometry(window).x() << "," << desktoptest::windowGeometry(window).y();
+    EXPECT_EQ(desktoptest::windowGeometry(window).size(), small.size());
+
+    ASSERT_TRUE(press(control("Minimize", ATSPI_ROLE_PUSH_BUTTON).p));
+    EXPECT_TRUE(waitFor([&] { return onboardingWindow().isEmpty(); }, testwait::kPatience)) << "still shown";
+    EXPECT_TRUE(run("xprop", {"-id", window, "WM_STATE"}).contains("Iconic"));
+}
+
 // The same ghost over our own window with a compositing manager running.
 TEST_F(Onboarding, GhostOverThePracticeFieldWithACompositor)
 {

@@ -256,11 +256,12 @@ TEST(CaretEstimate, MultiLineRowsFromTheTop)
     const auto third = AXFieldSource::estimateCaret(QStringLiteral("one\ntwo\n"), QString(), 12.0, std::nullopt, frame);
     ASSERT_TRUE(first && second && third);
     const double l = first->caret.height();
-    EXPECT_EQ(first->caret.y(), 200 - 4 - l);
-    EXPECT_EQ(second->caret.y(), 200 - 4 - 2 * l);
-    EXPECT_EQ(third->caret.y(), 200 - 4 - 3 * l);
-    EXPECT_EQ(second->caret.x(), 4);
-    EXPECT_EQ(third->caret.x(), 4);
+    EXPECT_EQ(first->caret.y(), 200 - 6 - l);
+    EXPECT_EQ(second->caret.y(), 200 - 6 - 2 * l);
+    EXPECT_EQ(third->caret.y(), 200 - 6 - 3 * l);
+    // The text's inset errs inwards: a ghost right of the caret never covers the typed text.
+    EXPECT_EQ(second->caret.x(), 10);
+    EXPECT_EQ(third->caret.x(), 10);
 }
 
 TEST(CaretEstimate, NoCaretWhenTheTextCannotFitOrRunsRightToLeft)

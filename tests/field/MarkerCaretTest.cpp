@@ -1,5 +1,8 @@
 #include "FieldFixture.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
+
 using namespace tq;
 using namespace tq::testing;
 
@@ -201,6 +204,16 @@ TEST(TextRuns, WrappedRunWithoutRowStartsHasTwoRows)
 
 TEST(TextRuns, StrictLayoutMatchesTheReportedRowStart)
 {
+    // Sizes are pixels, a half one kept: 13.5 lays a line out wider than 13 pixels, never wider than 14.
+    const QString line = QStringLiteral("The quick brown fox jumps over the lazy dog");
+    const auto at = [&](double size) { return AXFieldSource::layoutRows(size, 1e6, line, 0)->widest; };
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(13);
+    const double thirteen = QFontMetricsF(font).horizontalAdvance(line);
+    font.setPixelSize(14);
+    EXPECT_GT(at(13.5), thirteen);
+    EXPECT_LE(at(13.5), QFontMetricsF(font).horizontalAdvance(line));
+
     const QString text = QStringLiteral("The quick brown fox jumps over");
     // Find the width at which the system font at 13.5 pt breaks this text in two.
     std::vector<qsizetype> starts;

@@ -173,6 +173,60 @@ TEST_F(Snapshot, ReasonsWhyThereIsNoField)
     EXPECT_EQ(source->whyNoField(), QStringLiteral("no app: nothing focused"));
 }
 
+// A focused element that is no field: a canvas the program draws its text on shares none, as a
+// program without accessibility does; a control or a container of text is only not a field;
+// a shape whose paragraph has the caret is read through that paragraph, in the shape's frame.
+TEST_F(Snapshot, AFocusedElementThatIsNoFieldSaysWhetherItHoldsText)
+{
+    auto window = makeFakeElement(kPid, attr(ax::kWindow));
+    window->frame = QRectF(0, 0, 800, 600);
+    app->attributes[attr(ax::kFocusedWindow)] = QVariant::fromValue(window->element());
+    auto canvas = makeFakeElement(kPid, attr(ax::kGroup));
+    canvas->frame = QRectF(0, 40, 800, 540);
+    canvas->addChild(makeFakeElement(kPid, QStringLiteral("AXScrollBar")));
+    auto picture = makeFakeElement(kPid, attr(ax::kGroup));
+    picture->frame = QRectF(100, 100, 200, 150);
+    auto panel = makeFakeElement(kPid, attr(ax::kGroup));
+    auto row = makeFakeElement(kPid, attr(ax::kGroup));
+    row->addChild(makeFakeElement(kPid, attr(ax::kStaticText)));
+    panel->addChild(row);
+    auto shape = makeFakeElement(kPid, attr(ax::kGroup));
+    shape->frame = QRectF(100, 300, 600, 90);
+    auto other = makeField(attr(ax::kTextArea), QStringLiteral("Subtitle"), QRectF(100, 400, 90, 30));
+    other->attributes[attr(ax::kSelectedTextRange)] = QVariant();
+    auto paragraph = makeField(attr(ax::kTextArea), QStringLiteral("Hello "), QRectF(120, 310, 60, 60));
+    paragraph->selection = {6, 0};
+    shape->addChild(other);
+    shape->addChild(paragraph);
+    const struct {
+        const char* name;
+        std::shared_ptr<FakeElement> focused;
+        const char* why; // nullptr: a field is read
+        bool textless;
+    } rows[] = {
+        {"a canvas", canvas, "org.example.Editor: focused AXGroup holds no text", true},
+        {"a button", makeFakeElement(kPid, attr(ax::kButton)), "org.example.Editor: focused AXButton isn't a text field", false},
+        {"a picture in a document", picture, "org.example.Editor: focused AXGroup isn't a text field", false},
+        {"a panel of labels", panel, "org.example.Editor: focused AXGroup isn't a text field", false},
+        {"a shape with a paragraph", shape, nullptr, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        app->addChild(r.focused);
+        focus(r.focused);
+        const auto s = source->snapshot();
+        EXPECT_EQ(source->textlessApp(), r.textless ? std::optional<QString>(QStringLiteral("Editor")) : std::nullopt);
+        if (r.why) {
+            EXPECT_FALSE(s);
+            EXPECT_EQ(source->whyNoField(), QString::fromLatin1(r.why));
+            continue;
+        }
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->before, QStringLiteral("Hello "));
+        EXPECT_EQ(s->fieldFrame, QRectF(100, 900 - 390, 600, 90));
+    }
+}
+
 TEST_F(Snapshot, AnApplicationWithoutTreeIsToldToRestartOnlyWhenItsToolkitCouldJoin)
 {
     // A process built without any accessible toolkit, as xterm is.
@@ -274,18 +328,30 @@ TEST_F(Snapshot, InsertionUsesTheChosenMethod)
     source->deleteBackward(3);
     EXPECT_EQ(injector.deleted, 3);
 
-    // After a space, read or inserted, a paste starts with its first character typed (a rich
-    // editor's no-break space before the caret becomes plain).
-    injector.typed.clear();
-    injector.pasted.clear();
-    field->text = QStringLiteral("Hello\u00a0");
-    field->selection = {6, 0};
-    ASSERT_TRUE(source->snapshot());
-    source->insert(QStringLiteral("\U0001F44Bworld "), InsertionMethod::paste);
-    source->insert(QStringLiteral("is wide"), InsertionMethod::paste);
-    source->insert(QStringLiteral(" ok"), InsertionMethod::paste);
-    EXPECT_EQ(injector.typed, (QStringList{QStringLiteral("\U0001F44B"), QStringLiteral("i")}));
-    EXPECT_EQ(injector.pasted, (QStringList{QStringLiteral("world "), QStringLiteral("s wide"), QStringLiteral(" ok")}));
+    // After a no-break space, read or inserted, a paste starts with its first character typed
+    // (a rich editor's no-break space before the caret becomes plain); after a plain space it
+    // goes whole (a typed letter would go into an input method's composition).
+    const struct {
+        QString before;
+        QStringList typed, pasted;
+    } rows[] = {
+        {QStringLiteral("Hello\u00a0"), {QStringLiteral("\U0001F44B"), QStringLiteral("i")},
+         {QStringLiteral("world "), QStringLiteral("s wide"), QStringLiteral(" ok")}},
+        {QStringLiteral("Hello "), {}, {QStringLiteral("\U0001F44Bworld "), QStringLiteral("is wide"), QStringLiteral(" ok")}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.before.toStdString());
+        injector.typed.clear();
+        injector.pasted.clear();
+        field->text = row.before;
+        field->selection = {6, 0};
+        ASSERT_TRUE(source->snapshot());
+        source->insert(QStringLiteral("\U0001F44Bworld "), InsertionMethod::paste);
+        source->insert(QStringLiteral("is wide"), InsertionMethod::paste);
+        source->insert(QStringLiteral(" ok"), InsertionMethod::paste);
+        EXPECT_EQ(injector.typed, row.typed);
+        EXPECT_EQ(injector.pasted, row.pasted);
+    }
 }
 
 TEST_F(Snapshot, WebAreaUsesTheMarkerPositionWhenThePlainRangeLags)

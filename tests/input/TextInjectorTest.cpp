@@ -84,16 +84,15 @@ TEST_F(TextInjectorTest, RestoreWaitsForASlowFetchAndFallsBackWithoutOne)
     clock.advance(TextInjector::kAfterFetch);
     EXPECT_EQ(clipboard.contents, userCopy);
 
-    // Not fetched in time: the paste is withdrawn, so that a late fetch (a busy browser) gets
-    // nothing, and never the user's clipboard; that comes back after the late fetch, or later.
+    // Not fetched in time: the paste stays for a late fetch (a busy browser), never the user's
+    // clipboard; that comes back after the late fetch, or after the grace.
     for (const bool lateFetch : {true, false}) {
         SCOPED_TRACE(lateFetch ? "fetched late" : "never fetched");
         injector.paste("never fetched");
-        clock.advance(TextInjector::kRestoreFallback - 1ms);
-        EXPECT_EQ(clipboard.pasteText, "never fetched");
-        clock.advance(1ms);
+        clock.advance(TextInjector::kRestoreFallback);
         EXPECT_TRUE(clipboard.holdsPaste());
-        EXPECT_EQ(clipboard.pasteText, QString());
+        EXPECT_EQ(clipboard.pasteText, "never fetched");
+        EXPECT_TRUE(injector.pending());
         if (lateFetch) {
             clipboard.fetch();
             clock.advance(TextInjector::kAfterFetch);
@@ -121,11 +120,13 @@ TEST_F(TextInjectorTest, TwoQuickPastesKeepTheUsersClipboard)
 }
 
 // Accepts quicker than the application fetches: each paste waits for the one before to be
-// fetched (or given up), and the user's clipboard comes back only after the last.
+// fetched, and the user's clipboard comes back only after the last. One not fetched in time
+// keeps its text for a late fetch, and what follows is typed: another paste would give that
+// fetch the next text (a word twice, one lost) or the user's clipboard.
 TEST_F(TextInjectorTest, PastesInARowWaitForTheFetchBeforeThem)
 {
     for (const bool fetched : {true, false}) {
-        SCOPED_TRACE(fetched ? "fetched late" : "never fetched");
+        SCOPED_TRACE(fetched ? "fetched late" : "never fetched in time");
         clipboard.copy(userCopy);
         keys.log.clear();
         const int restores = clipboard.restores;
@@ -144,6 +145,15 @@ TEST_F(TextInjectorTest, PastesInARowWaitForTheFetchBeforeThem)
             clock.advance(1ms);
         } else {
             clock.advance(TextInjector::kRestoreFallback);
+            EXPECT_EQ(keys.log, (QStringList{"key:9/4", "and "}));
+            EXPECT_EQ(clipboard.pasteText, "world, ");
+            injector.paste("more");
+            EXPECT_EQ(keys.log, (QStringList{"key:9/4", "and ", "more"}));
+            clipboard.fetch(); // the first paste, at last
+            clock.advance(TextInjector::kAfterFetch);
+            EXPECT_EQ(clipboard.contents, userCopy);
+            EXPECT_FALSE(injector.pending());
+            continue;
         }
         EXPECT_EQ(keys.log, (QStringList{"key:9/4", "key:9/4"}));
         EXPECT_EQ(clipboard.pasteText, "and ");
@@ -153,6 +163,22 @@ TEST_F(TextInjectorTest, PastesInARowWaitForTheFetchBeforeThem)
         EXPECT_EQ(clipboard.contents, userCopy);
         EXPECT_FALSE(injector.restorePending());
     }
+}
+
+// A paste fetched after its restore delay, with a typed step behind it: the step goes and the
+// user's clipboard comes back at once, never emptied meanwhile.
+TEST_F(TextInjectorTest, ALateFetchWithATypedStepBehindItRestoresAtOnce)
+{
+    clipboard.copy(userCopy);
+    injector.paste("world ");
+    injector.type("x");
+    clock.advance(1s);
+    EXPECT_EQ(keys.log, QStringList{"key:9/4"});
+    clipboard.fetch();
+    clock.advance(TextInjector::kAfterFetch);
+    EXPECT_EQ(keys.log, (QStringList{"key:9/4", "x"}));
+    EXPECT_EQ(clipboard.contents, userCopy);
+    EXPECT_FALSE(injector.restorePending());
 }
 
 TEST_F(TextInjectorTest, ANewCopyDuringThePasteIsLeftAlone)

@@ -112,6 +112,12 @@ TEST(GhostLayout, WrapWhereTheFirstWordDoesNotFitPutsEverythingInTheBox)
     ASSERT_FALSE(l.lines.isEmpty());
     EXPECT_TRUE(l.lines[0].inBox);
     EXPECT_EQ(l.lines[0].text, "unbelievably long words");
+    // A caret right of the field's frame: on its row, never a block below.
+    c.caretRect.moveLeft(760);
+    const GhostLayout outside = GhostLayout::make(c, kBounds, fakeMetrics());
+    ASSERT_EQ(outside.lines.size(), 1);
+    EXPECT_EQ(outside.lines[0], (GhostLayout::Line{"unbelievably long words", 760, 520, false}));
+    EXPECT_FALSE(outside.container);
 }
 
 TEST(GhostLayout, BoxKeepsToTheRoomBelowOrGoesAbove)

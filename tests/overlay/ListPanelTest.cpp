@@ -58,6 +58,27 @@ TEST(AlternativesModel, DisplayTextLeadsWordContinuationsWithThePrefix)
     EXPECT_EQ(m.displayText("\tnext "), "next");
 }
 
+// A name set between two whole pixels (the emoji's 12.5) is drawn between them.
+TEST(ListPanel, AHalfPixelNameIsDrawnBetweenTheWholeSizes)
+{
+    const auto inkRight = [](double size) {
+        ListPanelView view(380);
+        view.rowCount = [] { return 1; };
+        view.row = [size](int) { return ListRow{{}, QStringLiteral(":face_with_party_horn_and_party_hat:"), Qt::ElideMiddle, size}; };
+        view.resize(380, 60);
+        const QImage image = view.grab().toImage();
+        const QRgb ground = image.pixel(image.width() - 15, image.height() / 2);
+        int right = -1;
+        for (int x = 4; x < image.width() - 20; ++x)
+            for (int y = 6; y < image.height() - 6; ++y)
+                if (image.pixel(x, y) != ground)
+                    right = x;
+        return right;
+    };
+    EXPECT_GT(inkRight(12.5), inkRight(12) + 3);
+    EXPECT_LT(inkRight(12.5), inkRight(13) - 3);
+}
+
 class ListPanels : public ::testing::Test {
 protected:
     void SetUp() override { screens.list = {ScreenArea{QRectF(0, 0, 1600, 1000), kVisible}}; }

@@ -10,6 +10,7 @@
 #include "stores/ServerKey.h"
 #include "stores/StatsStore.h"
 #include "stores/WritingMemory.h"
+#include "support/TextFit.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Confirmation.h"
 #include "ui/design/SettingsRows.h"
@@ -250,12 +251,18 @@ TEST_F(SettingsWindowTest, TheOverviewsStateLineFitsTheWindowAsItWraps)
     open();
     model->stats().recordLatency(120);
     model->rules().pauseEverywhere(std::nullopt, clock.now());
-    root->resize(720, 640);
     auto* overview = pane<OverviewPane>();
     ASSERT_NE(overview, nullptr);
-    overview->refresh();
-    settle();
-    EXPECT_LE(overview->minimumSizeHint().width(), overview->width());
+    // Down to the narrowest pane the window allows: no line is cut or runs past the hero.
+    for (const int width : {900, 720, SettingsSidebar::kNarrowest + 480}) {
+        SCOPED_TRACE(width);
+        root->resize(width, 640);
+        overview->refresh();
+        settle();
+        EXPECT_LE(overview->minimumSizeHint().width(), overview->width());
+        const QStringList faults = testing::textFitFaults(overview, QStringLiteral("overview"));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
     bool waitShown = false;
     for (QLabel* l : overview->findChildren<QLabel*>())
         waitShown = waitShown || l->text().endsWith(QStringLiteral("120 ms typical wait"));

@@ -6,6 +6,8 @@
 #include "ui/design/Effects.h"
 #include "ui/design/Fonts.h"
 #include "ui/design/GrantSeal.h"
+#include "ui/design/Text.h"
+#include "look/Palette.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -361,6 +363,41 @@ TEST(Fonts, RoundedFaceAndSteadyDigits)
         EXPECT_EQ(fonts::rounded(13).family() == face, l.rounded || face == fonts::system(13).family()) << l.language;
     }
     QLocale::setDefault(before);
+}
+
+// A size between two pixels is kept: its label is wider than at a pixel less and narrower than
+// at a pixel more, measured and drawn, and it stays on the ladder.
+TEST(Fonts, HalfPixelSizesAreKept)
+{
+    const QString sample = QStringLiteral("Another autocomplete app is running and has Tab");
+    const auto label = [&](double px) {
+        std::unique_ptr<QLabel> l(makeLabel(sample, fonts::system(px), palette::paper()));
+        l->resize(l->sizeHint() + QSize(40, 0));
+        return l;
+    };
+    // The rightmost column with ink in it.
+    const auto inkRight = [](QLabel& l) {
+        const QImage image = l.grab().toImage();
+        const QRgb ground = image.pixel(image.width() - 1, 0);
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != ground)
+                    right = x;
+        return right;
+    };
+    for (const double px : {12.5, 13.5}) {
+        SCOPED_TRACE(px);
+        const auto less = label(px - 0.5), half = label(px), more = label(px + 0.5);
+        EXPECT_GT(half->sizeHint().width(), less->sizeHint().width() + 3);
+        EXPECT_LT(half->sizeHint().width(), more->sizeHint().width() - 3);
+        EXPECT_GT(inkRight(*half), inkRight(*less) + 3);
+        EXPECT_LT(inkRight(*half), inkRight(*more) - 3);
+        EXPECT_NEAR(fonts::pixels(half->font()), px, 0.01);
+        EXPECT_TRUE(fonts::onLadder(half->font()));
+        half->setWordWrap(true);
+        EXPECT_GT(half->heightForWidth(half->sizeHint().width() / 2), half->heightForWidth(half->sizeHint().width()));
+    }
 }
 
 // Every script of the interface's languages shapes with real glyphs in the design faces (no

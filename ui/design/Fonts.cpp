@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QStringList>
 
 #include <algorithm>
@@ -44,11 +45,44 @@ const QStringList& scriptFallbacks()
 QFont sized(QFont f, double pixels, QFont::Weight weight)
 {
     f.setFamilies(QStringList{f.family()} + scriptFallbacks());
-    f.setPixelSize(std::max(1, int(std::lround(pixels))));
+    setPixels(f, pixels);
     f.setWeight(weight);
     return f;
 }
+
+// The resolution point sizes are turned into pixels at.
+double pointsPerPixel()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
+    return 72.0 / dpi;
+}
 } // namespace
+
+void setPixels(QFont& font, double pixels)
+{
+    pixels = std::max(1.0, pixels);
+    // Qt takes whole pixels only: a size between two is given in points at the screen's resolution.
+    if (pixels == std::floor(pixels))
+        font.setPixelSize(int(pixels));
+    else
+        font.setPointSizeF(pixels * pointsPerPixel());
+}
+
+double pixels(const QFont& font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() / pointsPerPixel();
+}
+
+double advance(const QFont& font, const QString& text)
+{
+    const double px = pixels(font);
+    if (px == std::floor(px))
+        return QFontMetricsF(font).horizontalAdvance(text);
+    QFont doubled = font;
+    doubled.setPixelSize(std::max(1, int(std::lround(2 * px))));
+    return QFontMetricsF(doubled).horizontalAdvance(text) / 2;
+}
 
 int pixelSize(Role role)
 {
@@ -142,15 +176,16 @@ QFont monospaced(double pixels, QFont::Weight weight)
     return sized(QFontDatabase::systemFont(QFontDatabase::FixedFont), pixels, weight);
 }
 
-const QList<int>& ladder()
+const QList<double>& ladder()
 {
-    static const QList<int> sizes{10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 22, 24, 26, 28, 34, 56, 64};
+    static const QList<double> sizes{10, 11, 12, 12.5, 13, 13.5, 14, 15, 16, 17, 18, 20, 22, 24, 26, 28, 34, 56, 64};
     return sizes;
 }
 
 bool onLadder(const QFont& font)
 {
-    return font.pixelSize() > 0 && ladder().contains(font.pixelSize());
+    const double px = pixels(font);
+    return std::any_of(ladder().begin(), ladder().end(), [px](double step) { return std::abs(step - px) < 0.01; });
 }
 
 } // namespace tq::fonts

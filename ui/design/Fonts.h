@@ -33,16 +33,23 @@ QFont font(Role role, Face face = Face::system);
 QFont font(Role role, QFont::Weight weight, Face face = Face::system);
 
 // The exact sizes single views use besides the named steps (a step's number works as well).
-// `pixels` is taken to the nearest whole pixel.
+// A half pixel is kept.
 QFont system(double pixels, QFont::Weight weight = QFont::Normal);
 QFont rounded(double pixels, QFont::Weight weight = QFont::Normal);
 // Digits that do not jump as a number changes.
 QFont tabularDigits(double pixels, QFont::Weight weight = QFont::Normal);
 QFont monospaced(double pixels, QFont::Weight weight = QFont::Normal);
 
+// Sets `font` to `pixels`, a fraction of a pixel included.
+void setPixels(QFont& font, double pixels);
+// The size of `font` in pixels, also of one set in points.
+double pixels(const QFont& font);
+// How wide `text` runs in `font`, a half-pixel size measured as a HalfPixelLabel draws it.
+double advance(const QFont& font, const QString& text);
+
 // Every pixel size a view may show, ascending.
-const QList<int>& ladder();
-// Whether `font` is set in pixels to a size on the ladder.
+const QList<double>& ladder();
+// Whether `font` is set to a size on the ladder.
 bool onLadder(const QFont& font);
 
 // The family `rounded` uses: "" when none is installed or it does not draw the interface

@@ -5,6 +5,12 @@
 
 #include <QFontMetricsF>
 #include <QTextLayout>
+#include <QEvent>
+#include <QStyle>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tq {
 
@@ -26,7 +32,8 @@ QLabel* makeLabel(const QString& text, fonts::Role role, const QColor& colour, b
 
 QLabel* makeLabel(const QString& text, const QFont& font, const QColor& colour, bool wrap, QWidget* parent)
 {
-    auto* l = new QLabel(text, parent);
+    const double px = fonts::pixels(font);
+    auto* l = px == std::floor(px) ? new QLabel(text, parent) : new HalfPixelLabel(text, font, parent);
     l->setFont(font);
     l->setWordWrap(wrap);
     l->setTextFormat(Qt::PlainText);
@@ -167,6 +174,100 @@ void ElidedLabel::fit()
         // width now may be a stand-in the layout has not set yet.
         setMinimumHeight(fontMetrics().lineSpacing());
     }
+}
+
+HalfPixelLabel::HalfPixelLabel(const QString& text, const QFont& font, QWidget* parent) : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setFont(font);
+}
+
+void HalfPixelLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        doubled_ = font();
+        doubled_.setPixelSize(std::max(1, int(std::lround(2 * fonts::pixels(font())))));
+        updateGeometry();
+    }
+    QLabel::changeEvent(event);
+}
+
+QSizeF HalfPixelLabel::layOut(QTextLayout& layout, std::optional<double> width, QTextOption::WrapMode wrap) const
+{
+    QString shown = text();
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    layout.setText(shown);
+    layout.setFont(doubled_);
+    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(width && wordWrap() ? wrap : QTextOption::NoWrap);
+    option.setTextDirection(layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0, widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width ? std::max(1.0, 2 * *width) : 1e6);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return {widest / 2, y / 2};
+}
+
+double HalfPixelLabel::textWidth() const
+{
+    QTextLayout layout;
+    return layOut(layout, std::nullopt).width();
+}
+
+QSize HalfPixelLabel::sizeHint() const
+{
+    QTextLayout layout;
+    const QSizeF one = layOut(layout, std::nullopt);
+    const QMargins m = contentsMargins();
+    int width = int(std::ceil(one.width())) + m.left() + m.right();
+    if (!wordWrap())
+        return {width, int(std::ceil(one.height())) + m.top() + m.bottom()};
+    // Wrapped, as a label does: at most 80 average characters wide, as tall as that needs.
+    width = std::min(width, int(std::ceil(QFontMetricsF(doubled_).averageCharWidth() * 40)) + m.left() + m.right());
+    return {width, heightForWidth(width)};
+}
+
+QSize HalfPixelLabel::minimumSizeHint() const
+{
+    if (!wordWrap())
+        return sizeHint();
+    // Wrapped: as wide as its widest word, or character where a script sets no spaces.
+    QTextLayout layout;
+    const double widest = layOut(layout, 1, QTextOption::WordWrap).width();
+    const QMargins m = contentsMargins();
+    const int w = int(std::ceil(widest)) + m.left() + m.right();
+    return {w, heightForWidth(w)};
+}
+
+int HalfPixelLabel::heightForWidth(int width) const
+{
+    const QMargins m = contentsMargins();
+    QTextLayout layout;
+    return int(std::ceil(layOut(layout, std::max(1, width - m.left() - m.right())).height())) + m.top() + m.bottom();
+}
+
+void HalfPixelLabel::paintEvent(QPaintEvent*)
+{
+    const QRectF box = contentsRect();
+    QTextLayout layout;
+    const QSizeF size = layOut(layout, box.width());
+    double top = box.top();
+    if (alignment() & Qt::AlignVCenter)
+        top += (box.height() - size.height()) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        top += box.height() - size.height();
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(palette().color(foregroundRole()));
+    p.translate(box.left(), top);
+    p.scale(0.5, 0.5);
+    layout.draw(&p, QPointF(0, 0));
 }
 
 } // namespace tq

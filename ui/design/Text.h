@@ -7,14 +7,19 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QTextOption>
 
 #include <functional>
+#include <optional>
+
+class QTextLayout;
 
 namespace tq {
 
 QLabel* makeLabel(const QString& text, fonts::Role role, const QColor& colour, bool wrap = false,
                   QWidget* parent = nullptr);
-// With a weight or face other than the role's own, or an exact size of the ladder.
+// With a weight or face other than the role's own, or an exact size of the ladder; a size
+// between two whole pixels (12.5) gives a HalfPixelLabel.
 QLabel* makeLabel(const QString& text, const QFont& font, const QColor& colour, bool wrap = false,
                   QWidget* parent = nullptr);
 // The text colour of a label, check box or radio button, dimmed when it is disabled.
@@ -62,6 +67,31 @@ private:
     QString full_;
     Qt::TextElideMode mode_;
     int maxLines_;
+};
+
+// A plain-text label set at a size between two whole pixels (12.5): Qt sets type in whole
+// pixels only, so its text is laid out at twice the size and drawn at half scale. Wraps at
+// words when word wrap is on; its height follows its width then.
+class HalfPixelLabel final : public QLabel {
+    Q_OBJECT
+public:
+    HalfPixelLabel(const QString& text, const QFont& font, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return wordWrap(); }
+    int heightForWidth(int width) const override;
+    // The text's width on one line, in pixels.
+    double textWidth() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Lays the text out `width` pixels wide (none: one line); its size in pixels.
+    QSizeF layOut(QTextLayout& layout, std::optional<double> width,
+                  QTextOption::WrapMode wrap = QTextOption::WrapAtWordBoundaryOrAnywhere) const;
+    QFont doubled_;
 };
 
 } // namespace tq

@@ -266,8 +266,8 @@ QWidget* OverviewPane::buildHero()
     auto* state = new QHBoxLayout;
     state->setSpacing(6);
     stateSymbol_ = new SymbolView(QString(), 14, palette::green(), heroText_);
-    stateText_ = makeLabel(QString(), fonts::font(fonts::Role::callout, QFont::Medium), palette::paper(), true, heroText_);
-    stateSpeed_ = makeLabel(QString(), fonts::font(fonts::Role::callout, QFont::Medium), palette::paperDim(), true, heroText_);
+    stateText_ = makeLabel(QString(), fonts::system(12.5, QFont::Medium), palette::paper(), true, heroText_);
+    stateSpeed_ = makeLabel(QString(), fonts::system(12.5, QFont::Medium), palette::paperDim(), true, heroText_);
     stateLine_ = new QBoxLayout(QBoxLayout::LeftToRight);
     stateLine_->setSpacing(6);
     stateLine_->addWidget(stateText_);
@@ -397,9 +397,9 @@ void OverviewPane::fitStateLine()
         return;
     }
     const QString beside = QStringLiteral("·  ") + speed_;
-    const QFontMetrics m(stateText_->font());
+    const QFont& font = stateText_->font();
     const int room = heroTextRoom() - 14 - 6 - 1; // the symbol (14 px), its gap, a pixel of rounding
-    const bool fits = m.horizontalAdvance(stateText_->text()) + 6 + m.horizontalAdvance(beside) <= room;
+    const bool fits = std::ceil(fonts::advance(font, stateText_->text())) + 6 + std::ceil(fonts::advance(font, beside)) <= room;
     stateLine_->setDirection(fits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     stateSpeed_->setText(fits ? beside : speed_);
     // Side by side each stays whole; stacked, each wraps where it alone does not fit.

@@ -20,6 +20,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace tq {
@@ -61,15 +64,29 @@ PaneTransitionFrame paneTransitionAt(double t, bool reduceMotion)
 }
 
 namespace {
-// The sidebar's column, as wide as its longest name needs (210 at least) when there is room.
+// The sidebar's column, as wide as its longest name needs (210 at least) when there is room,
+// its scroll bar counted while a short window shows it.
 class SidebarScroll final : public QScrollArea {
 public:
-    using QScrollArea::QScrollArea;
+    explicit SidebarScroll(QWidget* parent) : QScrollArea(parent)
+    {
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+            if ((maximum > 0) != scrolls_) {
+                scrolls_ = maximum > 0;
+                updateGeometry();
+            }
+        });
+    }
     QSize sizeHint() const override
     {
         const auto* bar = qobject_cast<const SettingsSidebar*>(widget());
-        return {bar ? bar->idealWidth() : SettingsSidebar::kIdeal, QScrollArea::sizeHint().height()};
+        const int names = bar ? bar->idealWidth() : SettingsSidebar::kIdeal;
+        const int scrollBar = scrolls_ ? verticalScrollBar()->sizeHint().width() : 0;
+        return {std::min(names + scrollBar, int(SettingsSidebar::kWidest)), QScrollArea::sizeHint().height()};
     }
+
+private:
+    bool scrolls_ = false;
 };
 } // namespace
 

@@ -23,6 +23,9 @@ namespace tq {
 namespace {
 constexpr int kRowHeight = 30;
 
+// The face a row's name is drawn in, and measured in.
+QFont nameFont(bool selected) { return fonts::font(fonts::Role::body, selected ? QFont::DemiBold : QFont::Normal); }
+
 // A row reads as a page tab: its title (with the badge), selected when its pane is shown.
 class SidebarRowAccessible final : public QAccessibleWidget {
 public:
@@ -188,7 +191,7 @@ void SidebarRow::paintEvent(QPaintEvent*)
         right -= w + 4;
     }
 
-    p.setFont(fonts::font(fonts::Role::body, selected_ ? QFont::DemiBold : QFont::Normal));
+    p.setFont(nameFont(selected_));
     p.setPen(selected_ ? palette::paper() : palette::withOpacity(palette::paper(), 0.84));
     const QRectF textRect = visual(QRectF(10 + 20 + 9, 0, right - 10 - 20 - 9, r.height()));
     const QString shown = QFontMetrics(p.font()).elidedText(text(), Qt::ElideRight, int(textRect.width()));
@@ -200,10 +203,9 @@ int SettingsSidebar::idealWidth() const
 {
     // A name has the column less 69: the symbol and the row's insets, as at 210 it has 141.
     constexpr int kAroundName = kIdeal - 141;
-    const QFontMetrics selected(fonts::font(fonts::Role::body, QFont::DemiBold));
     int widest = 0;
     for (const SidebarRow* r : rows_)
-        widest = std::max(widest, selected.horizontalAdvance(r->text()) + 1);
+        widest = std::max(widest, QFontMetrics(nameFont(true), r).horizontalAdvance(r->text()) + 1);
     return std::clamp(widest + kAroundName, kIdeal, kWidest);
 }
 

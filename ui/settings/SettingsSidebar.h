@@ -63,8 +63,8 @@ public:
     void refreshBadges();
     int hops(SettingsPane pane) const { return hops_.value(pane, 0); }
     SidebarRow* row(SettingsPane pane) const;
-    // The column's width that shows the widest pane name whole in the selected weight, within
-    // 190 and 260.
+    // The column's width that shows the widest pane name whole in the selected weight of the
+    // face the rows draw with (and the scroll bar, while it shows), within 210 and 260.
     int idealWidth() const;
     static constexpr int kNarrowest = 190, kIdeal = 210, kWidest = 260;
     // The highlight as drawn now, and where it is going.
