@@ -345,7 +345,7 @@ public:
         // No focus event seen for this process yet, or its element lost the focus: first below
         // what held the last field (a document's paragraphs, where the caret went meanwhile).
         if (AtspiAccessible* near = nearLastField()) {
-            const QVariant element = found(near);
+            const QVariant element = foundBySearch(near);
             g_object_unref(near);
             return element;
         }
@@ -400,7 +400,15 @@ private:
     QVariant found(AtspiAccessible* acc)
     {
         state_.remember(state_.focused, pid_, acc);
-        const QVariant element = fieldIn(acc);
+        return fieldIn(acc);
+    }
+
+    // A field found by the program's own search: what holds it is searched first next time.
+    // Only there: a window that may not be searched (a sheet's million cells) is never searched
+    // below its field either.
+    QVariant foundBySearch(AtspiAccessible* acc)
+    {
+        const QVariant element = found(acc);
         // What holds it, asked once per field.
         const auto at = state_.fieldOfParent.find(pid_);
         if (at == state_.fieldOfParent.end() || at->second != acc) {
@@ -624,7 +632,7 @@ private:
                 break;
             }
             if (AtspiAccessible* field = firstFocusedField(*w)) {
-                result = found(field);
+                result = foundBySearch(field);
                 textFound_ = true;
                 g_object_unref(field);
                 break;
