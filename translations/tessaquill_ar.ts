@@ -2901,6 +2901,7 @@
     </message>
     <message>
         <source>Close</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
         <translation>إغلاق</translation>
     </message>
     <message>
@@ -2977,6 +2978,21 @@
         <comment>a website</comment>
         <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
         <translation>هل تريد محو ما تذكّره %app على %1؟</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Needs a restart</source>
+        <extracomment>the tray panel&apos;s status while no field is read until the program is started again.</extracomment>
+        <translation>يلزم إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>the button under that sentence; it ends the program.</extracomment>
+        <translation>إنهاء</translation>
     </message>
 </context>
 </TS>

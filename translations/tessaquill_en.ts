@@ -2741,6 +2741,7 @@
     </message>
     <message>
         <source>Close</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2818,6 +2819,11 @@
     <message>
         <source>Quit</source>
         <extracomment>the button under that sentence; it ends the program.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

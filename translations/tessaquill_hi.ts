@@ -2741,6 +2741,7 @@
     </message>
     <message>
         <source>Close</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
         <translation>बंद करें</translation>
     </message>
     <message>
@@ -2809,6 +2810,21 @@
         <comment>a website</comment>
         <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
         <translation>%app ने %1 साइट पर जो याद रखा है, उसे मिटाएँ?</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
+        <translation>छोटा करें</translation>
+    </message>
+    <message>
+        <source>Needs a restart</source>
+        <extracomment>the tray panel&apos;s status while no field is read until the program is started again.</extracomment>
+        <translation>फिर से शुरू करना ज़रूरी</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>the button under that sentence; it ends the program.</extracomment>
+        <translation>बाहर निकलें</translation>
     </message>
 </context>
 </TS>

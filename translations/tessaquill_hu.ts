@@ -2701,6 +2701,7 @@
     </message>
     <message>
         <source>Close</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
         <translation>Bezárás</translation>
     </message>
     <message>
@@ -2767,6 +2768,21 @@
         <comment>a website</comment>
         <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
         <translation>Törli, amit a %app ezen a webhelyen megjegyzett: %1?</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
+        <translation>Kis méret</translation>
+    </message>
+    <message>
+        <source>Needs a restart</source>
+        <extracomment>the tray panel&apos;s status while no field is read until the program is started again.</extracomment>
+        <translation>Újraindítás szükséges</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>the button under that sentence; it ends the program.</extracomment>
+        <translation>Kilépés</translation>
     </message>
 </context>
 </TS>

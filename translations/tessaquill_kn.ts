@@ -2741,6 +2741,7 @@
     </message>
     <message>
         <source>Close</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
         <translation>ಮುಚ್ಚಿ</translation>
     </message>
     <message>
@@ -2809,6 +2810,21 @@
         <comment>a website</comment>
         <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
         <translation>%1 ಸೈಟ್‌ನಲ್ಲಿ %app ನೆನಪಿಟ್ಟುಕೊಂಡಿದ್ದನ್ನು ಅಳಿಸಬೇಕೆ?</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
+        <translation>ಚಿಕ್ಕದಾಗಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Needs a restart</source>
+        <extracomment>the tray panel&apos;s status while no field is read until the program is started again.</extracomment>
+        <translation>ಮರುಪ್ರಾರಂಭ ಅಗತ್ಯ</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>the button under that sentence; it ends the program.</extracomment>
+        <translation>ನಿರ್ಗಮಿಸಿ</translation>
     </message>
 </context>
 </TS>

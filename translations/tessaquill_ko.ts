@@ -2701,6 +2701,7 @@
     </message>
     <message>
         <source>Close</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
         <translation>닫기</translation>
     </message>
     <message>
@@ -2767,6 +2768,21 @@
         <comment>a website</comment>
         <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
         <translation>%app이(가) %1 사이트에서 기억한 내용을 지우시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Needs a restart</source>
+        <extracomment>the tray panel&apos;s status while no field is read until the program is started again.</extracomment>
+        <translation>다시 시작 필요</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>the button under that sentence; it ends the program.</extracomment>
+        <translation>종료</translation>
     </message>
 </context>
 </TS>

@@ -2701,6 +2701,7 @@
     </message>
     <message>
         <source>Close</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
         <translation>关闭</translation>
     </message>
     <message>
@@ -2767,6 +2768,21 @@
         <comment>a website</comment>
         <extracomment>%1 is a website&apos;s address (&quot;docs.example.com&quot;).</extracomment>
         <translation>清除 %app 在 %1 上记住的内容？</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <extracomment>&quot;Minimize&quot; is the control beside Close that puts the window away.</extracomment>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Needs a restart</source>
+        <extracomment>the tray panel&apos;s status while no field is read until the program is started again.</extracomment>
+        <translation>需要重新启动</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>the button under that sentence; it ends the program.</extracomment>
+        <translation>退出</translation>
     </message>
 </context>
 </TS>

@@ -200,11 +200,48 @@ bool AtSpiNode::state(int which)
     return which < 64 && (*states_ & (quint64(1) << which));
 }
 
+std::optional<int> atspi::caretOf(AtspiAccessible* acc, double timeout)
+{
+    AtspiText* text = atspi_accessible_get_text_iface(acc);
+    if (!text)
+        return std::nullopt;
+    GErrorSink err;
+    prepareCall(text, timeout);
+    const int caret = atspi_text_get_caret_offset(text, &err);
+    g_object_unref(text);
+    return !err.failed() && caret >= 0 ? std::optional(caret) : std::nullopt;
+}
+
+// The text's attributes at the caret tell (the character before it: none follows at the end).
+bool atspi::caretInEditableDocument(AtspiAccessible* acc, double timeout)
+{
+    const std::optional<int> caret = caretOf(acc, timeout);
+    AtspiText* text = caret ? atspi_accessible_get_text_iface(acc) : nullptr;
+    if (!text)
+        return false;
+    GErrorSink err;
+    gint start = 0, end = 0;
+    prepareCall(text, timeout);
+    GHashTable* attributes = atspi_text_get_attribute_run(text, std::max(*caret - 1, 0), TRUE, &start, &end, &err);
+    g_object_unref(text);
+    const char* editable = attributes ? static_cast<const char*>(g_hash_table_lookup(attributes, "editable")) : nullptr;
+    const bool on = !err.failed() && editable && std::strcmp(editable, "true") == 0;
+    if (attributes)
+        g_hash_table_unref(attributes);
+    return on;
+}
+
 QVariant AtSpiNode::roleAttribute()
 {
     const int r = role();
     if (r < 0)
         return {};
+    // A paragraph of a document edited as a whole is a text area though it does not say so.
+    if ((r == ATSPI_ROLE_PARAGRAPH || r == ATSPI_ROLE_SECTION) && !state(ATSPI_STATE_EDITABLE) && states_
+        && caretInEditableDocument(acc_, timeout_)) {
+        inEditableDocument_ = true;
+        *states_ |= bit(ATSPI_STATE_EDITABLE);
+    }
     return AtSpiAccessibility::roleAttribute(r, [this](int s) { return state(s); });
 }
 

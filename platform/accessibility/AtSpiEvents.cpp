@@ -50,14 +50,18 @@ qint64 AtSpiAccessibility::Impl::learnProgram(AtspiAccessible* source, qint64 pi
     if (const auto it = hosts.find(pid); it != hosts.end())
         return it->second;
     qint64 program = pid;
-    bool known = true;
+    bool known = false; // the walk reached the top, or the program
     AtspiAccessible* at = static_cast<AtspiAccessible*>(g_object_ref(source));
     for (int hop = 0; hop < 32; ++hop) {
         GErrorSink err;
         prepareCall(at, 0.08);
         AtspiAccessible* parent = atspi_accessible_get_parent(at, &err);
         if (err.failed() || !parent) {
-            known = !err.failed();
+            // An element taken out of its tree has no parent either: known only at the top.
+            GErrorSink roleErr;
+            if (!err.failed())
+                prepareCall(at, 0.08);
+            known = !err.failed() && atspi_accessible_get_role(at, &roleErr) == ATSPI_ROLE_APPLICATION && !roleErr.failed();
             if (parent)
                 g_object_unref(parent);
             break;

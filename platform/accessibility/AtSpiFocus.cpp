@@ -202,44 +202,11 @@ std::optional<std::vector<AtspiAccessible*>> focusedBelow(AtspiAccessible* scope
     return matchesBelow(scope, std::nullopt, count, timeout);
 }
 
-// Whether the text at `caret` is editable as its attributes tell: WebKit says so of a document
-// edited as a whole, whose paragraphs do not say they are editable.
-bool editableAt(AtspiText* text, int caret, double timeout)
-{
-    GErrorSink err;
-    gint start = 0, end = 0;
-    prepareCall(text, timeout);
-    GHashTable* attributes = atspi_text_get_attribute_run(text, std::max(caret - 1, 0), TRUE, &start, &end, &err);
-    const char* editable = attributes ? static_cast<const char*>(g_hash_table_lookup(attributes, "editable")) : nullptr;
-    const bool on = !err.failed() && editable && std::strcmp(editable, "true") == 0;
-    if (attributes)
-        g_hash_table_unref(attributes);
-    return on;
-}
-
-// The caret offset of a shown element with text; nothing without one.
-std::optional<int> caretOf(AtspiAccessible* acc, double timeout)
-{
-    AtspiText* text = atspi_accessible_get_text_iface(acc);
-    if (!text)
-        return std::nullopt;
-    GErrorSink err;
-    prepareCall(text, timeout);
-    const int caret = atspi_text_get_caret_offset(text, &err);
-    g_object_unref(text);
-    return !err.failed() && caret >= 0 ? std::optional(caret) : std::nullopt;
-}
-
 // Whether `acc` is a shown paragraph whose caret lies in editable text.
 bool caretInEditableText(AtspiAccessible* acc, double timeout)
 {
     const std::optional<quint64> states = stateBits(acc, timeout);
-    const std::optional<int> caret = states && (*states & bit(ATSPI_STATE_SHOWING)) ? caretOf(acc, timeout) : std::nullopt;
-    AtspiText* text = caret ? atspi_accessible_get_text_iface(acc) : nullptr;
-    const bool editable = text && editableAt(text, *caret, timeout);
-    if (text)
-        g_object_unref(text);
-    return editable;
+    return states && (*states & bit(ATSPI_STATE_SHOWING)) && caretInEditableDocument(acc, timeout);
 }
 
 // A web document that keeps the focus for its content and says it is not editable: a page,
@@ -494,22 +461,19 @@ private:
             if (content)
                 g_object_unref(content);
             gone += !matches;
-            AtspiAccessible* document = nullptr;
-            std::optional<quint64> documentStates;
+            std::vector<std::pair<AtspiAccessible*, quint64>> documents;
             for (AtspiAccessible* m : matches.value_or(std::vector<AtspiAccessible*>())) {
                 const std::optional<quint64> ms = result ? std::nullopt : stateBits(m, kWalkTimeout);
                 const bool shown = ms && (*ms & bit(ATSPI_STATE_SHOWING));
                 if (shown && (*ms & bit(ATSPI_STATE_EDITABLE)) && holdsText(m, kWalkTimeout))
                     result = found(m);
-                else if (shown && !document) {
-                    document = static_cast<AtspiAccessible*>(g_object_ref(m));
-                    documentStates = ms;
-                }
+                else if (shown)
+                    documents.emplace_back(static_cast<AtspiAccessible*>(g_object_ref(m)), *ms);
                 g_object_unref(m);
             }
-            if (document) {
+            for (const auto& [document, states] : documents) {
                 if (!result)
-                    result = paragraphOfEditableDocument(document, *documentStates);
+                    result = paragraphOfEditableDocument(document, states);
                 g_object_unref(document);
             }
         }
@@ -522,7 +486,9 @@ private:
     void lookForEmbedded(AtspiAccessible* window)
     {
         state_.embedded[pid_]; // looked for, whether any is found
-        const auto fillers = matchesBelow(window, ATSPI_ROLE_FILLER, 64, timeout_);
+        // LibreOffice plugs in nothing, and its search walks a whole document.
+        const auto fillers = !isLibreOffice() && searchable(window, false) ? matchesBelow(window, ATSPI_ROLE_FILLER, 64, timeout_)
+                                                                           : std::nullopt;
         for (AtspiAccessible* filler : fillers.value_or(std::vector<AtspiAccessible*>())) {
             GErrorSink err;
             prepareCall(filler, kWalkTimeout);
@@ -577,12 +543,15 @@ private:
 
     // While a container holds the focus, or nothing does, the text element that showed the
     // caret last keeps it as long as it still has its caret (a LibreOffice paragraph gives it up
-    // when the caret leaves): the moments between focus events are no loss of the field.
+    // when the caret leaves): the moments between focus events are no loss of the field. So
+    // does a paragraph of a document edited as a whole while its body says it is focused.
     AtspiAccessible* caretKeeper()
     {
         for (AtspiAccessible* acc : {holder_, last_}) {
             const std::optional<quint64> s = acc ? stateBits(acc, timeout_) : std::nullopt;
-            if (s && !isContainer(acc, *s, timeout_) && hasCaret(acc, s, timeout_))
+            if (s && !isContainer(acc, *s, timeout_)
+                && (hasCaret(acc, s, timeout_)
+                    || (!(*s & bit(ATSPI_STATE_EDITABLE)) && (*s & bit(ATSPI_STATE_SHOWING)) && caretInEditableDocument(acc, timeout_))))
                 return acc;
         }
         return nullptr;
@@ -649,8 +618,7 @@ private:
                         if (holdsText(m, kWalkTimeout)) {
                             result = found(m);
                             textFound_ = true;
-                        }
-                        else if (!textless)
+                        } else if (!textless)
                             textless = static_cast<AtspiAccessible*>(g_object_ref(m));
                     } else if (!container) {
                         container = static_cast<AtspiAccessible*>(g_object_ref(m));
@@ -748,8 +716,7 @@ private:
                 if (holdsText(node, kWalkTimeout)) {
                     result = found(node);
                     textFound_ = true;
-                }
-                else if (!textlessFocus)
+                } else if (!textlessFocus)
                     textlessFocus = static_cast<AtspiAccessible*>(g_object_ref(node));
             }
             if (descend) {

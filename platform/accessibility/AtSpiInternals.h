@@ -95,6 +95,11 @@ bool hasState(AtspiAccessible* acc, AtspiStateType state, double timeout);
 std::optional<quint64> stateBits(AtspiAccessible* acc, double timeout);
 constexpr quint64 bit(AtspiStateType s) { return quint64(1) << s; }
 bool isWindow(AtspiAccessible* acc, double timeout);
+// The caret offset of an element with text; nothing without one or while it has no caret.
+std::optional<int> caretOf(AtspiAccessible* acc, double timeout);
+// Whether the caret of `acc` lies in text that says it is editable, though `acc` does not say
+// so: WebKit's paragraphs of a document edited as a whole (a mail composer's body).
+bool caretInEditableDocument(AtspiAccessible* acc, double timeout);
 void eventCallback(AtspiEvent* event, void* data);
 
 } // namespace atspi

@@ -61,7 +61,7 @@ public:
                 own_.set(code);
     }
 
-    bool held(bool now)
+    bool held(bool now, bool perhapsOwnCounts = true)
     {
         std::lock_guard lock(mutex_);
         if (!open() || xcb_connection_has_error(conn_))
@@ -70,7 +70,7 @@ public:
             take(e.get());
         if (dirty_ || now)
             ask();
-        return last_;
+        return last_ && (perhapsOwnCounts || !perhapsOwn_);
     }
 
 private:
@@ -160,7 +160,7 @@ private:
             // now; a grab that begins is asked about.
             const std::uint8_t mode = reinterpret_cast<const xcb_focus_in_event_t*>(e)->mode;
             if (mode == XCB_NOTIFY_MODE_UNGRAB || mode == XCB_NOTIFY_MODE_NORMAL)
-                last_ = false;
+                last_ = perhapsOwn_ = false;
             dirty_ = true;
             break;
         }
@@ -230,11 +230,12 @@ private:
             // Perhaps the key tap's own grab, deciding on that key: asked again later. A window
             // not judged yet counts as held until then.
             if (focus != judged_)
-                last_ = true;
+                last_ = perhapsOwn_ = true;
             return;
         }
         dirty_ = false;
         last_ = held;
+        perhapsOwn_ = false;
         judged_ = focus;
         if (held != reported_) {
             reported_ = held;
@@ -296,6 +297,7 @@ private:
     void late()
     {
         last_ = true;
+        perhapsOwn_ = false;
         if (timedOut_ && !warned_) {
             warned_ = true;
             log::warning(QStringLiteral("keyboard grab watch: the display did not answer within %1 ms").arg(kLimit.count()));
@@ -315,6 +317,7 @@ private:
     std::bitset<256> own_; // keys the key tap grabs
     bool dirty_ = true;     // something suggested that the answer changed
     bool last_ = false;
+    bool perhapsOwn_ = false; // last_ only because one of the key tap's keys was down
     bool reported_ = false;
     bool failed_ = false;
     bool timedOut_ = false;
@@ -334,6 +337,8 @@ Watch& watch()
 bool heldByOthers() { return watch().held(false); }
 
 bool heldByOthersNow() { return watch().held(true); }
+
+bool heldByOthersWhileTyping(bool askNow) { return watch().held(askNow, false); }
 
 void noteOwnKeys(const std::vector<unsigned>& keyCodes) { watch().noteOwn(keyCodes); }
 

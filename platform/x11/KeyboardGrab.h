@@ -26,6 +26,9 @@ bool heldByOthers();
 // The same, asked of the server now whatever the last answer: the focus events of a grab reach
 // us late while the server is busy.
 bool heldByOthersNow();
+// For our own typing, which runs while one of the key tap's keys may still be down: a grab found
+// then is the tap's own unless this window was judged held before. `askNow` asks the server.
+bool heldByOthersWhileTyping(bool askNow);
 
 // The X key codes the key tap holds by passive grabs now (kept with those held before).
 void noteOwnKeys(const std::vector<unsigned>& keyCodes);

@@ -715,13 +715,13 @@ struct XTestKeySynth::Impl {
     // tap's own grabs from others'; it is asked again when our look finds one.
     bool sendRound(QList<Stroke>& strokes, KeyCode shift)
     {
-        if (keyboardgrab::heldByOthers())
+        if (keyboardgrab::heldByOthersWhileTyping(false))
             return false;
         XGrabServer(display);
         if (grabbedNow()) {
             XUngrabServer(display);
             XFlush(display);
-            if (keyboardgrab::heldByOthers())
+            if (keyboardgrab::heldByOthersWhileTyping(true))
                 return false;
             XGrabServer(display);
         }
@@ -740,7 +740,7 @@ struct XTestKeySynth::Impl {
         const auto dropped = [&](const QString& why, qsizetype from) {
             log::warning(QStringLiteral("typing: %1; %2 of %3 characters were not typed").arg(why).arg(units.size() - from).arg(units.size()));
         };
-        if (keyboardgrab::heldByOthers())
+        if (keyboardgrab::heldByOthersWhileTyping(false))
             return dropped(QStringLiteral("another program holds the keyboard"), 0);
         releaseHeldKeys();
         const Window target = focusWindow();

@@ -135,7 +135,8 @@ TEST_P(GnomeWeb, GhostAtTheDrawnCaretAndTheKeysTakeIt)
     // Tab and the key above Tab go to the ghost, not to the page: the field keeps the focus.
     run("xdotool", {"key", "Tab"});
     EXPECT_TRUE(waitFor([&] { return title() == before + "Hello world,"; }, testwait::kPatience)) << title().toStdString();
-    EXPECT_TRUE(waitFor([&] { return bool(program.ghost()); }, testwait::kPatience)); // the rest, seen before its key
+    // The rest, shown at the caret after the word before its key.
+    EXPECT_TRUE(waitFor([&] { return program.ghostAtTheCaret(pid); }, testwait::kPatience)) << program.log().toStdString();
     run("xdotool", {"key", "grave"});
     EXPECT_TRUE(waitFor([&] { return title() == before + "Hello world, and more"; }, testwait::kPatience)) << title().toStdString();
     EXPECT_TRUE(readField(pid).text.endsWith("Hello world, and more")) << readField(pid).text.toStdString();

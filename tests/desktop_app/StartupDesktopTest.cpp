@@ -49,7 +49,7 @@ TEST(Startup, MissingBusesAreNamed)
         {"no session bus", {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus"}},
          "There is no D-Bus session bus, so Tessaquill cannot reach text fields."},
         {"no accessibility bus", {{"DBUS_SESSION_BUS_ADDRESS", bare.address()}},
-         "The desktop's accessibility bus is not running, so Tessaquill cannot reach text fields."},
+         "The system's accessibility bus is not running, so Tessaquill cannot reach text fields."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
