@@ -16,9 +16,31 @@
 #include <QStyleFactory>
 
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Text recognition's OpenMP threads sleep between their pieces of work instead of spinning for
+// them: an idle program then takes no processor from a busy desktop. The OpenMP runtime reads
+// this once, when the loader starts it; functions of this array run before any library starts.
+bool openMpPolicySet = false;
+
+void sleepingOpenMpThreads(int, char**, char**)
+{
+    if (!getenv("OMP_WAIT_POLICY"))
+        openMpPolicySet = setenv("OMP_WAIT_POLICY", "passive", 0) == 0;
+}
+
+__attribute__((section(".preinit_array"), used)) void (*const kSleepingOpenMpThreads)(int, char**, char**) =
+    sleepingOpenMpThreads;
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // Read by now; the programs this one starts choose for themselves.
+    if (openMpPolicySet)
+        unsetenv("OMP_WAIT_POLICY");
     // Said before Qt's own, less helpful, message about a display it cannot open.
     if (const auto problem = tq::displayProblem(qgetenv("DISPLAY"))) {
         std::fprintf(stderr, "%s\n", qPrintable(*problem));

@@ -228,6 +228,8 @@ private:
     // Turned off, paused while a competing application runs, or off by the rule: held whatever
     // the field holds, so its text is neither read nor followed.
     bool heldBeforeText(const FieldSnapshot& s) const;
+    // The same for a read that found no field: turned off, or a competing application runs.
+    bool textUnwanted(const std::optional<FieldSnapshot>& s) const;
     // The source's snapshot, with its text only where heldBeforeText() does not hold.
     std::optional<FieldSnapshot> readSource();
     QString holdLabel(const Hold& hold, const GateFacts& facts) const;

@@ -157,7 +157,7 @@ bool CompletionEngine::handleKey(const KeyPress& press, bool held)
         return true;
     }
     // Held before the text counts: a key changes nothing that was read, and nothing is read for it.
-    if (source_ && !source_->textWanted() && snapshot() && heldBeforeText(*snapshot()))
+    if (source_ && !source_->textWanted() && textUnwanted(snapshot()))
         return false;
     if (!press.characters.isEmpty() && isPlain(press)) {
         keyInFlight_ = true;

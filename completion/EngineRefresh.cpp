@@ -66,15 +66,22 @@ bool CompletionEngine::heldBeforeText(const FieldSnapshot& s) const
     return kind == HoldKind::turnedOff || kind == HoldKind::competingApp || kind == HoldKind::appRule;
 }
 
+bool CompletionEngine::textUnwanted(const std::optional<FieldSnapshot>& s) const
+{
+    if (s)
+        return heldBeforeText(*s);
+    return !prefs_.isEnabled() || (holdReason && holdReason());
+}
+
 std::optional<FieldSnapshot> CompletionEngine::readSource()
 {
     std::optional<FieldSnapshot> s = source_ ? source_->snapshot() : std::nullopt;
-    if (!s)
+    if (!source_ || (!s && source_->gaveWay()))
         return s;
-    const bool wanted = !heldBeforeText(*s);
+    const bool wanted = !textUnwanted(s);
     if (wanted != source_->textWanted()) {
         source_->setTextWanted(wanted);
-        if (wanted)
+        if (wanted && s)
             s = source_->snapshot();
     }
     return s;

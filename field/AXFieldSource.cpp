@@ -3,8 +3,10 @@
 
 #include "platform/accessibility/WebRuntime.h"
 #include "platform/system/Log.h"
+#include "platform/x11/XInputKeyTap.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace tq {
 
@@ -66,6 +68,7 @@ void AXFieldSource::detach()
     appElement_ = AXElement();
     app_.reset();
     focusDomain_.reset();
+    focusHolder_.reset();
     focusWindowTitle_.reset();
 }
 
@@ -120,10 +123,19 @@ void AXFieldSource::attachMissedActivation()
         log::info(QStringLiteral("attached to %1 without its activation").arg(label()));
 }
 
+void AXFieldSource::noteSlowRead(const QElapsedTimer& took, const char* what) const
+{
+    if (const qint64 ms = took.elapsed(); ms >= XInputKeyTap::kDecisionTimeout.count())
+        log::warning(QStringLiteral("%1 in %2: %3 ms, past the key tap's decision time").arg(QLatin1String(what), label()).arg(ms));
+}
+
 void AXFieldSource::onNotification(const QString& notification)
 {
     if (notification == kFocusChanged || notification == kWindowChanged) {
+        QElapsedTimer took;
+        took.start();
         refreshWatch();
+        noteSlowRead(took, "focus search");
         report(Change::focus);
     } else {
         report(Change::value);
@@ -146,7 +158,12 @@ void AXFieldSource::refreshWatch()
             observer_->add(watched_.ref, kSelectionChanged);
         }
     }
-    focusDomain_ = watched_ ? siteHost(watched_) : std::nullopt;
+    // A field beside the last one (a document's next paragraph) lies on the same page: its
+    // parents are not climbed again.
+    const std::optional<AXElement> holder = watched_ ? watched_.element(QString::fromLatin1(ax::kParent)) : std::nullopt;
+    if (!holder || !focusHolder_ || !(*holder == *focusHolder_))
+        focusDomain_ = watched_ ? siteHost(watched_) : std::nullopt;
+    focusHolder_ = holder;
     focusWindowTitle_ = windowTitle(appElement_);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/system/HeldKeyWait.h"
 #include "platform/x11/ActiveApp.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QObject>
 #include <QPointer>
@@ -204,6 +205,8 @@ private:
     bool isLibreOffice();
     void onNotification(const QString& notification);
     void report(Change change);
+    // Logs a read that held the main thread longer than a held key waits for it.
+    void noteSlowRead(const QElapsedTimer& took, const char* what) const;
     QString label() const;
 
     TextInjecting* injector_;
@@ -218,6 +221,7 @@ private:
     std::unique_ptr<AccessibilityObserver> observer_;
     AXElement watched_;
     std::optional<QString> focusDomain_;
+    std::optional<AXElement> focusHolder_; // the parent of the focused element, for focusDomain_
     std::optional<QString> focusWindowTitle_;
     QSet<qint64> webAccessibilityEnabled_;
     std::optional<QString> whyNoField_;

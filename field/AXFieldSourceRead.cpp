@@ -6,6 +6,7 @@
 #include "platform/system/Log.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QScopeGuard>
 #include <QTextBoundaryFinder>
@@ -220,7 +221,10 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
     // A held key that waits for this read comes first: the read gives up at its next message
     // and tells nothing of the field.
     const heldkey::GiveWay giveWay;
+    QElapsedTimer took;
+    took.start();
     std::optional<FieldSnapshot> s = readField(giveWay);
+    noteSlowRead(took, "field read");
     gaveWay_ = giveWay.gaveWay();
     return gaveWay_ ? std::nullopt : s;
 }

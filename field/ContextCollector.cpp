@@ -315,13 +315,14 @@ void ContextCollector::glance(const QString& bundleID, const QString& app)
     d->glanceTimer.cancel();
     const quint64 generation = ++d->glanceGeneration;
     const Preferences& p = d->prefs;
-    if (!p.contextScreen() || !p.contextRecent() || !allowsScreen() || bundleID == ownBundleID
+    // Turned off, no window is read.
+    if (!p.isEnabled() || !p.contextScreen() || !p.contextRecent() || !allowsScreen() || bundleID == ownBundleID
         || ScreenText::isPasswordManager(bundleID) || !isAppAllowed(bundleID))
         return;
     d->glanceTimer.start(kGlanceDelay, [this, generation, bundleID, app] {
         if (generation != d->glanceGeneration)
             return;
-        if ((isSecureInputOn && isSecureInputOn()) || !isAppAllowed(bundleID) || !glanceRead)
+        if (!d->prefs.isEnabled() || (isSecureInputOn && isSecureInputOn()) || !isAppAllowed(bundleID) || !glanceRead)
             return;
         QPointer<ContextCollector> self(this);
         glanceRead(bundleID, [self, generation, bundleID, app](QVector<ScreenLine> lines) {

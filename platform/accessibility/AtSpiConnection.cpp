@@ -246,7 +246,7 @@ void AtSpiAccessibility::Impl::stopListening()
 
 void AtSpiAccessibility::Impl::forgetRecords()
 {
-    for (auto* map : {&focused, &caretHolder, &activeWindow}) {
+    for (auto* map : {&focused, &caretHolder, &activeWindow, &fieldParent, &fieldOfParent}) {
         for (const auto& [pid, acc] : *map)
             g_object_unref(acc);
         map->clear();

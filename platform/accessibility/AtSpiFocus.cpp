@@ -309,7 +309,13 @@ public:
                 return found(keeper);
             return wrapped(last_);
         }
-        // No focus event seen for this process yet, or its element lost the focus.
+        // No focus event seen for this process yet, or its element lost the focus: first below
+        // what held the last field (a document's paragraphs, where the caret went meanwhile).
+        if (AtspiAccessible* near = nearLastField()) {
+            const QVariant element = foundBySearch(near);
+            g_object_unref(near);
+            return element;
+        }
         const std::optional<std::vector<AtspiAccessible*>> windows = windowsActiveFirst();
         if (!windows)
             return {};
@@ -362,6 +368,39 @@ private:
     {
         state_.remember(state_.focused, pid_, acc);
         return fieldIn(acc);
+    }
+
+    // A field found by the program's own search: what holds it is searched first next time.
+    // Only there: a window that may not be searched (a sheet's million cells) is never searched
+    // below its field either.
+    QVariant foundBySearch(AtspiAccessible* acc)
+    {
+        const QVariant element = found(acc);
+        // What holds it, asked once per field.
+        const auto at = state_.fieldOfParent.find(pid_);
+        if (at == state_.fieldOfParent.end() || at->second != acc) {
+            GErrorSink err;
+            prepareCall(acc, kWalkTimeout);
+            AtspiAccessible* parent = atspi_accessible_get_parent(acc, &err);
+            state_.remember(state_.fieldOfParent, pid_, acc);
+            state_.remember(state_.fieldParent, pid_, err.failed() ? nullptr : parent);
+            if (parent)
+                g_object_unref(parent);
+        }
+        return element;
+    }
+
+    // The focused field below what held the last field found, when it is still there and no
+    // window: a search of a whole window walks every element before the document.
+    AtspiAccessible* nearLastField()
+    {
+        const auto it = state_.fieldParent.find(pid_);
+        if (it == state_.fieldParent.end() || isWindow(it->second, kWalkTimeout))
+            return nullptr;
+        const std::optional<quint64> states = stateBits(it->second, kWalkTimeout);
+        if (!states || !(*states & bit(ATSPI_STATE_SHOWING)))
+            return nullptr;
+        return firstFocusedField(it->second);
     }
 
     QVariant wrapped(AtspiAccessible* acc, bool inEditableDocument = false) const
@@ -557,7 +596,17 @@ private:
         AtspiAccessible* container = nullptr;
         AtspiAccessible* textless = nullptr;
         for (auto w = windows.begin(); w != windows.end() && !result.isValid(); ++w) {
-            const auto matches = searchable(*w, isLibreOffice()) ? focusedBelow(*w, 4, timeout_) : std::nullopt;
+            if (!searchable(*w, isLibreOffice())) {
+                searched = false;
+                break;
+            }
+            if (AtspiAccessible* field = firstFocusedField(*w)) {
+                result = foundBySearch(field);
+                textFound_ = true;
+                g_object_unref(field);
+                break;
+            }
+            const auto matches = focusedBelow(*w, 4, timeout_);
             if (!matches) {
                 searched = false;
                 break;
@@ -593,6 +642,34 @@ private:
             if (held)
                 g_object_unref(held);
         return searched ? std::optional(result) : std::nullopt;
+    }
+
+    // The first focused element below `window` that holds text, looked for below each focused
+    // element before it in turn: the search ends at the field, where a search for several
+    // would walk the rest of the window (every paragraph of a long LibreOffice document).
+    // Null when none is found that way.
+    AtspiAccessible* firstFocusedField(AtspiAccessible* window)
+    {
+        AtspiAccessible* scope = static_cast<AtspiAccessible*>(g_object_ref(window));
+        AtspiAccessible* field = nullptr;
+        for (int level = 0; level < 4 && scope && !field; ++level) {
+            const auto first = focusedBelow(scope, 1, timeout_);
+            g_object_unref(scope);
+            scope = nullptr;
+            if (!first || first->empty())
+                break;
+            AtspiAccessible* m = first->front();
+            const std::optional<quint64> ms = stateBits(m, kWalkTimeout);
+            if (ms && !isContainer(m, *ms, kWalkTimeout) && holdsText(m, kWalkTimeout))
+                field = m;
+            else if (ms)
+                scope = m;
+            else
+                g_object_unref(m);
+        }
+        if (scope)
+            g_object_unref(scope);
+        return field;
     }
 
     // Never below an element that manages its descendants: a sheet's million rows of cells are

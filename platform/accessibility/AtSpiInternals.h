@@ -139,6 +139,9 @@ struct AtSpiAccessibility::Impl {
     // the last active window.
     std::map<qint64, AtspiAccessible*> focused;
     std::map<qint64, AtspiAccessible*> caretHolder;
+    // Per process: what held the last field found, and that field; the next search starts there.
+    std::map<qint64, AtspiAccessible*> fieldParent;
+    std::map<qint64, AtspiAccessible*> fieldOfParent;
     std::map<qint64, AtspiAccessible*> activeWindow;
     // Per process: the last focused element and caret holder looked at, and whether the holder
     // lies inside it (a rich editor's paragraph): asked once per pair.

@@ -39,6 +39,34 @@ std::string busOf(gpointer target)
 
 void settleCall();
 
+// The process behind a bus name, asked of the bus daemon once per name: each question blocks
+// until it answers, and a name is never given to another connection. Reads come from more than
+// one thread.
+std::optional<guint> processOf(AtspiAccessible* acc)
+{
+    static std::mutex mutex;
+    static std::map<std::string, guint> known;
+    const std::string bus = busOf(acc);
+    if (!bus.empty()) {
+        const std::lock_guard lock(mutex);
+        if (const auto it = known.find(bus); it != known.end())
+            return it->second;
+    }
+    GError* error = nullptr;
+    const guint pid = atspi_accessible_get_process_id(acc, &error);
+    if (error) {
+        g_error_free(error);
+        return std::nullopt;
+    }
+    if (!bus.empty()) {
+        const std::lock_guard lock(mutex);
+        if (known.size() >= 4096) // programs come and go over a long session
+            known.clear();
+        known[bus] = pid;
+    }
+    return pid;
+}
+
 void markSilent(const std::string& bus)
 {
     static std::set<std::string> told; // each program's silence is logged once
@@ -53,12 +81,10 @@ bool stoppedProcess(gpointer target)
 {
     if (!target || !ATSPI_IS_ACCESSIBLE(target))
         return false;
-    GError* error = nullptr;
-    const guint pid = atspi_accessible_get_process_id(static_cast<AtspiAccessible*>(target), &error); // cached
-    if (error) {
-        g_error_free(error);
+    const std::optional<guint> known = processOf(static_cast<AtspiAccessible*>(target));
+    if (!known)
         return false;
-    }
+    const guint pid = *known;
     char path[40];
     std::snprintf(path, sizeof path, "/proc/%u/stat", pid);
     std::FILE* f = pid ? std::fopen(path, "re") : nullptr;
@@ -169,10 +195,9 @@ qint64 pidOf(AtspiAccessible* acc)
 {
     if (!acc)
         return 0;
-    GErrorSink err;
-    // Answered by the bus daemon (and cached), never by the application.
-    const guint pid = atspi_accessible_get_process_id(acc, &err);
-    return err.failed() ? 0 : qint64(pid);
+    // Answered by the bus daemon, never by the application.
+    const std::optional<guint> pid = processOf(acc);
+    return pid ? qint64(*pid) : 0;
 }
 
 bool hasState(AtspiAccessible* acc, AtspiStateType state, double timeout)

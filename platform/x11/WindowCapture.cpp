@@ -30,22 +30,6 @@ namespace {
 
 using xcb::reply;
 
-// The server serves no other client while it lives.
-class ServerGrab {
-public:
-    explicit ServerGrab(xcb_connection_t* c) : c_(c) { xcb_grab_server(c_); }
-    ~ServerGrab()
-    {
-        xcb_ungrab_server(c_);
-        xcb_flush(c_);
-    }
-    ServerGrab(const ServerGrab&) = delete;
-    ServerGrab& operator=(const ServerGrab&) = delete;
-
-private:
-    xcb_connection_t* c_;
-};
-
 // Over a connection of its own, opened on first use: a compositing manager keeps each
 // top-level window's pixels in a pixmap of its own, read as it is; without one the screen is
 // read and what lies over the window is painted out.
@@ -79,26 +63,24 @@ public:
             QPainter(&image).drawImage(own->origin - wanted.topLeft(), own->image);
             shot.own = true;
         } else {
-            // The windows over it are listed and the screen read with no other client served in
-            // between: a window that comes or goes meanwhile is either listed and painted out,
-            // or not on the pixels read.
+            // The server is not held (every program would stall for the read): the windows over
+            // it are listed before and after the screen is read, and each is painted out. A window
+            // that came and went in between is told of by its events, whose answers came before
+            // the last list's.
             QImage pixels;
             QRect onScreen;
             QVector<Covering> over;
-            QVector<QRect> left;
-            {
-                const ServerGrab grab(conn_);
-                // The screen's size as it is now: it changes with the monitors. Its answer also
-                // brings every window change made before the grab.
-                auto rootGeometry = reply(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, root_), nullptr));
-                onScreen = rootGeometry ? wanted & QRect(0, 0, rootGeometry->width, rootGeometry->height) : QRect();
-                if (!onScreen.isEmpty()) {
-                    over = coverings(top, wanted);
-                    pixels = readImage(root_, onScreen);
-                }
-                takeEvents(false);
-                left = recentlyLeft(top, wanted);
+            // The screen's size as it is now: it changes with the monitors. Its answer also brings
+            // every window change made before it.
+            auto rootGeometry = reply(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, root_), nullptr));
+            onScreen = rootGeometry ? wanted & QRect(0, 0, rootGeometry->width, rootGeometry->height) : QRect();
+            if (!onScreen.isEmpty()) {
+                over = coverings(top, wanted);
+                pixels = readImage(root_, onScreen);
+                over += coverings(top, wanted);
             }
+            takeEvents(false);
+            const QVector<QRect> left = recentlyLeft(top, wanted);
             if (pixels.isNull())
                 return {};
             QPainter painter(&image);
@@ -106,7 +88,8 @@ public:
             for (const Covering& c : over) {
                 for (const QRect& r : c.rects)
                     painter.fillRect(r.translated(-wanted.topLeft()), Qt::white);
-                shot.covering.push_back(c.pid);
+                if (!shot.covering.contains(c.pid))
+                    shot.covering.push_back(c.pid);
             }
             // A window that left may still show: the one under it draws anew only when it gets to it.
             for (const QRect& r : left)

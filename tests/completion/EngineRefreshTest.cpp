@@ -225,6 +225,11 @@ TEST_F(EngineRefresh, HeldBeforeTheTextNothingIsReadAtKeysUntilTheHoldLifts)
         EXPECT_FALSE(status().is(Status::Kind::blocked)) << status().text.toStdString();
         setField(snap(QString()));
     }
+    // Turned off with no field focused: nothing is followed either.
+    prefs.setIsEnabled(false);
+    field.current.reset();
+    engine->refresh(false);
+    EXPECT_FALSE(field.wantsText);
 }
 
 TEST_F(EngineRefresh, PracticeFieldIgnoresRulesAndOutsideHolds)

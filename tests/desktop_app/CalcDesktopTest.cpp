@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -16,6 +17,8 @@
 
 #include <csignal>
 #include <functional>
+#include <iostream>
+#include <utility>
 
 namespace tq {
 
@@ -55,44 +58,109 @@ QString firstCell(qint64 pid)
     return app ? find(app.p, 0) : QString();
 }
 
+// Calc's processor time for typing `rows` into the cells below the selected one, counted until
+// Calc rests.
+double typingCost(qint64 pid, const QStringList& rows)
+{
+    const double before = cpuSeconds(pid);
+    for (const QString& row : rows) {
+        run("xdotool", {"type", "--delay", "40", row});
+        run("xdotool", {"key", "Return"});
+    }
+    double last = -1;
+    waitFor([&] {
+        QTest::qWait(400);
+        const double now = cpuSeconds(pid);
+        return std::exchange(last, now) == now;
+    }, testwait::kPatience);
+    return last - before;
+}
+
+// Calc with a fresh profile (no tip of the day, no first-start page), killed when the test ends.
+class Calc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs the desktop session";
+        if (QStandardPaths::findExecutable("localc").isEmpty())
+            GTEST_SKIP() << "LibreOffice Calc is not installed";
+        QDir(profile.path()).mkpath("user");
+        QFile file(QDir(profile.path()).filePath("user/registrymodifications.xcu"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kProfile);
+    }
+    void TearDown() override
+    {
+        if (pid > 0)
+            ::kill(pid_t(pid), SIGKILL);
+        soffice.kill();
+        soffice.waitForFinished(5000);
+    }
+    // Starts Calc and waits for its window (empty when none came); `pid` is its process.
+    QString startCalc()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("SAL_USE_VCLPLUGIN", "gtk3");
+        soffice.setProcessEnvironment(env);
+        soffice.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--calc",
+                                  "--norestore", "--nologo"});
+        if (!soffice.waitForStarted(10000))
+            return {};
+        const QString window = QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "LibreOffice Calc"}, 120000))
+                                   .split('\n')
+                                   .value(0)
+                                   .trimmed();
+        if (!window.isEmpty())
+            pid = QString::fromUtf8(run("xdotool", {"getwindowpid", window})).trimmed().toLongLong();
+        return window;
+    }
+
+    QTemporaryDir profile;
+    QProcess soffice;
+    qint64 pid = 0;
+};
+
 } // namespace
 
-TEST(Calc, StaysResponsiveWithTheProgramRunning)
+TEST_F(Calc, TurnedOffItCostsCalcWhatCalcCostsAlone)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs the desktop session";
-    if (QStandardPaths::findExecutable("localc").isEmpty())
-        GTEST_SKIP() << "LibreOffice Calc is not installed";
-    QTemporaryDir profile;
-    QDir(profile.path()).mkpath("user");
-    QFile file(QDir(profile.path()).filePath("user/registrymodifications.xcu"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kProfile);
-    file.close();
+    const QString window = startCalc();
+    ASSERT_FALSE(window.isEmpty()) << "Calc showed no window";
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(desktoptest::activate(window));
+    ASSERT_TRUE(waitFor([&] { return !firstCell(pid).isNull(); }, testwait::kPatience)) << "Calc's sheet is not read over accessibility";
 
+    const QStringList rows = {"Harbour lights were counted", "seventeen herons on the breakwater", "The keeper wrote it down",
+                              "and the tide came in slowly"};
+    const double alone = typingCost(pid, rows);
+
+    Program program(" world, and more");
+    QJsonObject settings = program.settings();
+    settings.insert("isEnabled", false);
+    program.writeSettings(settings);
+    program.start();
+    ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
+    ASSERT_TRUE(desktoptest::activate(window));
+    // Calc read once: its sheet has the focus, or a cell's text held as turned off.
+    ASSERT_TRUE(program.until("Calc looked at", [&] {
+        return program.log().contains("no field in org.libreoffice") || program.log().contains("is turned off");
+    }));
+    const double off = typingCost(pid, rows);
+    screenshot("calc-turned-off.png");
+    std::cout << "Calc typing: alone " << alone << " s, with the program turned off " << off << " s" << std::endl;
+    EXPECT_LE(off, alone * 1.10) << "alone " << alone << " s\n" << program.seen();
+}
+
+TEST_F(Calc, StaysResponsiveWithTheProgramRunning)
+{
     Program program(" world, and more");
     program.start();
     ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
 
-    QProcess soffice;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SAL_USE_VCLPLUGIN", "gtk3");
-    soffice.setProcessEnvironment(env);
-    soffice.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--calc",
-                              "--norestore", "--nologo"});
-    ASSERT_TRUE(soffice.waitForStarted(10000));
-    const QString window = QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "LibreOffice Calc"}, 120000))
-                               .split('\n')
-                               .value(0)
-                               .trimmed();
+    const QString window = startCalc();
     ASSERT_FALSE(window.isEmpty()) << "Calc showed no window";
-    const qint64 pid = QString::fromUtf8(run("xdotool", {"getwindowpid", window})).trimmed().toLongLong();
     ASSERT_GT(pid, 0);
-    const auto end = qScopeGuard([&] {
-        ::kill(pid_t(pid), SIGKILL);
-        soffice.kill();
-        soffice.waitForFinished(5000);
-    });
     ASSERT_TRUE(desktoptest::activate(window));
 
     ASSERT_TRUE(waitFor([&] { return firstCell(pid).isEmpty() && !firstCell(pid).isNull(); }, testwait::kPatience))

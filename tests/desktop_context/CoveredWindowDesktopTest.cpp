@@ -13,6 +13,22 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <dlfcn.h>
+
+#include <atomic>
+
+// Every server grab of this process is counted: a grab stalls every other program.
+static std::atomic<int> serverGrabs{0};
+extern "C" xcb_void_cookie_t xcb_grab_server(xcb_connection_t* c)
+{
+    ++serverGrabs;
+    using Grab = xcb_void_cookie_t (*)(xcb_connection_t*);
+    static const auto real = reinterpret_cast<Grab>(dlsym(RTLD_NEXT, "xcb_grab_server"));
+    return real(c);
+}
+
 namespace tq {
 
 using namespace realprogram;
@@ -122,6 +138,7 @@ TEST(CoveredWindowBlinking, AWindowThatComesAndGoesIsNeverInTheImage)
     blinker.start("sh", {"-c", QStringLiteral("while :; do xdotool windowunmap %1; xdotool windowmap %1; done").arg(popupWindow)});
     ASSERT_TRUE(blinker.waitForStarted(5000));
 
+    const int grabsBefore = serverGrabs;
     int reads = 0, paintedOut = 0, leaked = 0;
     QImage leak;
     for (; reads < 150; ++reads) {
@@ -144,6 +161,7 @@ TEST(CoveredWindowBlinking, AWindowThatComesAndGoesIsNeverInTheImage)
         leak.save(QDir(qEnvironmentVariable("TQ_ARTIFACTS", QDir::tempPath())).filePath("blinking-leak.png"));
     EXPECT_GT(paintedOut, 0) << "the window never lay over the field while it was read";
     EXPECT_EQ(leaked, 0) << "of " << reads << " reads (" << paintedOut << " with it painted out)";
+    EXPECT_EQ(serverGrabs - grabsBefore, 0) << "the reads held the server from every other program";
 }
 
 INSTANTIATE_TEST_SUITE_P(Compositing, CoveredWindow, ::testing::Bool(),

@@ -453,6 +453,17 @@ TEST_F(ContextCollectorTest, GlanceSkipsOwnAppPasswordManagersSecureInputAndSwit
     EXPECT_TRUE(glances.isEmpty());
 
     allowed = true;
+    prefs.setIsEnabled(false); // turned off: no window is read
+    collector->glance(QStringLiteral("mail"), QStringLiteral("Mail"));
+    advance(2);
+    EXPECT_TRUE(glances.isEmpty());
+    prefs.setIsEnabled(true);
+    collector->glance(QStringLiteral("mail"), QStringLiteral("Mail"));
+    prefs.setIsEnabled(false); // turned off during the wait
+    advance(2);
+    EXPECT_TRUE(glances.isEmpty());
+    prefs.setIsEnabled(true);
+
     prefs.setContextRecent(false);
     collector->glance(QStringLiteral("mail"), QStringLiteral("Mail"));
     advance(2);
