@@ -320,14 +320,16 @@ public:
         if (!windows)
             return {};
         std::optional<QVariant> result = applicationSearch(*windows);
-        if (!result)
+        // While no text is wanted (turned off) only the program's own search tells the focus:
+        // a walk asks a program that sent no focus event for every element it passes.
+        if (!result && state_.followingText)
             result = boundedWalk(*windows);
-        if (!textFound_)
+        if (!textFound_ && state_.followingText)
             if (std::optional<QVariant> inner = embeddedSearch(*windows))
                 result = inner;
         for (AtspiAccessible* w : *windows)
             g_object_unref(w);
-        return *result;
+        return result.value_or(QVariant());
     }
 
 private:

@@ -123,9 +123,7 @@ protected:
 
 } // namespace
 
-// Not yet within 10 %: turned off, the focus read at each new cell still costs Calc 12–24 % more
-// than typing alone (2.55–2.86 s against 2.27–2.35 s). Run it with --gtest_also_run_disabled_tests.
-TEST_F(Calc, DISABLED_TurnedOffItCostsCalcWhatCalcCostsAlone)
+TEST_F(Calc, TurnedOffItCostsCalcWhatCalcCostsAlone)
 {
     const QString window = startCalc();
     ASSERT_FALSE(window.isEmpty()) << "Calc showed no window";
