@@ -252,8 +252,10 @@ TEST_F(MenuBarDesktop, TrayPanelPauseAndResume)
     ASSERT_TRUE(focus(entry));
     const qsizetype asked = program.completions();
     run("xdotool", {"type", "--delay", "60", "and more "});
-    // Checked once the program has read the whole text and held it.
-    EXPECT_TRUE(program.until("the paused hold", [&] { return heldAt(15); }));
+    // Paused, the program reads the field without its text and holds at the pause.
+    EXPECT_TRUE(program.until("the paused hold", [&] {
+        return appLog().contains(QRegularExpression(QStringLiteral("held in .*: Paused everywhere \\(before 0,")));
+    }));
     EXPECT_FALSE(ghostShown(icon));
     EXPECT_EQ(program.completions(), asked);
 
