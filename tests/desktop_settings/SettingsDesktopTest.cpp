@@ -353,8 +353,8 @@ TEST_F(SettingsWindowDesktop, SidebarAppsAndSitesAndARuleThatTurnsAnAppOff)
         Zenity ruled(Zenity::Kind::entry, "Ruled off", launched);
         ASSERT_TRUE(ruled.ready()) << ruled.problem;
         run("xdotool", {"type", "--delay", "60", "Hello "});
-        // The program has read all six characters and held them.
-        EXPECT_TRUE(waitFor([&] { return appLog().contains(QRegularExpression("held in tq-zenity: .*\\(before 6,")); }, testwait::kPatience))
+        // Off there, the program reads the field without its text and holds.
+        EXPECT_TRUE(waitFor([&] { return appLog().contains(QRegularExpression("held in tq-zenity: .*\\(before 0,")); }, testwait::kPatience))
             << appLog().toStdString();
         EXPECT_FALSE(program.asked()) << appLog().toStdString();
     }
