@@ -3,6 +3,8 @@
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SetupItems.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace tq {
@@ -32,6 +34,14 @@ TEST(SettingsPaneTest, SectionsReadInPaneOrderAndSubtitlesNameTheProgram)
     EXPECT_TRUE(paneSections().back().title.isEmpty());
     EXPECT_EQ(paneSubtitle(SettingsPane::overview), QStringLiteral("How Tessaquill is doing today"));
     EXPECT_EQ(paneSubtitle(SettingsPane::inspector), QStringLiteral("What Tessaquill sees in the focused field"));
+
+    // A language chosen while the program runs titles the sections too.
+    QTranslator hungarian;
+    ASSERT_TRUE(hungarian.load(QStringLiteral(TQ_BINARY_DIR "/app/tessaquill_hu")));
+    QCoreApplication::installTranslator(&hungarian);
+    EXPECT_EQ(paneSections()[1].title, QStringLiteral("Írás"));
+    EXPECT_NE(paneSections()[1].title, QStringLiteral("Writing"));
+    QCoreApplication::removeTranslator(&hungarian);
 }
 
 TEST(SettingsPaneTest, ArrowsStepWithoutWrapping)

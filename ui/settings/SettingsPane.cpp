@@ -71,10 +71,11 @@ QString paneSymbol(SettingsPane pane)
     return QString::fromLatin1(kSymbols[static_cast<std::size_t>(pane)]);
 }
 
-const std::vector<PaneSection>& paneSections()
+std::vector<PaneSection> paneSections()
 {
     using P = SettingsPane;
-    static const std::vector<PaneSection> sections = {
+    // Titled anew at each call: the language can change while the program runs.
+    return {
         {QString(), {P::overview}},
         {text("Writing"), {P::general, P::engine, P::context, P::personal}},
         {text("Input"), {P::keys, P::emoji}},
@@ -82,7 +83,6 @@ const std::vector<PaneSection>& paneSections()
         {text("Activity"), {P::insights, P::inspector}},
         {QString(), {P::about}},
     };
-    return sections;
 }
 
 std::optional<SettingsPane> adjacentPane(SettingsPane pane, int step)

@@ -33,7 +33,7 @@ struct PaneSection {
     std::vector<SettingsPane> panes;
 };
 // The sidebar's six sections; their panes in order are kAllSettingsPanes.
-const std::vector<PaneSection>& paneSections();
+std::vector<PaneSection> paneSections();
 
 // The pane `step` places before (-1) or after (+1) in sidebar order; none past either end.
 std::optional<SettingsPane> adjacentPane(SettingsPane pane, int step);
