@@ -6,11 +6,17 @@
 # TQ_SCALE=1.5 makes the one KDE and Xfce set at 150 %: a 2400×1500 screen and Xft.dpi 144 with
 # GDK_SCALE unset (GTK keeps its scale of 1 and draws text larger through the resolution alone).
 #
+# Run with ctest, it starts a second session and hands both to the desktop tests as ctest
+# resources ("sessions"), so two desktop tests run side by side, each in a session of its own;
+# tests/support/TestMain.cpp joins the one a test was given.
+#
 #   tools/desktop-session.sh COMMAND [ARGS…]
 set -euo pipefail
 
 if [ -z "${TQ_DESKTOP_SESSION:-}" ]; then
   export TQ_DESKTOP_SESSION=1
+  # A session of its own, not one of a test run's.
+  unset TQ_SESSIONS_DIR
   exec dbus-run-session -- bash "$0" "$@"
 fi
 
@@ -30,8 +36,11 @@ export TQ_ARTIFACTS="${TQ_ARTIFACTS:-${TMPDIR:-/tmp}/tessaquill-artifacts}"
 mkdir -p "$TQ_ARTIFACTS"
 
 pids=()
+servers=()
 cleanup() {
+  for f in "$home"/sessions/*.pid; do [ -f "$f" ] && kill "$(cat "$f")" 2>/dev/null || true; done
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${servers[@]}"; do wait "$p" 2>/dev/null || true; done
   rm -rf "$home"
 }
 trap cleanup EXIT
@@ -86,6 +95,46 @@ if [ "$scale" != 1 ]; then
   xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%d\n' "$dpi")"
   # GTK's window scale is whole: a fractional desktop leaves it at 1.
   if [ "$scale" = 2 ]; then export GDK_SCALE=2; fi
+fi
+
+# What a test needs to join this session.
+session_settings() {
+  local v
+  for v in DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_DATA_HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR GNOME_KEYRING_CONTROL GDK_SCALE; do
+    if [ -n "${!v:-}" ]; then printf '%s=%s\n' "$v" "${!v}"; fi
+  done
+}
+
+if [ -n "${TQ_SESSION_SERVE:-}" ]; then
+  # One more session of a test run: its settings, then kept until the run stops it.
+  session_settings >"$TQ_SESSION_SERVE.tmp"
+  echo $$ >"${TQ_SESSION_SERVE%.env}.pid"
+  mv "$TQ_SESSION_SERVE.tmp" "$TQ_SESSION_SERVE"
+  trap 'exit 0' TERM INT
+  sleep infinity &
+  pids+=($!)
+  wait $! || true
+  exit 0
+fi
+
+count=2 # tests/CMakeLists.txt counts them too
+if [ "$(basename "$1")" = ctest ]; then
+  sessions="$home/sessions"
+  mkdir -p "$sessions"
+  session_settings >"$sessions/0.env"
+  for i in $(seq 1 $((count - 1))); do
+    env -u TQ_DESKTOP_SESSION TQ_SESSION_SERVE="$sessions/$i.env" bash "$0" >"$sessions/$i.log" 2>&1 &
+    servers+=($!)
+  done
+  ids='{"id":"0","slots":1}'
+  for i in $(seq 1 $((count - 1))); do
+    for _ in $(seq 300); do [ -s "$sessions/$i.env" ] && break; sleep 0.1; done
+    [ -s "$sessions/$i.env" ] || { echo "Desktop session $i did not start:" >&2; cat "$sessions/$i.log" >&2; exit 1; }
+    ids="$ids,{\"id\":\"$i\",\"slots\":1}"
+  done
+  printf '{"version":{"major":1,"minor":0},"local":[{"sessions":[%s]}]}\n' "$ids" >"$sessions/spec.json"
+  export TQ_SESSIONS_DIR="$sessions"
+  set -- "$@" --resource-spec-file "$sessions/spec.json"
 fi
 
 set +e
