@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tq {
@@ -178,28 +180,45 @@ private:
 
 } // namespace
 
-TEST(KeyboardGrab, APromptThatGrabsWhileKeysRollIsNeverReadOrShown)
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs the desktop session";
-    if (run("/usr/bin/python3", {"-c", "import gi; gi.require_version('Gtk', '3.0'); print('ok')"}).trimmed() != "ok")
-        GTEST_SKIP() << "python3-gi is not installed";
-    Program program(" world is wide");
-    program.start();
-    ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
-    Zenity field(Zenity::Kind::entry, "Before the prompt");
-    ASSERT_TRUE(field.ready()) << field.problem;
+// The program and a field, then a fast typist whose keys still roll when a prompt grabs the keyboard.
+class GrabbingPrompt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs the desktop session";
+        if (run("/usr/bin/python3", {"-c", "import gi; gi.require_version('Gtk', '3.0'); print('ok')"}).trimmed() != "ok")
+            GTEST_SKIP() << "python3-gi is not installed";
+        program.start();
+        ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
+        field.emplace(Zenity::Kind::entry, "Before the prompt");
+        ASSERT_TRUE(field->ready()) << field->problem;
+    }
+    // The typist's keys roll until `flag` exists; the prompt grabs once `asked` holds.
+    void typeThenGrab(QProcess& typist, QProcess& dialog, const QString& flag, const QStringList& more,
+                      const std::function<bool()>& asked)
+    {
+        typist.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        typist.start("/usr/bin/python3", QStringList{"-c", kRollingTypist, flag} + more);
+        ASSERT_TRUE(waitFor(asked, testwait::kPatience)) << program.log().toStdString();
+        dialog.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        dialog.start("/usr/bin/python3", {"-c", kGrabbingDialog});
+        ASSERT_TRUE(waitFor([&] { return dialog.canReadLine(); }, testwait::kPatience));
+        ASSERT_EQ(dialog.readLine().trimmed(), "grabbed");
+    }
 
+    Program program{" world is wide"};
+    std::optional<Zenity> field;
+};
+
+TEST_F(GrabbingPrompt, ItsCodeIsNeverReadOrShownWhileKeysRoll)
+{
     QTemporaryDir dir;
     const QString flag = dir.filePath("code");
     QProcess typist, dialog;
-    typist.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    typist.start("/usr/bin/python3", {"-c", kRollingTypist, flag});
-    ASSERT_TRUE(waitFor([&] { return program.asked(); }, testwait::kPatience)) << program.log().toStdString();
-    dialog.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    dialog.start("/usr/bin/python3", {"-c", kGrabbingDialog});
-    ASSERT_TRUE(waitFor([&] { return dialog.canReadLine(); }, testwait::kPatience));
-    ASSERT_EQ(dialog.readLine().trimmed(), "grabbed");
+    typeThenGrab(typist, dialog, flag, {}, [&] { return program.asked(); });
+    if (HasFatalFailure())
+        return;
     QFile(flag).open(QIODevice::WriteOnly);
     // Until the typist is done: no ghost while the prompt holds the keyboard.
     bool ghostSeen = false;
@@ -218,17 +237,8 @@ TEST(KeyboardGrab, APromptThatGrabsWhileKeysRollIsNeverReadOrShown)
 
 // The same under load: the news of a grab reaches the program late, so it asks the display
 // again after each read and before each request and ghost. Twenty prompts in a row.
-TEST(KeyboardGrab, UnderLoadAPromptsCodeNeverLeavesTheProgramNorShows)
+TEST_F(GrabbingPrompt, UnderLoadItsCodeNeverLeavesTheProgramNorShows)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs the desktop session";
-    if (run("/usr/bin/python3", {"-c", "import gi; gi.require_version('Gtk', '3.0'); print('ok')"}).trimmed() != "ok")
-        GTEST_SKIP() << "python3-gi is not installed";
-    Program program(" world is wide");
-    program.start();
-    ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
-    Zenity field(Zenity::Kind::entry, "Before the prompt");
-    ASSERT_TRUE(field.ready()) << field.problem;
     const Busy busy(8);
     QStringList wrong;
     for (int round = 0; round < 20; ++round) {
@@ -242,13 +252,9 @@ TEST(KeyboardGrab, UnderLoadAPromptsCodeNeverLeavesTheProgramNorShows)
             }
         });
         const qsizetype asked = program.completions();
-        typist.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        typist.start("/usr/bin/python3", {"-c", kRollingTypist, flag, "4"});
-        ASSERT_TRUE(waitFor([&] { return program.completions() > asked; }, testwait::kPatience)) << program.log().toStdString();
-        dialog.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        dialog.start("/usr/bin/python3", {"-c", kGrabbingDialog});
-        ASSERT_TRUE(waitFor([&] { return dialog.canReadLine(); }, testwait::kPatience));
-        ASSERT_EQ(dialog.readLine().trimmed(), "grabbed");
+        typeThenGrab(typist, dialog, flag, {"4"}, [&] { return program.completions() > asked; });
+        if (HasFatalFailure())
+            return;
         // A ghost drawn since: a new one, or one moved.
         const std::optional<QRect> atGrab = program.ghost();
         QFile(flag).open(QIODevice::WriteOnly);
