@@ -4,28 +4,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include "support/EnvScope.h"
+
 #include <gtest/gtest.h>
 
 using namespace tq;
 
-namespace {
-struct EnvScope {
-    EnvScope(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~EnvScope()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    const char* name_;
-    QByteArray old_;
-    bool had_;
-};
-} // namespace
+using tq::testing::EnvScope;
 
 TEST(ColourScheme, EachSourceSaysDarkLightOrNothing)
 {
