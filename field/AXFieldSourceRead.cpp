@@ -412,6 +412,16 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     // LibreOffice's rows are shorter than their font: the font's own height around the
     // baseline where the font would put it in that row, so the ghost's baseline is the text's.
     if (caret.rect && fontSize && !estimated && isLibreOffice()) {
+        // The document's zoom scales what it draws, never the size it names: the font as drawn
+        // is the one whose advance over the row before the caret is the row's width on screen.
+        const QString row = chars::lastLine(rawBefore).toString();
+        if (caret.lineStartX && row.size() >= 3) {
+            const double named = QFontMetricsF(fieldFont(fontName.value_or(QString()), *fontSize)).horizontalAdvance(row);
+            const double drawn = caret.rect->x() - *caret.lineStartX;
+            // A short row's width is too rough to tell a zoom from the document's own spacing.
+            if (named >= 60 && drawn > 0 && std::abs(drawn / named - 1) > 0.05)
+                fontSize = *fontSize * drawn / named;
+        }
         const QFontMetricsF metrics(fieldFont(fontName.value_or(QString()), *fontSize));
         const double h = caret.rect->height(), full = metrics.ascent() + metrics.descent();
         if (h > 0 && full > h + 1) {

@@ -68,8 +68,10 @@ std::optional<CaretPixels> findCaretAndGhost(const QImage& shot, const QRect& fi
     const int top = out.caret.top(), bottom = out.caret.bottom();
     for (int x = field.left(); x < out.caret.left() - 1; ++x)
         for (int y = top; y <= bottom; ++y)
-            if (dark(shot.pixel(x, y)))
+            if (dark(shot.pixel(x, y))) {
                 out.typedBaseline = std::max(out.typedBaseline, y);
+                out.typedTop = out.typedTop < 0 ? y : std::min(out.typedTop, y);
+            }
     // Ghost ink on the caret's row and a little around it, within the ghost window; its first
     // characters only for the baseline (the keycap further right is taller).
     const QRect inGhost = QRect(ghost.left(), top - 4, ghost.width(), bottom - top + 9) & shot.rect();
@@ -80,6 +82,8 @@ std::optional<CaretPixels> findCaretAndGhost(const QImage& shot, const QRect& fi
                     out.ghostLeft = x;
                 if (x <= *out.ghostLeft + 24)
                     out.ghostBaseline = std::max(out.ghostBaseline, y);
+                if (x > out.caret.right() + 1 && x <= *out.ghostLeft + 3 * out.caret.height() && y > top)
+                    out.ghostTop = out.ghostTop < 0 ? y : std::min(out.ghostTop, y);
             }
     return out;
 }

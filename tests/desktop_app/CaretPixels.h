@@ -14,6 +14,8 @@ struct CaretPixels {
     std::optional<int> ghostLeft; // first column of grey ghost ink on the caret's row
     int typedBaseline = -1;       // lowest dark ink left of the caret on its row
     int ghostBaseline = -1;       // lowest ghost ink in its first characters
+    int typedTop = -1;            // highest dark ink left of the caret on its row
+    int ghostTop = -1;            // highest ghost ink below the caret's top, near its start
 };
 
 // `field` is the text area on screen, `ghost` the ghost window. Nothing while no stroke in

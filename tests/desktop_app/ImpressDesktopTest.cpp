@@ -1,4 +1,4 @@
-// LibreOffice Impress (its GTK 3 face): the slide's title and a new text box, each typed in, its
+// LibreOffice Impress (its GTK 3 face): the slide's title, a new text box and the notes, each typed in, its
 // ghost drawn at the caret the screen shows and on the typed baseline, the next word taken with
 // Tab and the rest with the key above Tab, the text read back and the window kept.
 
@@ -110,7 +110,9 @@ protected:
         waitFor([&] {
             ghost = program.ghost();
             px = ghost ? findCaretAndGhost(screenshot(stem + "-ghost.png"), *field, *ghost) : std::nullopt;
-            return px && px->ghostLeft;
+            // While the caret blinks off, a letter's stem under the ghost's window may pass for it:
+            // the caret rises above the letters.
+            return px && px->ghostLeft && px->caret.top() <= px->typedTop - 2;
         }, testwait::kPatience);
         ASSERT_TRUE(px && px->ghostLeft) << "no caret and ghost ink found in " << stem.toStdString() << "-ghost.png\n" << program.seen();
         std::cout << stem.toStdString() << ": caret drawn at x " << px->caret.x() << ", ghost ink from x " << *px->ghostLeft
@@ -118,6 +120,10 @@ protected:
         EXPECT_GE(*px->ghostLeft, px->caret.x());
         EXPECT_LE(*px->ghostLeft, px->caret.x() + 6);
         EXPECT_LE(std::abs(px->ghostBaseline - px->typedBaseline), 2);
+        // The ghost's letters as tall as the typed ones, whatever the view's zoom.
+        const double typedHeight = px->typedBaseline - px->typedTop, ghostHeight = px->ghostBaseline - px->ghostTop;
+        std::cout << stem.toStdString() << ": caret from y " << px->caret.top() << "; letters typed " << typedHeight << " px tall, ghost " << ghostHeight << std::endl;
+        EXPECT_NEAR(ghostHeight / typedHeight, 1.0, 0.12);
 
         run("xdotool", {"key", "Tab"});
         ASSERT_TRUE(program.until("Tab's word in " + stem.toStdString(), [&] { return paragraphs().contains(text[1]); }));
@@ -137,7 +143,7 @@ protected:
 
 } // namespace
 
-TEST_F(Impress, TheTitleAndANewTextBox)
+TEST_F(Impress, TheTitleANewTextBoxAndTheNotes)
 {
     program.start();
     ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
@@ -185,6 +191,18 @@ TEST_F(Impress, TheTitleAndANewTextBox)
                     QString::number(from.x() + 100), QString::number(from.y() + 20), "mousemove", QString::number(from.x() + 420),
                     QString::number(from.y() + 40), "mouseup", "1"});
     typeIn("Notes ", "impress-box", {"Notes ", "Notes world, ", "Notes world, more"});
+
+    // The slide's notes: the notes view from the View menu, its second object edited.
+    for (const char* key : {"Escape", "Escape", "alt+v", "Down", "Down", "Return"}) {
+        run("xdotool", {"key", key});
+        QTest::qWait(300);
+    }
+    ASSERT_TRUE(program.until("the notes' paragraph as the field", [&] {
+        for (const char* key : {"Escape", "Tab", "Tab", "Return"})
+            run("xdotool", {"key", key});
+        return waitFor([&] { return desktoptest::fieldOnScreen(pid, &why).has_value(); }, 3000);
+    })) << why << (screenshot("impress-notes-field.png"), "");
+    typeIn("Said ", "impress-notes", {"Said ", "Said world, ", "Said world, more"});
     EXPECT_EQ(focusedWindow(), window) << describeWindow(focusedWindow());
 }
 
