@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/EnvScope.h"
+
 #include <cmath>
 #include <functional>
 
@@ -24,25 +26,7 @@ namespace {
 // Dates the files a store moves aside.
 VirtualClock clock_;
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    QByteArray old_;
-    bool had_;
-};
+using ScopedEnv = testing::EnvScope;
 
 QByteArray readFile(const QString& p)
 {
