@@ -9,6 +9,7 @@
 #include "ui/design/Text.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -254,6 +255,16 @@ void RowDisclosure::applyHeight()
     }
     content_->setVisible(o > 0);
     header_->update();
+}
+
+void EngineChoiceButton::showStatus(const StatusView& status)
+{
+    if (shown_ == status)
+        return;
+    shown_ = status;
+    status_->setStatus(status);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged); // the status is part of it
+    QAccessible::updateAccessibility(&changed);
 }
 
 StatusLine::StatusLine(MotionContext& motion, QWidget* parent)

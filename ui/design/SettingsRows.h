@@ -5,10 +5,12 @@
 #include "ui/design/Animation.h"
 #include "ui/design/HandToggle.h"
 
+#include <QAbstractButton>
 #include <QScrollArea>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QVBoxLayout;
@@ -149,6 +151,33 @@ private:
     MotionContext& motion_;
     FrameDriver driver_;
     StatusView status_;
+};
+
+// One engine among several to choose, with its status line (set by the subclass): a chosen one
+// stays chosen when clicked again, with no unchecking heard in between, and a new status is
+// heard as part of its description.
+class EngineChoiceButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    using QAbstractButton::QAbstractButton;
+    StatusLine* statusLine() const { return status_; }
+    template <typename Status>
+    void setStatus(const Status& status)
+    {
+        showStatus(statusView(status));
+    }
+
+protected:
+    void nextCheckState() override
+    {
+        if (!isChecked())
+            setChecked(true);
+    }
+    StatusLine* status_ = nullptr;
+
+private:
+    void showStatus(const StatusView& status);
+    std::optional<StatusView> shown_;
 };
 
 } // namespace tq

@@ -243,7 +243,7 @@ void AccessStep::follow(bool animate)
 
 // ---- engine
 
-EngineCard::EngineCard(EngineKind kind, MotionContext& motion, QWidget* parent) : QAbstractButton(parent), kind_(kind)
+EngineCard::EngineCard(EngineKind kind, MotionContext& motion, QWidget* parent) : EngineChoiceButton(parent), kind_(kind)
 {
     setObjectName(QStringLiteral("engineCard-") + rawValue(kind));
     setCursor(Qt::PointingHandCursor);
@@ -282,16 +282,6 @@ EngineCard::EngineCard(EngineKind kind, MotionContext& motion, QWidget* parent) 
     setAccessibleDescription(detail(kind));
     setStatus(ProviderStatus::unknown());
     setSelected(false);
-}
-
-void EngineCard::setStatus(const ProviderStatus& status)
-{
-    if (shownStatus_ == status)
-        return;
-    shownStatus_ = status;
-    status_->setStatus(status);
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged); // the status is part of it
-    QAccessible::updateAccessibility(&changed);
 }
 
 void EngineCard::setSelected(bool selected)

@@ -6,6 +6,7 @@
 #include "settings/Enums.h"
 #include "ui/design/Animation.h"
 #include "ui/design/Buttons.h"
+#include "ui/design/SettingsRows.h"
 #include "ui/onboarding/OnboardingParts.h"
 
 #include <QPointer>
@@ -80,30 +81,20 @@ private:
 };
 
 // One engine to choose: symbol, name, description, status, and whether it is chosen.
-class EngineCard final : public QAbstractButton {
+class EngineCard final : public EngineChoiceButton {
     Q_OBJECT
 public:
     EngineCard(EngineKind kind, MotionContext& motion, QWidget* parent = nullptr);
     EngineKind kind() const { return kind_; }
-    void setStatus(const ProviderStatus& status);
     void setSelected(bool selected);
-    StatusLine* statusLine() const { return status_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // A chosen one stays chosen when clicked again: no unchecking heard in between.
-    void nextCheckState() override
-    {
-        if (!isChecked())
-            setChecked(true);
-    }
 
 private:
-    std::optional<ProviderStatus> shownStatus_;
     EngineKind kind_;
     QLabel* symbol_ = nullptr;
     QLabel* check_ = nullptr;
-    StatusLine* status_ = nullptr;
     bool selected_ = false;
 };
 

@@ -32,7 +32,7 @@ QString symbolFor(EngineKind kind)
 } // namespace
 
 EngineChoiceRow::EngineChoiceRow(EngineKind kind, MotionContext& motion, QWidget* parent)
-    : QAbstractButton(parent), kind_(kind)
+    : EngineChoiceButton(parent), kind_(kind)
 {
     setCursor(Qt::PointingHandCursor);
     markSelectable(this); // one engine of several: selected or not, heard once with its status
@@ -77,16 +77,6 @@ void EngineChoiceRow::setSelected(bool selected)
     setChecked(selected);
     if (changed)
         selectionChanged(this);
-}
-
-void EngineChoiceRow::setStatus(const ProviderStatus& status)
-{
-    if (shownStatus_ == status)
-        return;
-    shownStatus_ = status;
-    status_->setStatus(status);
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged); // the status is part of it
-    QAccessible::updateAccessibility(&changed);
 }
 
 void EngineChoiceRow::paintEvent(QPaintEvent*)
