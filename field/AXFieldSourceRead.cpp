@@ -2,6 +2,7 @@
 #include "field/AXFieldSource.h"
 
 #include "platform/accessibility/FieldFont.h"
+#include "platform/accessibility/ReadTime.h"
 #include "platform/language/Chars.h"
 #include "platform/system/Log.h"
 
@@ -221,6 +222,7 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
     // A held key that waits for this read comes first: the read gives up at its next message
     // and tells nothing of the field.
     const heldkey::GiveWay giveWay;
+    const readtime::Read read(kReadTime);
     QElapsedTimer took;
     took.start();
     std::optional<FieldSnapshot> s = readField(giveWay);

@@ -14,7 +14,7 @@ const AtSpiNode::TextWindow* AtSpiNode::window(std::optional<int> knownCaret)
     if (window_ && state && window_->generation == generation)
         return &*window_;
     window_.reset();
-    AtspiText* iface = atspi_accessible_get_text_iface(acc_);
+    AtspiText* iface = interfaceOf(acc_, atspi_accessible_get_text_iface, timeout_);
     if (!iface)
         return nullptr;
     const auto release = qScopeGuard([iface] { g_object_unref(iface); });
@@ -69,7 +69,7 @@ void AtSpiNode::textChanged()
 
 std::optional<QString> AtSpiNode::wholeText()
 {
-    AtspiText* iface = atspi_accessible_get_text_iface(acc_);
+    AtspiText* iface = interfaceOf(acc_, atspi_accessible_get_text_iface, timeout_);
     if (!iface)
         return std::nullopt;
     GErrorSink err;
@@ -149,7 +149,7 @@ std::optional<QString> AtSpiNode::textRange(AXRange range)
     if (from >= 0 && from + r->length <= w->text.size())
         return w->text.mid(from, r->length);
     // Outside the part read: asked for on its own.
-    AtspiText* iface = atspi_accessible_get_text_iface(acc_);
+    AtspiText* iface = interfaceOf(acc_, atspi_accessible_get_text_iface, timeout_);
     if (!iface)
         return std::nullopt;
     GErrorSink err;
@@ -202,7 +202,7 @@ bool AtSpiNode::state(int which)
 
 std::optional<int> atspi::caretOf(AtspiAccessible* acc, double timeout)
 {
-    AtspiText* text = atspi_accessible_get_text_iface(acc);
+    AtspiText* text = interfaceOf(acc, atspi_accessible_get_text_iface, timeout);
     if (!text)
         return std::nullopt;
     GErrorSink err;
@@ -216,7 +216,7 @@ std::optional<int> atspi::caretOf(AtspiAccessible* acc, double timeout)
 bool atspi::caretInEditableDocument(AtspiAccessible* acc, double timeout)
 {
     const std::optional<int> caret = caretOf(acc, timeout);
-    AtspiText* text = caret ? atspi_accessible_get_text_iface(acc) : nullptr;
+    AtspiText* text = caret ? interfaceOf(acc, atspi_accessible_get_text_iface, timeout) : nullptr;
     if (!text)
         return false;
     GErrorSink err;
@@ -247,7 +247,7 @@ QVariant AtSpiNode::roleAttribute()
 
 QVariant AtSpiNode::selectedRange()
 {
-    AtspiText* iface = atspi_accessible_get_text_iface(acc_);
+    AtspiText* iface = interfaceOf(acc_, atspi_accessible_get_text_iface, timeout_);
     if (!iface)
         return {};
     QVariant out;
@@ -285,7 +285,7 @@ AtspiText* AtSpiNode::textFor(AXRange& range)
     if (!r)
         return nullptr;
     range = *r;
-    return atspi_accessible_get_text_iface(acc_);
+    return interfaceOf(acc_, atspi_accessible_get_text_iface, timeout_);
 }
 
 QVariant AtSpiNode::bounds(AXRange range)
@@ -359,10 +359,21 @@ QVariant AtSpiNode::attributed(AXRange range)
     return QVariant::fromValue(out);
 }
 
+// A read that found the program silent (busy, or stopped) part way is read again, as a change
+// of focus, once it answers again.
+void AtSpiNode::readAgainIfCut(bool wasSilent)
+{
+    if (wasSilent || !isSilent(busOf(acc_)))
+        return;
+    if (const auto state = state_.lock())
+        state->tellWhenAnswering(program(), acc_);
+}
+
 QVariant AtSpiNode::attribute(const QString& name)
 {
     if (blocked())
         return {};
+    const auto again = qScopeGuard([this, wasSilent = isSilent(busOf(acc_))] { readAgainIfCut(wasSilent); });
     const QByteArray n = name.toLatin1();
     if (n == ax::kRole)
         return roleAttribute();
@@ -423,7 +434,7 @@ QVariant AtSpiNode::attribute(const QString& name)
         return n == ax::kPosition ? QVariant(r->topLeft()) : QVariant(r->size());
     }
     if (n == ax::kURL) {
-        AtspiDocument* doc = atspi_accessible_get_document_iface(acc_);
+        AtspiDocument* doc = interfaceOf(acc_, atspi_accessible_get_document_iface, timeout_);
         if (!doc)
             return {};
         GErrorSink err;
@@ -461,6 +472,7 @@ QVariant AtSpiNode::parameterizedAttribute(const QString& name, const QVariant& 
 {
     if (blocked() || parameter.metaType() != QMetaType::fromType<AXRange>())
         return {};
+    const auto again = qScopeGuard([this, wasSilent = isSilent(busOf(acc_))] { readAgainIfCut(wasSilent); });
     const AXRange range = parameter.value<AXRange>();
     if (range.location < 0 || range.length < 0)
         return {};
@@ -484,7 +496,7 @@ std::optional<bool> AtSpiNode::isSettable(const QString& name)
         return role() == ATSPI_ROLE_APPLICATION && isChromium();
     if (name != QLatin1String(ax::kValue) && name != QLatin1String(ax::kSelectedText))
         return false;
-    AtspiEditableText* edit = atspi_accessible_get_editable_text_iface(acc_);
+    AtspiEditableText* edit = interfaceOf(acc_, atspi_accessible_get_editable_text_iface, timeout_);
     if (!edit)
         return false;
     g_object_unref(edit);
@@ -559,7 +571,7 @@ bool AtSpiNode::insertAtSelection(const QString& inserted)
     if (!r.isValid())
         return false;
     const AXRange sel = r.value<AXRange>();
-    AtspiEditableText* edit = atspi_accessible_get_editable_text_iface(acc_);
+    AtspiEditableText* edit = interfaceOf(acc_, atspi_accessible_get_editable_text_iface, timeout_);
     if (!edit)
         return false;
     const qint64 start = toToolkit(sel.location);
@@ -580,7 +592,7 @@ bool AtSpiNode::insertAtSelection(const QString& inserted)
         return false;
     textChanged();
     // Put the caret after the inserted text, as typing would.
-    if (AtspiText* t = atspi_accessible_get_text_iface(acc_)) {
+    if (AtspiText* t = interfaceOf(acc_, atspi_accessible_get_text_iface, timeout_)) {
         const qint64 length = utf16Offsets() ? inserted.size() : inserted.toUcs4().size();
         GErrorSink err;
         prepareCall(t, timeout_);
@@ -600,7 +612,7 @@ bool AtSpiNode::setAttribute(const QString& name, const QVariant& value)
         return false;
     if (name == QLatin1String(ax::kSelectedText))
         return insertAtSelection(value.toString());
-    AtspiEditableText* edit = atspi_accessible_get_editable_text_iface(acc_);
+    AtspiEditableText* edit = interfaceOf(acc_, atspi_accessible_get_editable_text_iface, timeout_);
     if (!edit)
         return false;
     GErrorSink err;

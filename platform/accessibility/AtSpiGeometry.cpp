@@ -9,7 +9,7 @@ std::optional<QRectF> AtSpiNode::extents()
 {
     if (extents_)
         return extents_;
-    AtspiComponent* comp = atspi_accessible_get_component_iface(acc_);
+    AtspiComponent* comp = interfaceOf(acc_, atspi_accessible_get_component_iface, timeout_);
     if (!comp)
         return std::nullopt;
     extents_ = onScreen([&](AtspiCoordType type, GError** error) {
@@ -61,7 +61,7 @@ std::optional<QPointF> AtSpiNode::windowOrigin()
         return *origin_;
     QPointF& origin = origin_->emplace(place->client.topLeft());
     AtspiAccessible* win = containingWindow();
-    AtspiComponent* comp = win ? atspi_accessible_get_component_iface(win) : nullptr;
+    AtspiComponent* comp = win ? interfaceOf(win, atspi_accessible_get_component_iface, timeout_) : nullptr;
     if (!comp)
         return *origin_;
     GErrorSink err;
@@ -195,7 +195,7 @@ QPointF AtSpiNode::contentShift()
     const std::optional<AtSpiAccessibility::Impl::XPlace> place = records->xPlaceOf(program());
     if (!place)
         return *shift_;
-    AtspiComponent* comp = atspi_accessible_get_component_iface(win);
+    AtspiComponent* comp = interfaceOf(win, atspi_accessible_get_component_iface, timeout_);
     if (!comp)
         return *shift_;
     GErrorSink err;

@@ -1,6 +1,7 @@
 // The messages to other programs: each one's time-out, and a program that stopped answering.
 
 #include "platform/accessibility/AtSpiInternals.h"
+#include "platform/accessibility/ReadTime.h"
 #include "platform/system/HeldKeyWait.h"
 
 namespace tq {
@@ -29,6 +30,7 @@ struct LastCall {
     bool open = false; // sent, its answer not judged yet
     SteadyClock::time_point sent;
     SteadyClock::duration wait{};
+    bool cut = false; // given only what was left of the read's time
 } lastCall;
 
 std::string busOf(gpointer target)
@@ -131,7 +133,27 @@ void prepareCall(gpointer target, double seconds)
         }
         lastCall = LastCall{busOf(target), false, true, SteadyClock::now(), {}};
     }
-    const int ms = std::max(1, int(std::lround(seconds * 1000)));
+    int ms = std::max(1, int(std::lround(seconds * 1000)));
+    // Inside a read a message waits at most half of what is left of the read's time (libatspi
+    // may wait up to twice a message's time-out when other messages come meanwhile). A program
+    // that answered late in this read is asked nothing once that is too short: it is busy, and
+    // asked again once it answers at once. One that answered at once goes on (a walk of many
+    // quick messages), past the read's time too.
+    if (const std::optional<SteadyClock::time_point> due = readtime::due(); due && !lastCall.bus.empty()) {
+        const int half = int(std::chrono::duration_cast<std::chrono::milliseconds>(*due - lastCall.sent).count() / 2);
+        const bool late = readtime::answeredLate(lastCall.bus);
+        if (late && half < kProbeWaitMs / 2) {
+            markSilent(lastCall.bus);
+            lastCall.open = false;
+            atspi_set_timeout(1, 1);
+            return;
+        }
+        const int most = late ? half : std::max(half, kProbeWaitMs / 2);
+        if (half > 0 && ms > most) {
+            ms = most;
+            lastCall.cut = true;
+        }
+    }
 
     if (ms >= kSilenceAfterMs && !lastCall.bus.empty() && stoppedProcess(target)) {
         markSilent(lastCall.bus);
@@ -151,8 +173,11 @@ void settleCall()
     if (!lastCall.open || lastCall.bus.empty())
         return;
     lastCall.open = false;
-    const bool late = SteadyClock::now() - lastCall.sent >= lastCall.wait * 9 / 10
-        && (lastCall.probe || lastCall.wait >= std::chrono::milliseconds(kSilenceAfterMs));
+    const SteadyClock::duration took = SteadyClock::now() - lastCall.sent;
+    if (took >= std::chrono::milliseconds(kProbeWaitMs))
+        readtime::noteLateAnswer(lastCall.bus);
+    const bool late = took >= lastCall.wait * 9 / 10
+        && (lastCall.probe || lastCall.cut || lastCall.wait >= std::chrono::milliseconds(kSilenceAfterMs));
     const auto it = silentPrograms.find(lastCall.bus);
     if (late && it == silentPrograms.end()) {
         markSilent(lastCall.bus);
