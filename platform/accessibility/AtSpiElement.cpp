@@ -1,6 +1,7 @@
 // One element's text (the part around the caret, its offsets in UTF-16), attributes and insertion.
 
 #include "platform/accessibility/AtSpiInternals.h"
+#include "platform/accessibility/ReadTime.h"
 
 namespace tq {
 
@@ -512,6 +513,7 @@ QString AtSpiNode::toolkitName()
         const QString bus = obj->app && obj->app->bus_name ? QString::fromLatin1(obj->app->bus_name) : QString();
         auto it = state->toolkits.find(bus);
         if (it == state->toolkits.end()) {
+            const unsigned long unanswered = readtime::unanswered();
             GErrorSink err;
             prepareCall(acc_, timeout_);
             QString name = takeString(atspi_accessible_get_toolkit_name(acc_, &err));
@@ -526,6 +528,9 @@ QString AtSpiNode::toolkitName()
                     g_object_unref(app);
                 }
             }
+            // Known once the program answered.
+            if (readtime::unanswered() != unanswered)
+                return name;
             it = state->toolkits.emplace(bus, name).first;
         }
         toolkit_ = it->second;

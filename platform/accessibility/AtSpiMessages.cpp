@@ -104,10 +104,15 @@ bool stoppedProcess(gpointer target)
 // Sets the time-out of the next message to `target` and counts it.
 void prepareCall(gpointer target, double seconds)
 {
+    // A message whose answer was not judged (a caller that asks again before its first error
+    // sink goes) still tells the read whether its program answered late.
+    if (lastCall.open && SteadyClock::now() - lastCall.sent >= std::chrono::milliseconds(kProbeWaitMs))
+        readtime::noteLateAnswer(lastCall.bus);
     ++messages;
     lastCall = LastCall{busOf(target), false, true, SteadyClock::now(), {}};
     if (heldkey::giveWay()) {
         lastCall.open = false;
+        readtime::noteUnanswered();
         atspi_set_timeout(1, 1);
         return;
     }
@@ -115,6 +120,7 @@ void prepareCall(gpointer target, double seconds)
         // The probe reads states, which only an accessible has (a hyperlink object is smaller).
         if (lastCall.sent < it->second.nextProbe || !ATSPI_IS_ACCESSIBLE(target) || stoppedProcess(target)) {
             lastCall.open = false;
+            readtime::noteUnanswered();
             atspi_set_timeout(1, 1);
             return;
         }
@@ -128,6 +134,7 @@ void prepareCall(gpointer target, double seconds)
             g_object_unref(set);
         settleCall();
         if (silentPrograms.count(busOf(target))) {
+            readtime::noteUnanswered();
             atspi_set_timeout(1, 1);
             return;
         }
@@ -135,29 +142,32 @@ void prepareCall(gpointer target, double seconds)
     }
     int ms = std::max(1, int(std::lround(seconds * 1000)));
     // Inside a read a message waits at most half of what is left of the read's time (libatspi
-    // may wait up to twice a message's time-out when other messages come meanwhile). A program
-    // that answered late in this read is asked nothing once that is too short: it is busy, and
-    // asked again once it answers at once. One that answered at once goes on (a walk of many
-    // quick messages), past the read's time too.
+    // may wait up to twice a message's time-out when other messages come meanwhile), and a
+    // program that answers at once at least as long as it takes to. One that answered late in
+    // this read is busy: it is asked nothing once that is too short, or when it does not answer
+    // in time, and asked again once it answers at once. One that answered every message at once
+    // goes on (a walk of many quick messages), past the read's time too.
     if (const std::optional<SteadyClock::time_point> due = readtime::due(); due && !lastCall.bus.empty()) {
         const int half = int(std::chrono::duration_cast<std::chrono::milliseconds>(*due - lastCall.sent).count() / 2);
         const bool late = readtime::answeredLate(lastCall.bus);
         if (late && half < kProbeWaitMs / 2) {
             markSilent(lastCall.bus);
             lastCall.open = false;
+            readtime::noteUnanswered();
             atspi_set_timeout(1, 1);
             return;
         }
-        const int most = late ? half : std::max(half, kProbeWaitMs / 2);
+        const int most = late ? half : std::max(half, kProbeWaitMs);
         if (half > 0 && ms > most) {
             ms = most;
-            lastCall.cut = true;
+            lastCall.cut = late;
         }
     }
 
     if (ms >= kSilenceAfterMs && !lastCall.bus.empty() && stoppedProcess(target)) {
         markSilent(lastCall.bus);
         lastCall.open = false;
+        readtime::noteUnanswered();
         atspi_set_timeout(1, 1);
         return;
     }
@@ -176,6 +186,8 @@ void settleCall()
     const SteadyClock::duration took = SteadyClock::now() - lastCall.sent;
     if (took >= std::chrono::milliseconds(kProbeWaitMs))
         readtime::noteLateAnswer(lastCall.bus);
+    if (took >= lastCall.wait * 9 / 10)
+        readtime::noteUnanswered();
     const bool late = took >= lastCall.wait * 9 / 10
         && (lastCall.probe || lastCall.cut || lastCall.wait >= std::chrono::milliseconds(kSilenceAfterMs));
     const auto it = silentPrograms.find(lastCall.bus);

@@ -8,6 +8,7 @@ struct Current {
     std::set<std::string> late;
 };
 thread_local Current current;
+thread_local unsigned long missing = 0;
 } // namespace
 
 Read::Read(std::chrono::milliseconds most) : outer_(!current.due)
@@ -31,5 +32,9 @@ void noteLateAnswer(const std::string& bus)
     if (current.due && !bus.empty())
         current.late.insert(bus);
 }
+
+unsigned long unanswered() { return missing; }
+
+void noteUnanswered() { ++missing; }
 
 } // namespace tq::readtime

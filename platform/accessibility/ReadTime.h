@@ -32,5 +32,9 @@ std::optional<Clock::time_point> due();
 // The programs (by bus name) that answered a message of this thread's read late.
 bool answeredLate(const std::string& bus);
 void noteLateAnswer(const std::string& bus);
+// The messages of this thread that went unanswered (refused at once, or timed out) since it
+// began: what is decided once from a read with answers missing is decided again next time.
+unsigned long unanswered();
+void noteUnanswered();
 
 } // namespace tq::readtime
