@@ -149,7 +149,9 @@ void AXFieldSource::refreshWatch()
 {
     if (!observer_ || !appElement_)
         return;
-    const readtime::Read read(kReadTime);
+    std::optional<readtime::Read> read;
+    if (isLibreOffice())
+        read.emplace(kReadTime);
     if (watched_) {
         observer_->remove(watched_.ref, kValueChanged);
         observer_->remove(watched_.ref, kSelectionChanged);

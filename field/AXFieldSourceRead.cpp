@@ -222,7 +222,9 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
     // A held key that waits for this read comes first: the read gives up at its next message
     // and tells nothing of the field.
     const heldkey::GiveWay giveWay;
-    const readtime::Read read(kReadTime);
+    std::optional<readtime::Read> read;
+    if (app_ && isLibreOffice())
+        read.emplace(kReadTime);
     QElapsedTimer took;
     took.start();
     std::optional<FieldSnapshot> s = readField(giveWay);

@@ -360,21 +360,10 @@ QVariant AtSpiNode::attributed(AXRange range)
     return QVariant::fromValue(out);
 }
 
-// A read that found the program silent (busy, or stopped) part way is read again, as a change
-// of focus, once it answers again.
-void AtSpiNode::readAgainIfCut(bool wasSilent)
-{
-    if (wasSilent || !isSilent(busOf(acc_)))
-        return;
-    if (const auto state = state_.lock())
-        state->tellWhenAnswering(program(), acc_);
-}
-
 QVariant AtSpiNode::attribute(const QString& name)
 {
     if (blocked())
         return {};
-    const auto again = qScopeGuard([this, wasSilent = isSilent(busOf(acc_))] { readAgainIfCut(wasSilent); });
     const QByteArray n = name.toLatin1();
     if (n == ax::kRole)
         return roleAttribute();
@@ -473,7 +462,6 @@ QVariant AtSpiNode::parameterizedAttribute(const QString& name, const QVariant& 
 {
     if (blocked() || parameter.metaType() != QMetaType::fromType<AXRange>())
         return {};
-    const auto again = qScopeGuard([this, wasSilent = isSilent(busOf(acc_))] { readAgainIfCut(wasSilent); });
     const AXRange range = parameter.value<AXRange>();
     if (range.location < 0 || range.length < 0)
         return {};

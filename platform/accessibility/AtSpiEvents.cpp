@@ -43,18 +43,6 @@ void AtSpiAccessibility::Impl::deliverUnread()
     }
 }
 
-void AtSpiAccessibility::Impl::tellWhenAnswering(qint64 pid, AtspiAccessible* source)
-{
-    Unread& u = unread[pid];
-    if (u.source)
-        g_object_unref(u.source);
-    u = {static_cast<AtspiAccessible*>(g_object_ref(source)), 0};
-    if (!unreadArmed && context) {
-        unreadArmed = true;
-        QTimer::singleShot(150, context.get(), [this] { deliverUnread(); });
-    }
-}
-
 // Walks up from `source` until the parent lies in another process: the desktop's (an
 // application of its own) or a program's, whose tree the process is plugged into.
 qint64 AtSpiAccessibility::Impl::learnProgram(AtspiAccessible* source, qint64 pid)
@@ -166,8 +154,16 @@ void AtSpiAccessibility::Impl::onEvent(AtspiEvent* event)
     }
     if (notification.isEmpty())
         return;
-    if (isSilent(busOf(event->source)))
-        tellWhenAnswering(pid, event->source);
+    if (isSilent(busOf(event->source))) {
+        Unread& u = unread[pid];
+        if (u.source)
+            g_object_unref(u.source);
+        u = {static_cast<AtspiAccessible*>(g_object_ref(event->source)), 0};
+        if (!unreadArmed && context) {
+            unreadArmed = true;
+            QTimer::singleShot(150, context.get(), [this] { deliverUnread(); });
+        }
+    }
     const std::vector<AtSpiObserver*> targets = observers; // a handler may remove an observer
     for (AtSpiObserver* o : targets)
         if (std::find(observers.begin(), observers.end(), o) != observers.end())

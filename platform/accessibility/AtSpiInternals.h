@@ -73,12 +73,15 @@ void settleCall();
 // Whether the program on `bus` is asked nothing that could wait.
 bool isSilent(const std::string& bus);
 
-// One of `acc`'s interfaces. Its program is asked which it has the first time: a message like
-// any other, timed as one.
+// Whether this thread reads a field now (its messages then end by the read's time).
+bool inTimedRead();
+
+// One of `acc`'s interfaces. Its program is asked which it has the first time: inside a read, a
+// message like any other, timed as one.
 template<typename Interface>
 Interface* interfaceOf(AtspiAccessible* acc, Interface* (*get)(AtspiAccessible*), double timeout)
 {
-    if (!acc || (acc->cached_properties & ATSPI_CACHE_INTERFACES))
+    if (!acc || (acc->cached_properties & ATSPI_CACHE_INTERFACES) || !inTimedRead())
         return acc ? get(acc) : nullptr;
     prepareCall(acc, timeout);
     Interface* found = get(acc);
@@ -192,8 +195,6 @@ struct AtSpiAccessibility::Impl {
     std::map<qint64, Unread> unread;
     bool unreadArmed = false;
     void deliverUnread();
-    // Told of as a change of focus in program `pid` once `source`'s process answers again.
-    void tellWhenAnswering(qint64 pid, AtspiAccessible* source);
     // The window each element read lies in, by element.
     std::map<QString, AtspiAccessible*> windows;
     // The last shift logged per process.
@@ -375,7 +376,6 @@ private:
 
     // Bumps the text generation of this node and of its accessibility's state.
     void textChanged();
-    void readAgainIfCut(bool wasSilent);
 
     AtspiAccessible* acc_;
     qint64 pid_;

@@ -19,6 +19,9 @@ quint64 messages = 0;
 // late (a busy browser building its tree) tell nothing of a program that does not answer.
 constexpr int kSilenceAfterMs = 200;
 constexpr auto kProbeEvery = std::chrono::milliseconds(100);
+// An answer this late comes from a program busy with something else (LibreOffice laying out a
+// long document answers between its steps); a program slow at everything answers sooner.
+constexpr auto kLateAnswer = std::chrono::milliseconds(40);
 
 struct Silence {
     SteadyClock::time_point nextProbe;
@@ -30,7 +33,6 @@ struct LastCall {
     bool open = false; // sent, its answer not judged yet
     SteadyClock::time_point sent;
     SteadyClock::duration wait{};
-    bool cut = false; // given only what was left of the read's time
 } lastCall;
 
 std::string busOf(gpointer target)
@@ -101,12 +103,14 @@ bool stoppedProcess(gpointer target)
     return close && close[1] == ' ' && (close[2] == 'T' || close[2] == 't');
 }
 
+bool inTimedRead() { return readtime::due().has_value(); }
+
 // Sets the time-out of the next message to `target` and counts it.
 void prepareCall(gpointer target, double seconds)
 {
     // A message whose answer was not judged (a caller that asks again before its first error
     // sink goes) still tells the read whether its program answered late.
-    if (lastCall.open && SteadyClock::now() - lastCall.sent >= std::chrono::milliseconds(kProbeWaitMs))
+    if (lastCall.open && SteadyClock::now() - lastCall.sent >= kLateAnswer)
         readtime::noteLateAnswer(lastCall.bus);
     ++messages;
     lastCall = LastCall{busOf(target), false, true, SteadyClock::now(), {}};
@@ -143,25 +147,21 @@ void prepareCall(gpointer target, double seconds)
     int ms = std::max(1, int(std::lround(seconds * 1000)));
     // Inside a read a message waits at most half of what is left of the read's time (libatspi
     // may wait up to twice a message's time-out when other messages come meanwhile), and a
-    // program that answers at once at least as long as it takes to. One that answered late in
-    // this read is busy: it is asked nothing once that is too short, or when it does not answer
-    // in time, and asked again once it answers at once. One that answered every message at once
-    // goes on (a walk of many quick messages), past the read's time too.
+    // program that answered every message in time at least as long as a probe. One that answered
+    // late in this read is busy: once that is too short it is asked nothing more in this read,
+    // and afresh in the next. One that answered every message in time goes on (a walk of many
+    // quick messages), past the read's time too.
     if (const std::optional<SteadyClock::time_point> due = readtime::due(); due && !lastCall.bus.empty()) {
         const int half = int(std::chrono::duration_cast<std::chrono::milliseconds>(*due - lastCall.sent).count() / 2);
         const bool late = readtime::answeredLate(lastCall.bus);
         if (late && half < kProbeWaitMs / 2) {
-            markSilent(lastCall.bus);
             lastCall.open = false;
             readtime::noteUnanswered();
             atspi_set_timeout(1, 1);
             return;
         }
-        const int most = late ? half : std::max(half, kProbeWaitMs);
-        if (half > 0 && ms > most) {
-            ms = most;
-            lastCall.cut = late;
-        }
+        if (half > 0)
+            ms = std::min(ms, late ? half : std::max(half, kProbeWaitMs));
     }
 
     if (ms >= kSilenceAfterMs && !lastCall.bus.empty() && stoppedProcess(target)) {
@@ -184,12 +184,12 @@ void settleCall()
         return;
     lastCall.open = false;
     const SteadyClock::duration took = SteadyClock::now() - lastCall.sent;
-    if (took >= std::chrono::milliseconds(kProbeWaitMs))
+    const bool timedOut = took >= lastCall.wait * 9 / 10;
+    if (took >= kLateAnswer || timedOut)
         readtime::noteLateAnswer(lastCall.bus);
-    if (took >= lastCall.wait * 9 / 10)
+    if (timedOut)
         readtime::noteUnanswered();
-    const bool late = took >= lastCall.wait * 9 / 10
-        && (lastCall.probe || lastCall.cut || lastCall.wait >= std::chrono::milliseconds(kSilenceAfterMs));
+    const bool late = timedOut && (lastCall.probe || lastCall.wait >= std::chrono::milliseconds(kSilenceAfterMs));
     const auto it = silentPrograms.find(lastCall.bus);
     if (late && it == silentPrograms.end()) {
         markSilent(lastCall.bus);

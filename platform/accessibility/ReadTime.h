@@ -2,8 +2,7 @@
 // The time one read of the focused field may hold the main thread. A program that answers each
 // message late (LibreOffice laying out a long document just opened) would hold it for as long
 // as the read has messages: inside a read its messages together wait no longer than the read's
-// time, and once that is spent a program that answered late is asked nothing that could wait
-// until it answers at once again.
+// time, and once that is spent a program that answered late is asked nothing more in that read.
 
 #include <chrono>
 #include <optional>

@@ -203,29 +203,27 @@ TEST(AtSpiMessages, AReadAsksAProgramThatAnswersLateNothingOnceItsTimeIsSpent)
         GTEST_SKIP() << "dbus-daemon did not start";
     struct Row {
         int delayMs;
-        bool silent; // asked nothing that could wait afterwards
+        bool cut; // the read's last questions go unasked
     };
-    for (const Row row : {Row{40, true}, Row{0, false}}) {
+    for (const Row row : {Row{45, true}, Row{0, false}}) {
         LateProgram program(bus.address(), std::chrono::milliseconds(row.delayMs));
         ASSERT_FALSE(program.name.isEmpty());
         Reader reader(bus, program.name);
         ASSERT_TRUE(reader);
-        int answered = 0;
+        const unsigned long unanswered = readtime::unanswered();
         QElapsedTimer took;
         took.start();
         {
             const readtime::Read read(std::chrono::milliseconds(100));
             for (int i = 0; i < 12; ++i)
-                answered += stateBits(reader.field, kDefaultTimeout).has_value();
+                stateBits(reader.field, kDefaultTimeout);
         }
-        if (row.silent) {
-            // 12 questions of 40 ms each: the read ends by its time, with a message's time-out to spare.
-            EXPECT_LT(took.elapsed(), 150) << "answered " << answered;
-            EXPECT_GE(answered, 1);
-        } else {
-            EXPECT_EQ(answered, 12);
-        }
-        EXPECT_EQ(isSilent(reader.app->bus_name), row.silent) << "delay " << row.delayMs << " ms";
+        // 12 questions of 45 ms each: the read ends by its time, with a message's time-out to spare.
+        if (row.cut)
+            EXPECT_LT(took.elapsed(), 150);
+        EXPECT_EQ(readtime::unanswered() > unanswered, row.cut) << "delay " << row.delayMs << " ms";
+        // Not counted silent: the next read asks it afresh.
+        EXPECT_FALSE(isSilent(reader.app->bus_name));
     }
 }
 
