@@ -7,13 +7,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <iostream>
 #include <utility>
 
@@ -22,15 +18,6 @@ namespace tq {
 using namespace realprogram;
 
 namespace {
-
-// No tip of the day, no first-start page.
-const char* const kProfile = R"(<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="ShowTipOfTheDay" oor:op="fuse"><value>false</value></prop></item>
-<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:op="fuse"><value>false</value></prop></item>
-<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>7.4</value></prop></item>
-</oor:items>
-)";
 
 // Where the screen shows the caret and the ghost's first letters.
 struct Drawn {
@@ -80,22 +67,8 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs the desktop session";
-        if (QStandardPaths::findExecutable("soffice").isEmpty())
+        if (!LibreOffice::installed({"soffice"}))
             GTEST_SKIP() << "LibreOffice Writer is not installed";
-        QDir(profile.path()).mkpath("user");
-        QFile file(QDir(profile.path()).filePath("user/registrymodifications.xcu"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kProfile);
-    }
-
-    void TearDown() override
-    {
-        if (pid > 0)
-            ::kill(pid_t(pid), SIGKILL);
-        if (soffice.state() != QProcess::NotRunning) {
-            soffice.kill();
-            soffice.waitForFinished(5000);
-        }
     }
 
     // The paragraphs of the document, one a line, as Writer shares them; null without one.
@@ -152,29 +125,15 @@ protected:
     // Starts Writer (with `document`, when given) and waits for its window: empty when none came.
     QString startWriter(const QString& document = {})
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("SAL_USE_VCLPLUGIN", "gtk3");
-        soffice.setProcessEnvironment(env);
-        QStringList args = {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--writer",
-                            "--norestore", "--nologo"};
-        if (!document.isEmpty())
-            args << document;
-        soffice.start("soffice", args);
-        if (!soffice.waitForStarted(10000))
-            return {};
-        const QString window = QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "LibreOffice Writer"}, 120000))
-                                   .split('\n')
-                                   .value(0)
-                                   .trimmed();
-        if (!window.isEmpty())
-            pid = QString::fromUtf8(run("xdotool", {"getwindowpid", window})).trimmed().toLongLong();
+        const QString window = office.start(document.isEmpty() ? QStringList{"--writer"} : QStringList{"--writer", document},
+                                            "LibreOffice Writer");
+        pid = office.pid();
         return window;
     }
 
     Program program{" world, and more"};
-    QTemporaryDir profile;
-    QProcess soffice;
-    qint64 pid = 0; // Writer's own process, which the started script leaves running
+    LibreOffice office;
+    qint64 pid = 0;
 };
 
 } // namespace
@@ -211,7 +170,7 @@ namespace tq {
 // main thread longer than a held key waits for it, and a sentence typed there is completed.
 TEST_F(Writer, ALongDocumentIsReadWithinTheKeyTapsDecisionTime)
 {
-    QFile document(QDir(profile.path()).filePath("long.fodt"));
+    QFile document(office.path("long.fodt"));
     ASSERT_TRUE(document.open(QIODevice::WriteOnly));
     QByteArray body;
     const QByteArray line = "The lighthouse keeper counted seventeen herons on the northern breakwater this morning, "
