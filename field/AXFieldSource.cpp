@@ -1,6 +1,7 @@
 // Attaching to the active application and watching its focused element.
 #include "field/AXFieldSource.h"
 
+#include "platform/accessibility/ReadTime.h"
 #include "platform/accessibility/WebRuntime.h"
 #include "platform/system/Log.h"
 #include "platform/x11/XInputKeyTap.h"
@@ -16,6 +17,8 @@ const QString kFocusChanged = QString::fromLatin1(ax::kFocusedUIElementChanged);
 const QString kWindowChanged = QString::fromLatin1(ax::kFocusedWindowChanged);
 const QString kValueChanged = QString::fromLatin1(ax::kValueChanged);
 const QString kSelectionChanged = QString::fromLatin1(ax::kSelectedTextChanged);
+
+static_assert(AXFieldSource::kReadTime < XInputKeyTap::kDecisionTimeout);
 
 } // namespace
 
@@ -146,6 +149,9 @@ void AXFieldSource::refreshWatch()
 {
     if (!observer_ || !appElement_)
         return;
+    std::optional<readtime::Read> read;
+    if (isLibreOffice())
+        read.emplace(kReadTime);
     if (watched_) {
         observer_->remove(watched_.ref, kValueChanged);
         observer_->remove(watched_.ref, kSelectionChanged);

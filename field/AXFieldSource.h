@@ -75,6 +75,11 @@ public:
 
     // Messaging time-out of every element of a watched application.
     static constexpr double kMessagingTimeout = 0.25;
+    // A read of LibreOffice holds the main thread no longer than a held key waits for its
+    // decision, with room for what it does besides waiting: LibreOffice answers between the
+    // steps of laying out a document, and for seconds after a long one opens every other
+    // message waits a step (about 50 ms).
+    static constexpr std::chrono::milliseconds kReadTime{100};
     // The waits of the attach retries, in milliseconds.
     static constexpr int kRetryDelays[] = {300, 700, 1500, 3000, 5000, 8000};
     static constexpr int kBeforeLimit = 3000;

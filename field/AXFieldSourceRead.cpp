@@ -2,6 +2,7 @@
 #include "field/AXFieldSource.h"
 
 #include "platform/accessibility/FieldFont.h"
+#include "platform/accessibility/ReadTime.h"
 #include "platform/language/Chars.h"
 #include "platform/system/Log.h"
 
@@ -221,6 +222,9 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
     // A held key that waits for this read comes first: the read gives up at its next message
     // and tells nothing of the field.
     const heldkey::GiveWay giveWay;
+    std::optional<readtime::Read> read;
+    if (app_ && isLibreOffice())
+        read.emplace(kReadTime);
     QElapsedTimer took;
     took.start();
     std::optional<FieldSnapshot> s = readField(giveWay);
@@ -291,11 +295,16 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     const AXElement& element = *focused;
     if (!isTextField(element, role)) {
         const QString key = fieldKeyOf(app_->pid, element);
+        bool holdsNone = textlessFocus_ && textlessFocus_->first == key && textlessFocus_->second;
         if (!textlessFocus_ || textlessFocus_->first != key) {
+            // Decided once per element, from its answers in full.
+            const unsigned long unanswered = readtime::unanswered();
             const std::optional<AXElement> window = appElement_.element(attr(ax::kFocusedWindow));
-            textlessFocus_ = {key, holdsNoText(element, role, window ? window->frame() : std::nullopt)};
+            holdsNone = holdsNoText(element, role, window ? window->frame() : std::nullopt);
+            if (readtime::unanswered() == unanswered)
+                textlessFocus_ = {key, holdsNone};
         }
-        if (textlessFocus_->second) {
+        if (holdsNone) {
             // Said as for a program without accessibility: there is nothing to read in it.
             textless = app_->localizedName.isEmpty() ? lbl : app_->localizedName;
             whyNoField_ = lbl + QStringLiteral(": focused ") + role + QStringLiteral(" holds no text");
@@ -468,13 +477,15 @@ std::optional<QRectF> AXFieldSource::fieldFrame(const AXElement& element, const 
         return frame;
     // Whether the paragraph lies in a shape is asked once per paragraph.
     const QString key = fieldKeyOf(app_->pid, element);
+    std::optional<AXElement> parent = paragraphShape_ && paragraphShape_->first == key ? paragraphShape_->second : std::nullopt;
     if (!paragraphShape_ || paragraphShape_->first != key) {
-        std::optional<AXElement> parent = element.element(attr(ax::kParent));
+        const unsigned long unanswered = readtime::unanswered();
+        parent = element.element(attr(ax::kParent));
         if (parent && (parent->string(attr(ax::kRole)) != QLatin1String(ax::kGroup) || hasOwnText(*parent)))
             parent.reset();
-        paragraphShape_ = {key, parent};
+        if (readtime::unanswered() == unanswered)
+            paragraphShape_ = {key, parent};
     }
-    const std::optional<AXElement>& parent = paragraphShape_->second;
     if (!parent)
         return frame;
     const std::optional<QRectF> shape = parent->frame();

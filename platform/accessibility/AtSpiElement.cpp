@@ -1,6 +1,7 @@
 // One element's text (the part around the caret, its offsets in UTF-16), attributes and insertion.
 
 #include "platform/accessibility/AtSpiInternals.h"
+#include "platform/accessibility/ReadTime.h"
 
 namespace tq {
 
@@ -14,7 +15,7 @@ const AtSpiNode::TextWindow* AtSpiNode::window(std::optional<int> knownCaret)
     if (window_ && state && window_->generation == generation)
         return &*window_;
     window_.reset();
-    AtspiText* iface = atspi_accessible_get_text_iface(acc_);
+    AtspiText* iface = interfaceOf(acc_, atspi_accessible_get_text_iface, timeout_);
     if (!iface)
         return nullptr;
     const auto release = qScopeGuard([iface] { g_object_unref(iface); });
@@ -69,7 +70,7 @@ void AtSpiNode::textChanged()
 
 std::optional<QString> AtSpiNode::wholeText()
 {
-    AtspiText* iface = atspi_accessible_get_text_iface(acc_);
+    AtspiText* iface = interfaceOf(acc_, atspi_accessible_get_text_iface, timeout_);
     if (!iface)
         return std::nullopt;
     GErrorSink err;
@@ -149,7 +150,7 @@ std::optional<QString> AtSpiNode::textRange(AXRange range)
     if (from >= 0 && from + r->length <= w->text.size())
         return w->text.mid(from, r->length);
     // Outside the part read: asked for on its own.
-    AtspiText* iface = atspi_accessible_get_text_iface(acc_);
+    AtspiText* iface = interfaceOf(acc_, atspi_accessible_get_text_iface, timeout_);
     if (!iface)
         return std::nullopt;
     GErrorSink err;
@@ -202,7 +203,7 @@ bool AtSpiNode::state(int which)
 
 std::optional<int> atspi::caretOf(AtspiAccessible* acc, double timeout)
 {
-    AtspiText* text = atspi_accessible_get_text_iface(acc);
+    AtspiText* text = interfaceOf(acc, atspi_accessible_get_text_iface, timeout);
     if (!text)
         return std::nullopt;
     GErrorSink err;
@@ -216,7 +217,7 @@ std::optional<int> atspi::caretOf(AtspiAccessible* acc, double timeout)
 bool atspi::caretInEditableDocument(AtspiAccessible* acc, double timeout)
 {
     const std::optional<int> caret = caretOf(acc, timeout);
-    AtspiText* text = caret ? atspi_accessible_get_text_iface(acc) : nullptr;
+    AtspiText* text = caret ? interfaceOf(acc, atspi_accessible_get_text_iface, timeout) : nullptr;
     if (!text)
         return false;
     GErrorSink err;
@@ -247,7 +248,7 @@ QVariant AtSpiNode::roleAttribute()
 
 QVariant AtSpiNode::selectedRange()
 {
-    AtspiText* iface = atspi_accessible_get_text_iface(acc_);
+    AtspiText* iface = interfaceOf(acc_, atspi_accessible_get_text_iface, timeout_);
     if (!iface)
         return {};
     QVariant out;
@@ -285,7 +286,7 @@ AtspiText* AtSpiNode::textFor(AXRange& range)
     if (!r)
         return nullptr;
     range = *r;
-    return atspi_accessible_get_text_iface(acc_);
+    return interfaceOf(acc_, atspi_accessible_get_text_iface, timeout_);
 }
 
 QVariant AtSpiNode::bounds(AXRange range)
@@ -423,7 +424,7 @@ QVariant AtSpiNode::attribute(const QString& name)
         return n == ax::kPosition ? QVariant(r->topLeft()) : QVariant(r->size());
     }
     if (n == ax::kURL) {
-        AtspiDocument* doc = atspi_accessible_get_document_iface(acc_);
+        AtspiDocument* doc = interfaceOf(acc_, atspi_accessible_get_document_iface, timeout_);
         if (!doc)
             return {};
         GErrorSink err;
@@ -484,7 +485,7 @@ std::optional<bool> AtSpiNode::isSettable(const QString& name)
         return role() == ATSPI_ROLE_APPLICATION && isChromium();
     if (name != QLatin1String(ax::kValue) && name != QLatin1String(ax::kSelectedText))
         return false;
-    AtspiEditableText* edit = atspi_accessible_get_editable_text_iface(acc_);
+    AtspiEditableText* edit = interfaceOf(acc_, atspi_accessible_get_editable_text_iface, timeout_);
     if (!edit)
         return false;
     g_object_unref(edit);
@@ -500,6 +501,7 @@ QString AtSpiNode::toolkitName()
         const QString bus = obj->app && obj->app->bus_name ? QString::fromLatin1(obj->app->bus_name) : QString();
         auto it = state->toolkits.find(bus);
         if (it == state->toolkits.end()) {
+            const unsigned long unanswered = readtime::unanswered();
             GErrorSink err;
             prepareCall(acc_, timeout_);
             QString name = takeString(atspi_accessible_get_toolkit_name(acc_, &err));
@@ -514,6 +516,9 @@ QString AtSpiNode::toolkitName()
                     g_object_unref(app);
                 }
             }
+            // Known once the program answered.
+            if (readtime::unanswered() != unanswered)
+                return name;
             it = state->toolkits.emplace(bus, name).first;
         }
         toolkit_ = it->second;
@@ -559,7 +564,7 @@ bool AtSpiNode::insertAtSelection(const QString& inserted)
     if (!r.isValid())
         return false;
     const AXRange sel = r.value<AXRange>();
-    AtspiEditableText* edit = atspi_accessible_get_editable_text_iface(acc_);
+    AtspiEditableText* edit = interfaceOf(acc_, atspi_accessible_get_editable_text_iface, timeout_);
     if (!edit)
         return false;
     const qint64 start = toToolkit(sel.location);
@@ -580,7 +585,7 @@ bool AtSpiNode::insertAtSelection(const QString& inserted)
         return false;
     textChanged();
     // Put the caret after the inserted text, as typing would.
-    if (AtspiText* t = atspi_accessible_get_text_iface(acc_)) {
+    if (AtspiText* t = interfaceOf(acc_, atspi_accessible_get_text_iface, timeout_)) {
         const qint64 length = utf16Offsets() ? inserted.size() : inserted.toUcs4().size();
         GErrorSink err;
         prepareCall(t, timeout_);
@@ -600,7 +605,7 @@ bool AtSpiNode::setAttribute(const QString& name, const QVariant& value)
         return false;
     if (name == QLatin1String(ax::kSelectedText))
         return insertAtSelection(value.toString());
-    AtspiEditableText* edit = atspi_accessible_get_editable_text_iface(acc_);
+    AtspiEditableText* edit = interfaceOf(acc_, atspi_accessible_get_editable_text_iface, timeout_);
     if (!edit)
         return false;
     GErrorSink err;

@@ -35,8 +35,7 @@ bool isContainer(AtspiAccessible* acc, quint64 states, double timeout)
 
 bool holdsText(AtspiAccessible* acc, double timeout)
 {
-    prepareCall(acc, timeout);
-    AtspiText* text = atspi_accessible_get_text_iface(acc);
+    AtspiText* text = interfaceOf(acc, atspi_accessible_get_text_iface, timeout);
     if (text)
         g_object_unref(text);
     return text != nullptr;
@@ -47,7 +46,7 @@ bool hasCaret(AtspiAccessible* acc, const std::optional<quint64>& states, double
 {
     if (!states || !(*states & bit(ATSPI_STATE_EDITABLE)) || !(*states & bit(ATSPI_STATE_SHOWING)))
         return false;
-    AtspiText* text = atspi_accessible_get_text_iface(acc);
+    AtspiText* text = interfaceOf(acc, atspi_accessible_get_text_iface, timeout);
     if (!text)
         return false;
     GErrorSink err;
@@ -66,8 +65,8 @@ AtspiAccessible* paragraphAtCaret(AtspiAccessible* editor, double timeout)
 {
     AtspiAccessible* at = static_cast<AtspiAccessible*>(g_object_ref(editor));
     for (int level = 0; level < 4; ++level) {
-        AtspiHypertext* hyper = atspi_accessible_get_hypertext_iface(at);
-        AtspiText* text = hyper ? atspi_accessible_get_text_iface(at) : nullptr;
+        AtspiHypertext* hyper = interfaceOf(at, atspi_accessible_get_hypertext_iface, timeout);
+        AtspiText* text = hyper ? interfaceOf(at, atspi_accessible_get_text_iface, timeout) : nullptr;
         AtspiAccessible* inner = nullptr;
         if (text) {
             GErrorSink err;
@@ -159,7 +158,7 @@ bool searchable(AtspiAccessible* window, bool libreOffice)
 std::optional<std::vector<AtspiAccessible*>> matchesBelow(AtspiAccessible* scope, std::optional<AtspiRole> role, int count,
                                                           double timeout)
 {
-    AtspiCollection* collection = atspi_accessible_get_collection_iface(scope);
+    AtspiCollection* collection = interfaceOf(scope, atspi_accessible_get_collection_iface, timeout);
     if (!collection)
         return std::nullopt;
     GArray* wanted = g_array_new(FALSE, FALSE, sizeof(AtspiStateType));

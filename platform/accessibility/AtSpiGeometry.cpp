@@ -2,6 +2,7 @@
 // the content's shift, and X's place of the window.
 
 #include "platform/accessibility/AtSpiInternals.h"
+#include "platform/accessibility/ReadTime.h"
 
 namespace tq {
 
@@ -9,7 +10,7 @@ std::optional<QRectF> AtSpiNode::extents()
 {
     if (extents_)
         return extents_;
-    AtspiComponent* comp = atspi_accessible_get_component_iface(acc_);
+    AtspiComponent* comp = interfaceOf(acc_, atspi_accessible_get_component_iface, timeout_);
     if (!comp)
         return std::nullopt;
     extents_ = onScreen([&](AtspiCoordType type, GError** error) {
@@ -61,7 +62,7 @@ std::optional<QPointF> AtSpiNode::windowOrigin()
         return *origin_;
     QPointF& origin = origin_->emplace(place->client.topLeft());
     AtspiAccessible* win = containingWindow();
-    AtspiComponent* comp = win ? atspi_accessible_get_component_iface(win) : nullptr;
+    AtspiComponent* comp = win ? interfaceOf(win, atspi_accessible_get_component_iface, timeout_) : nullptr;
     if (!comp)
         return *origin_;
     GErrorSink err;
@@ -87,6 +88,7 @@ bool AtSpiNode::answersInWindowCoordinates()
     const QString key = QString::fromStdString(bus);
     if (const auto it = state->windowCoordinates.find(key); it != state->windowCoordinates.end())
         return it->second;
+    const unsigned long unanswered = readtime::unanswered();
     bool window = false;
     if (toolkitName().compare(QLatin1String("gtk"), Qt::CaseInsensitive) == 0) {
         GErrorSink err;
@@ -94,7 +96,8 @@ bool AtSpiNode::answersInWindowCoordinates()
         const QString version = takeString(atspi_accessible_get_toolkit_version(acc_, &err));
         window = version.section(QLatin1Char('.'), 0, 0).toInt() >= 4;
     }
-    state->windowCoordinates.emplace(key, window);
+    if (readtime::unanswered() == unanswered)
+        state->windowCoordinates.emplace(key, window);
     return window;
 }
 
@@ -106,13 +109,15 @@ AtSpiAccessibility::Impl::Scales AtSpiNode::scales()
         return {};
     auto it = state->scales.find(pid_);
     if (it == state->scales.end()) {
+        const unsigned long unanswered = readtime::unanswered();
         const QProcessEnvironment env = AtSpiAccessibility::environmentOf(pid_);
         const QString toolkit = toolkitName();
         const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
-        it = state->scales
-                 .emplace(pid_, AtSpiAccessibility::Impl::Scales{AtSpiAccessibility::textScale(toolkit, env, own),
-                                             AtSpiAccessibility::pixelScale(toolkit, env, own, screen::devicePixelRatio())})
-                 .first;
+        const AtSpiAccessibility::Impl::Scales found{AtSpiAccessibility::textScale(toolkit, env, own),
+                                                     AtSpiAccessibility::pixelScale(toolkit, env, own, screen::devicePixelRatio())};
+        if (readtime::unanswered() != unanswered)
+            return found;
+        it = state->scales.emplace(pid_, found).first;
     }
     return it->second;
 }
@@ -195,7 +200,7 @@ QPointF AtSpiNode::contentShift()
     const std::optional<AtSpiAccessibility::Impl::XPlace> place = records->xPlaceOf(program());
     if (!place)
         return *shift_;
-    AtspiComponent* comp = atspi_accessible_get_component_iface(win);
+    AtspiComponent* comp = interfaceOf(win, atspi_accessible_get_component_iface, timeout_);
     if (!comp)
         return *shift_;
     GErrorSink err;

@@ -73,6 +73,22 @@ void settleCall();
 // Whether the program on `bus` is asked nothing that could wait.
 bool isSilent(const std::string& bus);
 
+// Whether this thread reads a field now (its messages then end by the read's time).
+bool inTimedRead();
+
+// One of `acc`'s interfaces. Its program is asked which it has the first time: inside a read, a
+// message like any other, timed as one.
+template<typename Interface>
+Interface* interfaceOf(AtspiAccessible* acc, Interface* (*get)(AtspiAccessible*), double timeout)
+{
+    if (!acc || (acc->cached_properties & ATSPI_CACHE_INTERFACES) || !inTimedRead())
+        return acc ? get(acc) : nullptr;
+    prepareCall(acc, timeout);
+    Interface* found = get(acc);
+    settleCall();
+    return found;
+}
+
 struct GErrorSink {
     GError* error = nullptr;
     ~GErrorSink()

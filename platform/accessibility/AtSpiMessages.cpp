@@ -1,6 +1,7 @@
 // The messages to other programs: each one's time-out, and a program that stopped answering.
 
 #include "platform/accessibility/AtSpiInternals.h"
+#include "platform/accessibility/ReadTime.h"
 #include "platform/system/HeldKeyWait.h"
 
 namespace tq {
@@ -18,6 +19,9 @@ quint64 messages = 0;
 // late (a busy browser building its tree) tell nothing of a program that does not answer.
 constexpr int kSilenceAfterMs = 200;
 constexpr auto kProbeEvery = std::chrono::milliseconds(100);
+// An answer this late comes from a program busy with something else (LibreOffice laying out a
+// long document answers between its steps); a program slow at everything answers sooner.
+constexpr auto kLateAnswer = std::chrono::milliseconds(40);
 
 struct Silence {
     SteadyClock::time_point nextProbe;
@@ -99,13 +103,20 @@ bool stoppedProcess(gpointer target)
     return close && close[1] == ' ' && (close[2] == 'T' || close[2] == 't');
 }
 
+bool inTimedRead() { return readtime::due().has_value(); }
+
 // Sets the time-out of the next message to `target` and counts it.
 void prepareCall(gpointer target, double seconds)
 {
+    // A message whose answer was not judged (a caller that asks again before its first error
+    // sink goes) still tells the read whether its program answered late.
+    if (lastCall.open && SteadyClock::now() - lastCall.sent >= kLateAnswer)
+        readtime::noteLateAnswer(lastCall.bus);
     ++messages;
     lastCall = LastCall{busOf(target), false, true, SteadyClock::now(), {}};
     if (heldkey::giveWay()) {
         lastCall.open = false;
+        readtime::noteUnanswered();
         atspi_set_timeout(1, 1);
         return;
     }
@@ -113,6 +124,7 @@ void prepareCall(gpointer target, double seconds)
         // The probe reads states, which only an accessible has (a hyperlink object is smaller).
         if (lastCall.sent < it->second.nextProbe || !ATSPI_IS_ACCESSIBLE(target) || stoppedProcess(target)) {
             lastCall.open = false;
+            readtime::noteUnanswered();
             atspi_set_timeout(1, 1);
             return;
         }
@@ -126,16 +138,36 @@ void prepareCall(gpointer target, double seconds)
             g_object_unref(set);
         settleCall();
         if (silentPrograms.count(busOf(target))) {
+            readtime::noteUnanswered();
             atspi_set_timeout(1, 1);
             return;
         }
         lastCall = LastCall{busOf(target), false, true, SteadyClock::now(), {}};
     }
-    const int ms = std::max(1, int(std::lround(seconds * 1000)));
+    int ms = std::max(1, int(std::lround(seconds * 1000)));
+    // Inside a read a message waits at most half of what is left of the read's time (libatspi
+    // may wait up to twice a message's time-out when other messages come meanwhile), and a
+    // program that answered every message in time at least as long as a probe. One that answered
+    // late in this read is busy: once that is too short it is asked nothing more in this read,
+    // and afresh in the next. One that answered every message in time goes on (a walk of many
+    // quick messages), past the read's time too.
+    if (const std::optional<SteadyClock::time_point> due = readtime::due(); due && !lastCall.bus.empty()) {
+        const int half = int(std::chrono::duration_cast<std::chrono::milliseconds>(*due - lastCall.sent).count() / 2);
+        const bool late = readtime::answeredLate(lastCall.bus);
+        if (late && half < kProbeWaitMs / 2) {
+            lastCall.open = false;
+            readtime::noteUnanswered();
+            atspi_set_timeout(1, 1);
+            return;
+        }
+        if (half > 0)
+            ms = std::min(ms, late ? half : std::max(half, kProbeWaitMs));
+    }
 
     if (ms >= kSilenceAfterMs && !lastCall.bus.empty() && stoppedProcess(target)) {
         markSilent(lastCall.bus);
         lastCall.open = false;
+        readtime::noteUnanswered();
         atspi_set_timeout(1, 1);
         return;
     }
@@ -151,8 +183,13 @@ void settleCall()
     if (!lastCall.open || lastCall.bus.empty())
         return;
     lastCall.open = false;
-    const bool late = SteadyClock::now() - lastCall.sent >= lastCall.wait * 9 / 10
-        && (lastCall.probe || lastCall.wait >= std::chrono::milliseconds(kSilenceAfterMs));
+    const SteadyClock::duration took = SteadyClock::now() - lastCall.sent;
+    const bool timedOut = took >= lastCall.wait * 9 / 10;
+    if (took >= kLateAnswer || timedOut)
+        readtime::noteLateAnswer(lastCall.bus);
+    if (timedOut)
+        readtime::noteUnanswered();
+    const bool late = timedOut && (lastCall.probe || lastCall.wait >= std::chrono::milliseconds(kSilenceAfterMs));
     const auto it = silentPrograms.find(lastCall.bus);
     if (late && it == silentPrograms.end()) {
         markSilent(lastCall.bus);

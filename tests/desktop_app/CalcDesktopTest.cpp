@@ -5,17 +5,11 @@
 #include "RealProgram.h"
 #include "support/AtSpi.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonObject>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <iostream>
 #include <utility>
@@ -25,14 +19,6 @@ namespace tq {
 using namespace realprogram;
 
 namespace {
-
-const char* const kProfile = R"(<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="ShowTipOfTheDay" oor:op="fuse"><value>false</value></prop></item>
-<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:op="fuse"><value>false</value></prop></item>
-<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>7.4</value></prop></item>
-</oor:items>
-)";
 
 // The text of the sheet's first cell, found below the table without walking its cells.
 QString firstCell(qint64 pid)
@@ -76,48 +62,25 @@ double typingCost(qint64 pid, const QStringList& rows)
     return last - before;
 }
 
-// Calc with a fresh profile (no tip of the day, no first-start page), killed when the test ends.
+// Calc with a fresh profile, killed when the test ends.
 class Calc : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs the desktop session";
-        if (QStandardPaths::findExecutable("localc").isEmpty())
+        if (!LibreOffice::installed({"localc"}))
             GTEST_SKIP() << "LibreOffice Calc is not installed";
-        QDir(profile.path()).mkpath("user");
-        QFile file(QDir(profile.path()).filePath("user/registrymodifications.xcu"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kProfile);
-    }
-    void TearDown() override
-    {
-        if (pid > 0)
-            ::kill(pid_t(pid), SIGKILL);
-        soffice.kill();
-        soffice.waitForFinished(5000);
     }
     // Starts Calc and waits for its window (empty when none came); `pid` is its process.
     QString startCalc()
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("SAL_USE_VCLPLUGIN", "gtk3");
-        soffice.setProcessEnvironment(env);
-        soffice.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--calc",
-                                  "--norestore", "--nologo"});
-        if (!soffice.waitForStarted(10000))
-            return {};
-        const QString window = QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "LibreOffice Calc"}, 120000))
-                                   .split('\n')
-                                   .value(0)
-                                   .trimmed();
-        if (!window.isEmpty())
-            pid = QString::fromUtf8(run("xdotool", {"getwindowpid", window})).trimmed().toLongLong();
+        const QString window = office.start({"--calc"}, "LibreOffice Calc");
+        pid = office.pid();
         return window;
     }
 
-    QTemporaryDir profile;
-    QProcess soffice;
+    LibreOffice office;
     qint64 pid = 0;
 };
 

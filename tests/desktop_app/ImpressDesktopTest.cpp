@@ -5,19 +5,13 @@
 #include "CaretPixels.h"
 #include "RealProgram.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <iostream>
 
@@ -27,36 +21,14 @@ using namespace realprogram;
 
 namespace {
 
-const char* const kProfile = R"(<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="ShowTipOfTheDay" oor:op="fuse"><value>false</value></prop></item>
-<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:op="fuse"><value>false</value></prop></item>
-<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>7.4</value></prop></item>
-</oor:items>
-)";
-
 class Impress : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs the desktop session";
-        if (QStandardPaths::findExecutable("soffice").isEmpty() || QStandardPaths::findExecutable("loimpress").isEmpty())
+        if (!LibreOffice::installed({"soffice", "loimpress"}))
             GTEST_SKIP() << "LibreOffice Impress is not installed";
-        QDir(profile.path()).mkpath("user");
-        QFile file(QDir(profile.path()).filePath("user/registrymodifications.xcu"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kProfile);
-    }
-
-    void TearDown() override
-    {
-        if (pid > 0)
-            ::kill(pid_t(pid), SIGKILL);
-        if (soffice.state() != QProcess::NotRunning) {
-            soffice.kill();
-            soffice.waitForFinished(5000);
-        }
     }
 
     // The texts of the slide's paragraphs, as Impress shares them.
@@ -136,8 +108,7 @@ protected:
     }
 
     Program program{" world, more"};
-    QTemporaryDir profile;
-    QProcess soffice;
+    LibreOffice office;
     qint64 pid = 0;
 };
 
@@ -147,18 +118,9 @@ TEST_F(Impress, TheTitleANewTextBoxAndTheNotes)
 {
     program.start();
     ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SAL_USE_VCLPLUGIN", "gtk3");
-    soffice.setProcessEnvironment(env);
-    soffice.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--impress",
-                              "--norestore", "--nologo"});
-    ASSERT_TRUE(soffice.waitForStarted(10000));
-    const QString window = QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "LibreOffice Impress"}, 120000))
-                               .split('\n')
-                               .value(0)
-                               .trimmed();
+    const QString window = office.start({"--impress"}, "LibreOffice Impress");
     ASSERT_FALSE(window.isEmpty()) << "Impress showed no window";
-    pid = QString::fromUtf8(run("xdotool", {"getwindowpid", window})).trimmed().toLongLong();
+    pid = office.pid();
     ASSERT_GT(pid, 0);
     // A new presentation opens on the choice of a template: closed (its window stays, unmapped).
     QString templates;

@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QHash>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 
@@ -39,6 +41,14 @@ user_pref("toolkit.telemetry.enabled", false);
 user_pref("extensions.update.enabled", false);
 user_pref("browser.tabs.warnOnClose", false);
 user_pref("browser.sessionstore.resume_from_crash", false);
+)";
+
+const char* const kLibreOfficeProfile = R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="ShowTipOfTheDay" oor:op="fuse"><value>false</value></prop></item>
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:op="fuse"><value>false</value></prop></item>
+<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>7.4</value></prop></item>
+</oor:items>
 )";
 
 } // namespace
@@ -121,6 +131,44 @@ QString Firefox::open(const QString& url, const QString& title)
     if (!process_.waitForStarted(10000))
         return {};
     return QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", title}, 60000)).split('\n').value(0).trimmed();
+}
+
+LibreOffice::~LibreOffice()
+{
+    if (pid_ > 0)
+        ::kill(pid_t(pid_), SIGKILL);
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+bool LibreOffice::installed(const QStringList& launchers)
+{
+    return std::all_of(launchers.begin(), launchers.end(), [](const QString& l) { return !QStandardPaths::findExecutable(l).isEmpty(); });
+}
+
+QString LibreOffice::start(const QStringList& args, const QString& title)
+{
+    QDir(profile_.path()).mkpath("user");
+    QFile settings(path("user/registrymodifications.xcu"));
+    if (!settings.open(QIODevice::WriteOnly) || settings.write(kLibreOfficeProfile) < 0)
+        return {};
+    settings.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SAL_USE_VCLPLUGIN", "gtk3");
+    process_.setProcessEnvironment(env);
+    process_.start("soffice", QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(profile_.path()).toString()} + args
+                                  + QStringList{"--norestore", "--nologo"});
+    if (!process_.waitForStarted(10000))
+        return {};
+    const QString window = QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", title}, 120000))
+                               .split('\n')
+                               .value(0)
+                               .trimmed();
+    if (!window.isEmpty())
+        pid_ = QString::fromUtf8(run("xdotool", {"getwindowpid", window})).trimmed().toLongLong();
+    return window;
 }
 
 std::optional<QRect> Program::ghost()

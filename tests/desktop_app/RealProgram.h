@@ -9,6 +9,7 @@
 #include "support/Wait.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -69,6 +70,26 @@ public:
 private:
     QTemporaryDir profile_;
     QProcess process_;
+};
+
+// LibreOffice in its GTK 3 face with a fresh profile: no tip of the day, no first-start page;
+// killed when it goes.
+class LibreOffice {
+public:
+    ~LibreOffice();
+    // Whether each of `launchers` (soffice, localc, …) is installed.
+    static bool installed(const QStringList& launchers);
+    // Starts it with `args` (its module, "--writer", then any document) and waits for a window
+    // named `title`: that X window, empty when none came; pid() is then its process.
+    QString start(const QStringList& args, const QString& title);
+    qint64 pid() const { return pid_; }
+    // A file in its profile's folder, which goes with it.
+    QString path(const QString& name) const { return QDir(profile_.path()).filePath(name); }
+
+private:
+    QTemporaryDir profile_;
+    QProcess process_;
+    qint64 pid_ = 0; // its own process, which the started script leaves running
 };
 
 using desktoptest::FieldState;

@@ -7,29 +7,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <iostream>
+#include <utility>
 
 namespace tq {
 
 using namespace realprogram;
 
 namespace {
-
-// No tip of the day, no first-start page.
-const char* const kProfile = R"(<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="ShowTipOfTheDay" oor:op="fuse"><value>false</value></prop></item>
-<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:op="fuse"><value>false</value></prop></item>
-<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>7.4</value></prop></item>
-</oor:items>
-)";
 
 // Where the screen shows the caret and the ghost's first letters.
 struct Drawn {
@@ -79,22 +67,8 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs the desktop session";
-        if (QStandardPaths::findExecutable("soffice").isEmpty())
+        if (!LibreOffice::installed({"soffice"}))
             GTEST_SKIP() << "LibreOffice Writer is not installed";
-        QDir(profile.path()).mkpath("user");
-        QFile file(QDir(profile.path()).filePath("user/registrymodifications.xcu"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kProfile);
-    }
-
-    void TearDown() override
-    {
-        if (pid > 0)
-            ::kill(pid_t(pid), SIGKILL);
-        if (soffice.state() != QProcess::NotRunning) {
-            soffice.kill();
-            soffice.waitForFinished(5000);
-        }
     }
 
     // The paragraphs of the document, one a line, as Writer shares them; null without one.
@@ -148,10 +122,18 @@ protected:
         screenshot(stem + "-accepted.png");
     }
 
+    // Starts Writer (with `document`, when given) and waits for its window: empty when none came.
+    QString startWriter(const QString& document = {})
+    {
+        const QString window = office.start(document.isEmpty() ? QStringList{"--writer"} : QStringList{"--writer", document},
+                                            "LibreOffice Writer");
+        pid = office.pid();
+        return window;
+    }
+
     Program program{" world, and more"};
-    QTemporaryDir profile;
-    QProcess soffice;
-    qint64 pid = 0; // Writer's own process, which the started script leaves running
+    LibreOffice office;
+    qint64 pid = 0;
 };
 
 } // namespace
@@ -161,18 +143,8 @@ TEST_F(Writer, SentencesEachWithTabAndTheKeyAboveTab)
     program.start();
     ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SAL_USE_VCLPLUGIN", "gtk3");
-    soffice.setProcessEnvironment(env);
-    soffice.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--writer",
-                              "--norestore", "--nologo"});
-    ASSERT_TRUE(soffice.waitForStarted(10000));
-    const QString window = QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "LibreOffice Writer"}, 120000))
-                               .split('\n')
-                               .value(0)
-                               .trimmed();
+    const QString window = startWriter();
     ASSERT_FALSE(window.isEmpty()) << "Writer showed no window";
-    pid = QString::fromUtf8(run("xdotool", {"getwindowpid", window})).trimmed().toLongLong();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(desktoptest::activate(window));
     ASSERT_TRUE(program.until("Writer's empty paragraph as the field", [&] { return readField(pid).ok; }));
@@ -188,6 +160,61 @@ TEST_F(Writer, SentencesEachWithTabAndTheKeyAboveTab)
     EXPECT_EQ(text, first + ". Then world, and more\nNext world, and more");
     EXPECT_FALSE(text.contains('`')) << text.toStdString();
     EXPECT_EQ(focusedWindow(), window) << describeWindow(focusedWindow());
+}
+
+} // namespace tq
+
+namespace tq {
+
+// A 300-page document with the caret moved through it: no read of the field holds the program's
+// main thread longer than a held key waits for it, and a sentence typed there is completed.
+TEST_F(Writer, ALongDocumentIsReadWithinTheKeyTapsDecisionTime)
+{
+    QFile document(office.path("long.fodt"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    QByteArray body;
+    const QByteArray line = "The lighthouse keeper counted seventeen herons on the northern breakwater this morning, "
+                            "and wrote the number down beside the tide table before the ferry came in. ";
+    for (int page = 0; page < 300; ++page) {
+        for (int paragraph = 0; paragraph < 8; ++paragraph)
+            body += "<text:p>" + QByteArray::number(page + 1) + "." + QByteArray::number(paragraph + 1) + " " + line + line
+                + "</text:p>\n";
+        body += "<text:p text:style-name=\"Break\"/>\n";
+    }
+    document.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:automatic-styles><style:style style:name="Break" style:family="paragraph"><style:paragraph-properties fo:break-after="page"/></style:style></office:automatic-styles>
+<office:body><office:text>
+)" + body + "</office:text></office:body></office:document>\n");
+    document.close();
+
+    program.start();
+    ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
+    const QString window = startWriter(document.fileName());
+    ASSERT_FALSE(window.isEmpty()) << "Writer showed no window";
+    ASSERT_TRUE(desktoptest::activate(window));
+    ASSERT_TRUE(program.until("the first paragraph as the field", [&] { return readField(pid).text.startsWith("1.1 "); }));
+    // Writer lays the pages out once it has shown the first: moved through once it rests.
+    double last = -1;
+    ASSERT_TRUE(program.until("Writer at rest", [&] {
+        QTest::qWait(500);
+        const double now = cpuSeconds(pid);
+        return std::exchange(last, now) == now;
+    }));
+
+    // Through the document, as someone looking for a place does, then to its end.
+    for (const char* key : {"ctrl+End", "ctrl+Home", "Page_Down", "Page_Down", "Down", "Down", "Page_Down", "End"}) {
+        run("xdotool", {"key", "--delay", "200", key});
+        QTest::qWait(300);
+    }
+    run("xdotool", {"key", "ctrl+End"});
+    run("xdotool", {"key", "Return"});
+    ASSERT_TRUE(program.until("the new last paragraph as the field", [&] { return readField(pid).ok && readField(pid).text.isEmpty(); }));
+    sentence("Hello ", "writer-long", {"Hello ", "Hello world, ", "Hello world, and more"});
+    screenshot("writer-long.png");
+    EXPECT_FALSE(program.log().contains("past the key tap's decision time")) << program.seen();
 }
 
 } // namespace tq

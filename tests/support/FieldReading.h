@@ -50,8 +50,12 @@ inline std::optional<QRect> fieldOnScreen(qint64 pid, std::string* why = nullptr
     SystemPlatform platform;
     AXFieldSource source(nullptr, platform.accessibility(), platform.activeApp(), platform.screenGeometry(), platform.clock());
     source.attach(pid);
-    QTest::qWait(200);
-    const auto snap = source.snapshot();
+    std::optional<FieldSnapshot> snap;
+    // A read cut short (the program answered late, busy meanwhile) is read again.
+    for (int tries = 0; tries < 10 && !(snap && snap->fieldFrame); ++tries) {
+        QTest::qWait(200);
+        snap = source.snapshot();
+    }
     if (why)
         *why = source.whyNoField().value_or(QStringLiteral("a field without a frame")).toStdString();
     if (!snap || !snap->fieldFrame)
