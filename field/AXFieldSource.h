@@ -80,6 +80,10 @@ public:
     // steps of laying out a document, and for seconds after a long one opens every other
     // message waits a step (about 50 ms).
     static constexpr std::chrono::milliseconds kReadTime{100};
+    // A read cut short is made again this much later, at most kCutReadsAgain times in a row
+    // (about 3 s of a program laying out a long document).
+    static constexpr int kCutReadAgainMs = 150;
+    static constexpr int kCutReadsAgain = 20;
     // The waits of the attach retries, in milliseconds.
     static constexpr int kRetryDelays[] = {300, 700, 1500, 3000, 5000, 8000};
     static constexpr int kBeforeLimit = 3000;
@@ -231,6 +235,9 @@ private:
     QSet<qint64> webAccessibilityEnabled_;
     std::optional<QString> whyNoField_;
     bool gaveWay_ = false;
+    // LibreOffice reads cut short before they found the field, in a row: each is made again.
+    int cutReads_ = 0;
+    bool readAgainPending_ = false;
     std::optional<RestartHint> restartHint_;
     std::optional<QString> textlessApp_;
     std::optional<std::pair<qint64, bool>> restartHelps_; // by process id

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QScopeGuard>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 
 #include <functional>
 
@@ -225,11 +226,25 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
     std::optional<readtime::Read> read;
     if (app_ && isLibreOffice())
         read.emplace(kReadTime);
+    const unsigned long unanswered = readtime::unanswered();
     QElapsedTimer took;
     took.start();
     std::optional<FieldSnapshot> s = readField(giveWay);
     noteSlowRead(took, "field read");
     gaveWay_ = giveWay.gaveWay();
+    // A read the time cut short before it found the field leaves the engine without one until the
+    // next key or event: the field is read once more a little later, as after a change of its value.
+    if (read && !s && readtime::unanswered() != unanswered) {
+        if (!readAgainPending_ && cutReads_++ < kCutReadsAgain) {
+            readAgainPending_ = true;
+            QTimer::singleShot(kCutReadAgainMs, this, [this] {
+                readAgainPending_ = false;
+                report(Change::value);
+            });
+        }
+    } else if (read) {
+        cutReads_ = 0;
+    }
     return gaveWay_ ? std::nullopt : s;
 }
 
