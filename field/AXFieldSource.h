@@ -78,8 +78,8 @@ public:
     // A read of LibreOffice holds the main thread no longer than a held key waits for its
     // decision, with room for what it does besides waiting: LibreOffice answers between the
     // steps of laying out a document, and for seconds after a long one opens every other
-    // message waits a step (about 50 ms).
-    static constexpr std::chrono::milliseconds kReadTime{100};
+    // message waits a step (about 50 ms), so a last message may end a read up to ~65 ms late.
+    static constexpr std::chrono::milliseconds kReadTime{80};
     // A read cut short is made again this much later, at most kCutReadsAgain times in a row
     // (about 3 s of a program laying out a long document).
     static constexpr int kCutReadAgainMs = 150;
