@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <bitset>
 #include <cerrno>
@@ -53,12 +54,12 @@ public:
             xcb_disconnect(conn_);
     }
 
-    void noteOwn(const std::vector<unsigned>& codes)
+    void noteOwn(const std::vector<OwnKey>& keys)
     {
         std::lock_guard lock(ownMutex_);
-        for (unsigned code : codes)
-            if (code < own_.size())
-                own_.set(code);
+        for (const OwnKey& k : keys)
+            if (k.keyCode < own_.size() && k.modifiers < own_[k.keyCode].size())
+                own_[k.keyCode].set(k.modifiers);
     }
 
     bool held(bool now, bool perhapsOwnCounts = true)
@@ -191,6 +192,8 @@ private:
             // checks whether the window can be grabbed, and grabs nothing.
             const auto grabCookie =
                 xcb_grab_keyboard(conn_, 0, window_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+            // The modifiers held: the tap's grab of a key held down needs its own.
+            const auto pointerCookie = xcb_query_pointer(conn_, root_);
             xcb_flush(conn_);
             void* reply = nullptr;
             if (!wait(focusCookie.sequence, deadline, &reply)) {
@@ -199,9 +202,15 @@ private:
             }
             const xcb_window_t focus = static_cast<xcb_get_input_focus_reply_t*>(reply)->focus;
             std::free(reply);
-            if (!wait(grabCookie.sequence, deadline, &reply))
+            if (!wait(grabCookie.sequence, deadline, &reply)) {
+                xcb_discard_reply(conn_, pointerCookie.sequence);
                 return late();
+            }
             const std::uint8_t status = static_cast<xcb_grab_keyboard_reply_t*>(reply)->status;
+            std::free(reply);
+            if (!wait(pointerCookie.sequence, deadline, &reply))
+                return late();
+            const std::uint8_t modifiers = static_cast<xcb_query_pointer_reply_t*>(reply)->mask & 0xFF;
             std::free(reply);
 
             // The events sent before the question describe the moment of its answer.
@@ -214,7 +223,7 @@ private:
             }
             const bool moved = focus != watched_;
             if (!moved)
-                judge(status, focus);
+                judge(status, focus, modifiers);
             for (const Event& e : later)
                 take(e.get());
             if (!moved)
@@ -223,10 +232,10 @@ private:
         }
     }
 
-    void judge(std::uint8_t status, xcb_window_t focus)
+    void judge(std::uint8_t status, xcb_window_t focus, std::uint8_t modifiers)
     {
         const bool held = status == XCB_GRAB_STATUS_ALREADY_GRABBED;
-        if (held && ownKeyDown()) {
+        if (held && ownKeyDown(modifiers)) {
             // Perhaps the key tap's own grab, deciding on that key: asked again later. A window
             // not judged yet counts as held until then.
             if (focus != judged_)
@@ -244,10 +253,19 @@ private:
         }
     }
 
-    bool ownKeyDown()
+    // A key down that the tap grabs with modifiers all held now (more may have been pressed since,
+    // as our own typing's Shift).
+    bool ownKeyDown(std::uint8_t modifiers)
     {
         std::lock_guard lock(ownMutex_);
-        return (down_ & own_).any();
+        for (std::size_t code = 0; code < down_.size(); ++code) {
+            if (!down_.test(code) || own_[code].none())
+                continue;
+            for (unsigned mask = 0; mask < own_[code].size(); ++mask)
+                if (own_[code].test(mask) && (mask & ~unsigned(modifiers)) == 0)
+                    return true;
+        }
+        return false;
     }
 
     // Focus events of the focused window: a grab's beginning and end, and the focus moving on.
@@ -314,7 +332,7 @@ private:
     std::uint8_t xiOpcode_ = 0;
     std::bitset<256> down_; // keys down, as the raw events read so far tell
     std::mutex ownMutex_;
-    std::bitset<256> own_; // keys the key tap grabs
+    std::array<std::bitset<256>, 256> own_; // by key code: the modifier masks the key tap grabs it with
     bool dirty_ = true;     // something suggested that the answer changed
     bool last_ = false;
     bool perhapsOwn_ = false; // last_ only because one of the key tap's keys was down
@@ -340,6 +358,6 @@ bool heldByOthersNow() { return watch().held(true); }
 
 bool heldByOthersWhileTyping(bool askNow) { return watch().held(askNow, false); }
 
-void noteOwnKeys(const std::vector<unsigned>& keyCodes) { watch().noteOwn(keyCodes); }
+void noteOwnKeys(const std::vector<OwnKey>& keys) { watch().noteOwn(keys); }
 
 } // namespace tq::keyboardgrab

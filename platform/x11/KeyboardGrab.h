@@ -12,8 +12,9 @@
 // A key that the key tap's own passive grab caught keeps the keyboard grabbed until the tap
 // answers. The server sends that key's raw press before it starts the grab and its release
 // only after the grab ends (or in the same step), so a grab found while none of the tap's keys
-// is down is another program's, even while other keys roll. A grab found while one of them is
-// down may be the tap's: the last answer for that window stands and it is asked about again;
+// is down with the modifiers it grabs it with is another program's, even while other keys
+// roll (a space typed while the tap holds Ctrl+Alt+Space). A grab found while one of them is
+// down so may be the tap's: the last answer for that window stands and it is asked about again;
 // a window with no answer yet counts as held meanwhile, so nothing is sent or shown.
 
 #include <vector>
@@ -30,7 +31,12 @@ bool heldByOthersNow();
 // then is the tap's own unless this window was judged held before. `askNow` asks the server.
 bool heldByOthersWhileTyping(bool askNow);
 
-// The X key codes the key tap holds by passive grabs now (kept with those held before).
-void noteOwnKeys(const std::vector<unsigned>& keyCodes);
+// A passive grab of the key tap: an X key code and one exact X modifier mask it is grabbed with.
+struct OwnKey {
+    unsigned keyCode = 0;
+    unsigned modifiers = 0;
+};
+// The grabs the key tap holds now (kept with those held before).
+void noteOwnKeys(const std::vector<OwnKey>& keys);
 
 } // namespace tq::keyboardgrab

@@ -285,11 +285,12 @@ struct XInputKeyTap::Impl {
         }
         // Told before any of them can start a grab: the keyboard-grab watch must never take
         // our own grab for another program's.
-        std::vector<unsigned> ownCodes;
+        std::vector<keyboardgrab::OwnKey> own;
         for (const TapGrab& g : target)
             if (const auto code = typableCode(g))
-                ownCodes.push_back(*code);
-        keyboardgrab::noteOwnKeys(ownCodes);
+                for (const XIGrabModifiers& m : combos(g))
+                    own.push_back({*code, unsigned(m.modifiers)});
+        keyboardgrab::noteOwnKeys(own);
         for (const TapGrab& g : target) {
             const auto code = typableCode(g);
             if (!code)

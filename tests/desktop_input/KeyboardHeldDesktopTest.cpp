@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <xcb/xcb.h>
+#include <X11/X.h>
 
 #include <gtest/gtest.h>
 
@@ -102,8 +103,11 @@ TEST(KeyboardHeld, TellsAnotherProgramsGrabAndNeverMovesTheFocus)
         {"locker while keys roll", true, "9", true},
         // As the key tap's own grab on one of its keys would be: not another's while it is down.
         {"locker while a key of the tap is down", true, "Tab", false},
+        // The tap grabs Space only with Ctrl+Alt: a plain space typed is no grab of its own.
+        {"prompt while a space rolls", false, "space", true},
     };
-    keyboardgrab::noteOwnKeys({*x11KeyCodeFromMac(keycode::kTab)});
+    keyboardgrab::noteOwnKeys({{*x11KeyCodeFromMac(keycode::kTab), 0},
+                               {*x11KeyCodeFromMac(keycode::kSpace), ControlMask | Mod1Mask}});
     Client focused;
     focused.focus();
     ASSERT_FALSE(held());
