@@ -25,7 +25,7 @@ static_assert(AXFieldSource::kReadTime < XInputKeyTap::kDecisionTimeout);
 AXFieldSource::AXFieldSource(TextInjecting* injector, Accessibility& accessibility, ActiveApp& workspace,
                              ScreenGeometry& screen, Clock& clock, QObject* parent)
     : QObject(parent), injector_(injector), accessibility_(accessibility), workspace_(workspace), screen_(screen),
-      clock_(clock), retry_(clock)
+      clock_(clock), retry_(clock), readAgain_(clock)
 {
 }
 
@@ -66,6 +66,7 @@ void AXFieldSource::start()
 void AXFieldSource::detach()
 {
     retry_.cancel();
+    readAgain_.cancel();
     observer_.reset();
     watched_ = AXElement();
     appElement_ = AXElement();

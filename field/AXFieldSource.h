@@ -237,11 +237,11 @@ private:
     bool gaveWay_ = false;
     // LibreOffice reads cut short before they found the field, in a row: each is made again.
     int cutReads_ = 0;
-    bool readAgainPending_ = false;
     std::optional<RestartHint> restartHint_;
     std::optional<QString> textlessApp_;
     std::optional<std::pair<qint64, bool>> restartHelps_; // by process id
     Timer retry_;
+    Timer readAgain_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     struct RememberedFont {
         QString fieldKey;

@@ -11,7 +11,6 @@
 #include <QFontMetricsF>
 #include <QScopeGuard>
 #include <QTextBoundaryFinder>
-#include <QTimer>
 
 #include <functional>
 
@@ -226,7 +225,7 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
     std::optional<readtime::Read> read;
     if (app_ && isLibreOffice())
         read.emplace(kReadTime);
-    const unsigned long unanswered = readtime::unanswered();
+    const readtime::Answered answered;
     QElapsedTimer took;
     took.start();
     std::optional<FieldSnapshot> s = readField(giveWay);
@@ -234,14 +233,9 @@ std::optional<FieldSnapshot> AXFieldSource::snapshot()
     gaveWay_ = giveWay.gaveWay();
     // A read the time cut short before it found the field leaves the engine without one until the
     // next key or event: the field is read once more a little later, as after a change of its value.
-    if (read && !s && readtime::unanswered() != unanswered) {
-        if (!readAgainPending_ && cutReads_++ < kCutReadsAgain) {
-            readAgainPending_ = true;
-            QTimer::singleShot(kCutReadAgainMs, this, [this] {
-                readAgainPending_ = false;
-                report(Change::value);
-            });
-        }
+    if (read && !s && !answered.all()) {
+        if (!readAgain_.isActive() && cutReads_++ < kCutReadsAgain)
+            readAgain_.start(Millis(kCutReadAgainMs), [this] { report(Change::value); });
     } else if (read) {
         cutReads_ = 0;
     }
@@ -313,10 +307,10 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
         bool holdsNone = textlessFocus_ && textlessFocus_->first == key && textlessFocus_->second;
         if (!textlessFocus_ || textlessFocus_->first != key) {
             // Decided once per element, from its answers in full.
-            const unsigned long unanswered = readtime::unanswered();
+            const readtime::Answered answered;
             const std::optional<AXElement> window = appElement_.element(attr(ax::kFocusedWindow));
             holdsNone = holdsNoText(element, role, window ? window->frame() : std::nullopt);
-            if (readtime::unanswered() == unanswered)
+            if (answered.all())
                 textlessFocus_ = {key, holdsNone};
         }
         if (holdsNone) {
@@ -439,7 +433,7 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
         // The document's zoom scales what it draws, never the size it names: the font as drawn
         // is the one whose advance over the row before the caret is the row's width on screen.
         const QString row = chars::lastLine(rawBefore).toString();
-        if (caret.lineStartX && row.size() >= 3) {
+        if (caret.lineStartX) {
             const double named = QFontMetricsF(fieldFont(fontName.value_or(QString()), *fontSize)).horizontalAdvance(row);
             const double drawn = caret.rect->x() - *caret.lineStartX;
             // A short row's width is too rough to tell a zoom from the document's own spacing.
@@ -494,11 +488,11 @@ std::optional<QRectF> AXFieldSource::fieldFrame(const AXElement& element, const 
     const QString key = fieldKeyOf(app_->pid, element);
     std::optional<AXElement> parent = paragraphShape_ && paragraphShape_->first == key ? paragraphShape_->second : std::nullopt;
     if (!paragraphShape_ || paragraphShape_->first != key) {
-        const unsigned long unanswered = readtime::unanswered();
+        const readtime::Answered answered;
         parent = element.element(attr(ax::kParent));
         if (parent && (parent->string(attr(ax::kRole)) != QLatin1String(ax::kGroup) || hasOwnText(*parent)))
             parent.reset();
-        if (readtime::unanswered() == unanswered)
+        if (answered.all())
             paragraphShape_ = {key, parent};
     }
     if (!parent)

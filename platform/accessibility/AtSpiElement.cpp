@@ -501,7 +501,7 @@ QString AtSpiNode::toolkitName()
         const QString bus = obj->app && obj->app->bus_name ? QString::fromLatin1(obj->app->bus_name) : QString();
         auto it = state->toolkits.find(bus);
         if (it == state->toolkits.end()) {
-            const unsigned long unanswered = readtime::unanswered();
+            const readtime::Answered answered;
             GErrorSink err;
             prepareCall(acc_, timeout_);
             QString name = takeString(atspi_accessible_get_toolkit_name(acc_, &err));
@@ -517,7 +517,7 @@ QString AtSpiNode::toolkitName()
                 }
             }
             // Known once the program answered.
-            if (readtime::unanswered() != unanswered)
+            if (!answered.all())
                 return name;
             it = state->toolkits.emplace(bus, name).first;
         }

@@ -88,7 +88,7 @@ bool AtSpiNode::answersInWindowCoordinates()
     const QString key = QString::fromStdString(bus);
     if (const auto it = state->windowCoordinates.find(key); it != state->windowCoordinates.end())
         return it->second;
-    const unsigned long unanswered = readtime::unanswered();
+    const readtime::Answered answered;
     bool window = false;
     if (toolkitName().compare(QLatin1String("gtk"), Qt::CaseInsensitive) == 0) {
         GErrorSink err;
@@ -96,7 +96,7 @@ bool AtSpiNode::answersInWindowCoordinates()
         const QString version = takeString(atspi_accessible_get_toolkit_version(acc_, &err));
         window = version.section(QLatin1Char('.'), 0, 0).toInt() >= 4;
     }
-    if (readtime::unanswered() == unanswered)
+    if (answered.all())
         state->windowCoordinates.emplace(key, window);
     return window;
 }
@@ -109,13 +109,13 @@ AtSpiAccessibility::Impl::Scales AtSpiNode::scales()
         return {};
     auto it = state->scales.find(pid_);
     if (it == state->scales.end()) {
-        const unsigned long unanswered = readtime::unanswered();
+        const readtime::Answered answered;
         const QProcessEnvironment env = AtSpiAccessibility::environmentOf(pid_);
         const QString toolkit = toolkitName();
         const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
         const AtSpiAccessibility::Impl::Scales found{AtSpiAccessibility::textScale(toolkit, env, own),
                                                      AtSpiAccessibility::pixelScale(toolkit, env, own, screen::devicePixelRatio())};
-        if (readtime::unanswered() != unanswered)
+        if (!answered.all())
             return found;
         it = state->scales.emplace(pid_, found).first;
     }

@@ -36,4 +36,15 @@ void noteLateAnswer(const std::string& bus);
 unsigned long unanswered();
 void noteUnanswered();
 
+// True while every message of this thread since it was made was answered: what is decided
+// once is kept only then.
+class Answered {
+public:
+    Answered() : before_(unanswered()) {}
+    bool all() const { return unanswered() == before_; }
+
+private:
+    unsigned long before_;
+};
+
 } // namespace tq::readtime

@@ -137,7 +137,7 @@ TEST_F(Impress, TheTitleANewTextBoxAndTheNotes)
     ASSERT_TRUE(program.until("the title's paragraph as the field", [&] {
         for (const char* key : {"Escape", "Tab", "Return"})
             run("xdotool", {"key", key});
-        return waitFor([&] { return desktoptest::fieldOnScreen(pid, &why).has_value(); }, 3000);
+        return waitFor([&] { return desktoptest::fieldOnScreen(pid, &why, 2000).has_value(); }, 3000);
     })) << why << (screenshot("impress-title-field.png"), "");
     typeIn("Hello ", "impress-title", {"Hello ", "Hello world, ", "Hello world, more"});
 
@@ -162,7 +162,7 @@ TEST_F(Impress, TheTitleANewTextBoxAndTheNotes)
     ASSERT_TRUE(program.until("the notes' paragraph as the field", [&] {
         for (const char* key : {"Escape", "Tab", "Tab", "Return"})
             run("xdotool", {"key", key});
-        return waitFor([&] { return desktoptest::fieldOnScreen(pid, &why).has_value(); }, 3000);
+        return waitFor([&] { return desktoptest::fieldOnScreen(pid, &why, 2000).has_value(); }, 3000);
     })) << why << (screenshot("impress-notes-field.png"), "");
     typeIn("Said ", "impress-notes", {"Said ", "Said world, ", "Said world, more"});
     EXPECT_EQ(focusedWindow(), window) << describeWindow(focusedWindow());

@@ -5,6 +5,7 @@
 #include "field/AXFieldSource.h"
 #include "platform/Platform.h"
 #include "platform/x11/Screen.h"
+#include "support/Wait.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -44,18 +45,19 @@ inline FieldState readField(qint64 pid)
     return out;
 }
 
-// The focused field's frame on screen, top-left origin; else why there is none.
-inline std::optional<QRect> fieldOnScreen(qint64 pid, std::string* why = nullptr)
+// The focused field's frame on screen, top-left origin, read again for up to `patienceMs`; else
+// why there is none.
+inline std::optional<QRect> fieldOnScreen(qint64 pid, std::string* why = nullptr, int patienceMs = testwait::kPatience)
 {
     SystemPlatform platform;
     AXFieldSource source(nullptr, platform.accessibility(), platform.activeApp(), platform.screenGeometry(), platform.clock());
     source.attach(pid);
     std::optional<FieldSnapshot> snap;
     // A read cut short (the program answered late, busy meanwhile) is read again.
-    for (int tries = 0; tries < 10 && !(snap && snap->fieldFrame); ++tries) {
-        QTest::qWait(200);
+    testwait::waitFor([&] {
         snap = source.snapshot();
-    }
+        return snap && snap->fieldFrame;
+    }, patienceMs);
     if (why)
         *why = source.whyNoField().value_or(QStringLiteral("a field without a frame")).toStdString();
     if (!snap || !snap->fieldFrame)

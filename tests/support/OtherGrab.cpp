@@ -1,4 +1,5 @@
 #include "support/OtherGrab.h"
+#include "support/Wait.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -24,8 +25,11 @@ OtherGrab::OtherGrab(unsigned x11KeyCode, unsigned x11Modifiers)
     XISetMask(bits, XI_KeyPress);
     XIEventMask mask{master, int(sizeof(bits)), bits};
     XIGrabModifiers mods{int(x11Modifiers), 0};
-    held_ = XIGrabKeycode(d, master, int(x11KeyCode), DefaultRootWindow(d), XIGrabModeAsync, XIGrabModeAsync, False,
-                          &mask, 1, &mods) == 0;
+    // A program the previous test killed may hold the key until the server sees its connection close.
+    held_ = testwait::waitFor([&] {
+        return XIGrabKeycode(d, master, int(x11KeyCode), DefaultRootWindow(d), XIGrabModeAsync, XIGrabModeAsync, False,
+                             &mask, 1, &mods) == 0;
+    }, 5000);
     XSync(d, False);
 }
 
