@@ -254,6 +254,23 @@ private:
     std::optional<std::pair<QString, std::optional<AXElement>>> paragraphShape_; // by field key
     bool textWanted_ = true;
     bool caretAfterNoBreak_ = false; // a no-break space before the caret, by the last read or our last insertion
+    // Our insertions not yet shown by a read (still on their way): the field's text before the
+    // caret as last read, and as they leave it; no-break spaces as plain ones.
+    struct Sent {
+        QString fieldKey;
+        QString from;
+        QString to;
+        // Whether `before`, read in `key`, is the text as it was or with only part of them.
+        bool isOnItsWay(const QString& key, const QString& before) const
+        {
+            for (qsizetype shown = from.size(); key == fieldKey && shown < to.size(); ++shown)
+                if (QStringView(to).left(shown).endsWith(before))
+                    return true;
+            return false;
+        }
+    };
+    std::optional<Sent> sent_;
+    std::pair<QString, QString> lastRead_; // field key, text before the caret
 };
 
 } // namespace tq

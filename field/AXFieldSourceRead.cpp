@@ -32,6 +32,8 @@ bool isTextRole(const QString& role)
         || role == QLatin1String(ax::kComboBox) || role == QLatin1String(ax::kSearchField);
 }
 
+QString plainSpaces(QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); }
+
 QString fieldKeyOf(qint64 pid, const AXElement& element)
 {
     return QString::number(pid) + QLatin1Char(':') + QString::number(element.hash());
@@ -466,7 +468,13 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     s.domain = focusDomain_;
     s.windowTitle = focusWindowTitle_;
     s.isLocal = false;
-    caretAfterNoBreak_ = before.endsWith(QChar(0x00A0));
+    // A read made while our insertions are on their way (the text as before them, or with part of
+    // them) tells nothing of the space they leave.
+    lastRead_ = {key, plainSpaces(before)};
+    if (!sent_ || !sent_->isOnItsWay(key, lastRead_.second)) {
+        caretAfterNoBreak_ = before.endsWith(QChar(0x00A0));
+        sent_.reset();
+    }
     return s;
 }
 
@@ -506,6 +514,9 @@ void AXFieldSource::insert(const QString& text, InsertionMethod mode)
     // A field that shows a space at its end as a no-break space shows ours so too.
     const bool afterNoBreak = caretAfterNoBreak_;
     caretAfterNoBreak_ = !text.isEmpty() && (text.back() == QChar(0x00A0) || (afterNoBreak && text.back().isSpace()));
+    if (!sent_)
+        sent_ = Sent{lastRead_.first, lastRead_.second, lastRead_.second};
+    sent_->to += plainSpaces(text);
     switch (mode) {
     case InsertionMethod::typing:
         if (injector_)
@@ -555,6 +566,7 @@ void AXFieldSource::insert(const QString& text, InsertionMethod mode)
 void AXFieldSource::deleteBackward(int count)
 {
     caretAfterNoBreak_ = false;
+    sent_.reset();
     if (injector_ && count >= 1)
         injector_->deleteBackward(count);
 }

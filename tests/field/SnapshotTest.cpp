@@ -330,23 +330,34 @@ TEST_F(Snapshot, InsertionUsesTheChosenMethod)
 
     // After a no-break space, read or inserted, a paste starts with its first character typed
     // (a rich editor's no-break space before the caret becomes plain); after a plain space it
-    // goes whole (a typed letter would go into an input method's composition).
+    // goes whole (a typed letter would go into an input method's composition). A read made
+    // while the first paste is still on its way tells nothing of the space it leaves.
     const struct {
-        QString before;
+        QString before, readBetween;
         QStringList typed, pasted;
     } rows[] = {
-        {QStringLiteral("Hello\u00a0"), {QStringLiteral("\U0001F44B"), QStringLiteral("i")},
+        {QStringLiteral("Hello\u00a0"), {}, {QStringLiteral("\U0001F44B"), QStringLiteral("i")},
          {QStringLiteral("world "), QStringLiteral("s wide"), QStringLiteral(" ok")}},
-        {QStringLiteral("Hello "), {}, {QStringLiteral("\U0001F44Bworld "), QStringLiteral("is wide"), QStringLiteral(" ok")}},
+        {QStringLiteral("Hello\u00a0"), QStringLiteral("Hello \U0001F44B"), {QStringLiteral("\U0001F44B"), QStringLiteral("i")},
+         {QStringLiteral("world "), QStringLiteral("s wide"), QStringLiteral(" ok")}},
+        {QStringLiteral("Hello\u00a0"), QStringLiteral("Hello \U0001F44Bworld "), {QStringLiteral("\U0001F44B")},
+         {QStringLiteral("world "), QStringLiteral("is wide"), QStringLiteral(" ok")}},
+        {QStringLiteral("Hello "), {}, {}, {QStringLiteral("\U0001F44Bworld "), QStringLiteral("is wide"), QStringLiteral(" ok")}},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.before.toStdString());
+        SCOPED_TRACE((row.before + u'|' + row.readBetween).toStdString());
         injector.typed.clear();
         injector.pasted.clear();
-        field->text = row.before;
-        field->selection = {6, 0};
+        auto editor = makeField(attr(ax::kTextArea), row.before);
+        editor->selection = {6, 0};
+        focus(editor);
         ASSERT_TRUE(source->snapshot());
         source->insert(QStringLiteral("\U0001F44Bworld "), InsertionMethod::paste);
+        if (!row.readBetween.isEmpty()) {
+            editor->text = row.readBetween;
+            editor->selection = {int(row.readBetween.size()), 0};
+            ASSERT_TRUE(source->snapshot());
+        }
         source->insert(QStringLiteral("is wide"), InsertionMethod::paste);
         source->insert(QStringLiteral(" ok"), InsertionMethod::paste);
         EXPECT_EQ(injector.typed, row.typed);
