@@ -94,6 +94,21 @@ inline QString windowTitled(const QString& title, qint64 pid = 0)
     return visibleWindows(pid, "^" + QRegularExpression::escape(title) + "$").value(0);
 }
 
+// The first visible window whose name matches `title` (a regular expression) within `timeoutMs`;
+// a search that ended early with nothing is made again.
+inline QString searchWindow(const QString& title, int timeoutMs)
+{
+    QString found;
+    testwait::waitFor([&] {
+        found = QString::fromUtf8(testwait::run("xdotool", {"search", "--sync", "--onlyvisible", "--name", title}, timeoutMs))
+                    .split('\n')
+                    .value(0)
+                    .trimmed();
+        return !found.isEmpty();
+    }, timeoutMs);
+    return found;
+}
+
 // The whole screen, saved as `name` in the artifacts folder.
 inline QImage screenshot(const QString& name)
 {
