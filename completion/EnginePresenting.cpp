@@ -16,9 +16,10 @@ namespace {
 constexpr auto kUnseenPatience = std::chrono::milliseconds(1000);
 // More keys than any application lags behind by: the field is not showing them.
 constexpr int kUnseenLimit = 64;
-// How far and how long a read runs ahead of the key tap: a key or two waiting for the main thread.
+// How far and how long a read runs ahead of the key tap: a key or two waiting for the main thread,
+// which a busy machine (a screen read on every core) holds for a second or more.
 constexpr int kAheadLimit = 3;
-constexpr auto kAheadPatience = std::chrono::milliseconds(500);
+constexpr auto kAheadPatience = std::chrono::milliseconds(2000);
 
 } // namespace
 

@@ -52,19 +52,22 @@ TEST_F(EngineEmoji, TabDeletesTheColonWordAndTypesTheEmoji)
     EXPECT_TRUE(engine->refreshTask());
 }
 
-// A read may show a key before the key tap reports it; that key is not waited for again.
+// A read may show a key before the key tap reports it (a busy main thread hands keys out late);
+// that key is not waited for again.
 TEST_F(EngineEmoji, AKeyShownBeforeItWasReportedStillInserts)
 {
-    enum Reads { aheadOfEachKey, twoAheadOfTwoKeys, caretBehindTheText };
-    for (const Reads reads : {aheadOfEachKey, twoAheadOfTwoKeys, caretBehindTheText}) {
+    enum Reads { aheadOfEachKey, twoAheadOfTwoKeys, twoAheadReportedLate, caretBehindTheText };
+    for (const Reads reads : {aheadOfEachKey, twoAheadOfTwoKeys, twoAheadReportedLate, caretBehindTheText}) {
         SCOPED_TRACE(reads);
         field.edits.clear();
         setText(QStringLiteral("Launch :rock"));
         if (reads == caretBehindTheText)
             setText(QStringLiteral("Launch :rock"), QStringLiteral("e"));
         setText(QStringLiteral("Launch :rocke"));
-        if (reads == twoAheadOfTwoKeys)
+        if (reads == twoAheadOfTwoKeys || reads == twoAheadReportedLate)
             setText(kLaunch);
+        if (reads == twoAheadReportedLate)
+            clock.advance(std::chrono::milliseconds(1500));
         EXPECT_FALSE(press(keycode::kA, {}, QStringLiteral("e")));
         setText(kLaunch);
         EXPECT_FALSE(press(keycode::kA, {}, QStringLiteral("t")));
