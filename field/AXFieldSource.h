@@ -270,7 +270,7 @@ private:
         }
     };
     std::optional<Sent> sent_;
-    std::pair<QString, QString> lastRead_; // field key, text before the caret
+    std::pair<QString, QString> lastRead_; // field key, text before the caret (shared, not copied)
 };
 
 } // namespace tq

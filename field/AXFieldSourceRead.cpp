@@ -470,8 +470,8 @@ std::optional<FieldSnapshot> AXFieldSource::readField(const heldkey::GiveWay& gi
     s.isLocal = false;
     // A read made while our insertions are on their way (the text as before them, or with part of
     // them) tells nothing of the space they leave.
-    lastRead_ = {key, plainSpaces(before)};
-    if (!sent_ || !sent_->isOnItsWay(key, lastRead_.second)) {
+    lastRead_ = {key, before};
+    if (!sent_ || !sent_->isOnItsWay(key, plainSpaces(before))) {
         caretAfterNoBreak_ = before.endsWith(QChar(0x00A0));
         sent_.reset();
     }
@@ -515,7 +515,7 @@ void AXFieldSource::insert(const QString& text, InsertionMethod mode)
     const bool afterNoBreak = caretAfterNoBreak_;
     caretAfterNoBreak_ = !text.isEmpty() && (text.back() == QChar(0x00A0) || (afterNoBreak && text.back().isSpace()));
     if (!sent_)
-        sent_ = Sent{lastRead_.first, lastRead_.second, lastRead_.second};
+        sent_ = Sent{lastRead_.first, plainSpaces(lastRead_.second), plainSpaces(lastRead_.second)};
     sent_->to += plainSpaces(text);
     switch (mode) {
     case InsertionMethod::typing:

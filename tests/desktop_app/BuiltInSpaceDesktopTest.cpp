@@ -72,10 +72,7 @@ struct EmptyMousepad {
     explicit EmptyMousepad(const QString& name)
         : path(QDir(dir.path()).filePath(name)), created(touch(path)),
           app(QStringLiteral("mousepad"), {path}, {{"XDG_CONFIG_HOME", dir.filePath("config")}}),
-          window(QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", name}, 30000))
-                     .split('\n')
-                     .value(0)
-                     .trimmed())
+          window(desktoptest::searchWindow({"--name", name}, 30000))
     {
     }
     QTemporaryDir dir;

@@ -202,7 +202,7 @@ TEST_P(LineEnd, GhostAtTheDrawnCaretThenTabAndTheKeyAboveTabInsertIt)
         GTEST_SKIP() << editorName(GetParam()) << " is not installed";
     ASSERT_TRUE(editor.waitForStarted(10000));
     const QString window =
-        QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", *title}, 60000)).split('\n').value(0).trimmed();
+        desktoptest::searchWindow({"--name", *title}, 60000);
     ASSERT_FALSE(window.isEmpty()) << editorName(GetParam()) << " showed no window";
     ASSERT_TRUE(desktoptest::activate(window));
     const qint64 pid = editor.processId();

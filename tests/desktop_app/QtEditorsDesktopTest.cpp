@@ -55,7 +55,7 @@ TEST(QtEditors, GhostAtTheDrawnCaretOnTheTypedBaseline)
         ASSERT_TRUE(editor.waitForStarted(10000));
         const qint64 pid = editor.processId();
         const QString window =
-            QString::fromUtf8(run("xdotool", QStringList{"search", "--sync", "--onlyvisible"} + r.xdotoolSearch, 60000)).split('\n').value(0).trimmed();
+            desktoptest::searchWindow(r.xdotoolSearch, 60000);
         ASSERT_FALSE(window.isEmpty());
         ASSERT_TRUE(waitFor([&] { return desktoptest::activate(window); }, testwait::kPatience));
         for (const QString& stem : r.fields) {

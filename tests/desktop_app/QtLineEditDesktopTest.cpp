@@ -56,7 +56,7 @@ TEST(QtLineEdit, GhostAtTheDrawnCaretOnTheTypedBaseline)
     edit.start(QCoreApplication::applicationFilePath(), {});
     ASSERT_TRUE(edit.waitForStarted(10000));
     const QString window =
-        QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Qt line edit"}, 60000)).split('\n').value(0).trimmed();
+        desktoptest::searchWindow({"--name", "Qt line edit"}, 60000);
     ASSERT_FALSE(window.isEmpty());
     ASSERT_TRUE(desktoptest::activate(window));
     ASSERT_TRUE(waitFor([&] { return readField(edit.processId()).ok; }, testwait::kPatience)) << program.log().toStdString();

@@ -130,7 +130,7 @@ QString Firefox::open(const QString& url, const QString& title)
     process_.start("firefox-esr", {"--no-remote", "--new-instance", "--profile", profile_.path(), "--width", "1000", "--height", "700", url});
     if (!process_.waitForStarted(10000))
         return {};
-    return desktoptest::searchWindow(title, 60000);
+    return desktoptest::searchWindow({"--name", title}, 60000);
 }
 
 LibreOffice::~LibreOffice()
@@ -162,7 +162,7 @@ QString LibreOffice::start(const QStringList& args, const QString& title)
                                   + QStringList{"--norestore", "--nologo"});
     if (!process_.waitForStarted(10000))
         return {};
-    const QString window = desktoptest::searchWindow(title, 120000);
+    const QString window = desktoptest::searchWindow({"--name", title}, 120000);
     if (!window.isEmpty())
         pid_ = QString::fromUtf8(run("xdotool", {"getwindowpid", window})).trimmed().toLongLong();
     return window;

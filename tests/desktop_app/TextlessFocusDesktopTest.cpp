@@ -63,7 +63,7 @@ TEST(TextlessFocus, AProgramWhoseFocusHoldsNoTextSharesNone)
     canvas.start(QCoreApplication::applicationFilePath(), {});
     ASSERT_TRUE(canvas.waitForStarted(10000));
     const QString window =
-        QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Canvas road"}, 60000)).split('\n').value(0).trimmed();
+        desktoptest::searchWindow({"--name", "Canvas road"}, 60000);
     ASSERT_FALSE(window.isEmpty());
     ASSERT_TRUE(desktoptest::activate(window));
     run("xdotool", {"type", "--delay", "60", "Hello "});

@@ -131,8 +131,7 @@ protected:
                 other.start(kThunderbird, {"--no-remote", "--profile", profile.path()});
             }
             if (other.waitForStarted(10000)) {
-                const QByteArray found = run("xdotool", {"search", "--sync", "--onlyvisible", "--pid", QString::number(other.processId())}, 60000);
-                window = QString::fromUtf8(found).split('\n').value(0).trimmed();
+                window = desktoptest::searchWindow({"--pid", QString::number(other.processId())}, 60000);
             }
         }
         if (window.isEmpty())

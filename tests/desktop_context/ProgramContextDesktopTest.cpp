@@ -49,7 +49,7 @@ TEST(ProgramContext, ScreenTextReachesThePromptOfAMarkedMousepad)
     // The document is changed before the program starts: the first window it sees is marked.
     desktoptest::DesktopApp mousepad(QStringLiteral("mousepad"), {path}, {{"XDG_CONFIG_HOME", dir.filePath("config")}});
     const QString window =
-        QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "notes.txt"}, 30000)).split('\n').value(0).trimmed();
+        desktoptest::searchWindow({"--name", "notes.txt"}, 30000);
     ASSERT_FALSE(window.isEmpty()) << "Mousepad showed no window";
     ASSERT_TRUE(desktoptest::activate(window)) << desktoptest::describeWindow(desktoptest::focusedWindow());
     run("xdotool", {"key", "ctrl+End"});
@@ -117,7 +117,7 @@ user_pref("datareporting.policy.dataSubmissionEnabled", false);
         firefox.waitForFinished(5000);
     });
     const QString window =
-        QString::fromUtf8(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Large notes"}, 60000)).split('\n').value(0).trimmed();
+        desktoptest::searchWindow({"--name", "Large notes"}, 60000);
     ASSERT_FALSE(window.isEmpty()) << "Firefox showed no window";
     run("xdotool", {"windowactivate", "--sync", window});
     // The page laid out and painted: the paragraphs' dark ink below the textarea.

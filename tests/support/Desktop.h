@@ -94,13 +94,13 @@ inline QString windowTitled(const QString& title, qint64 pid = 0)
     return visibleWindows(pid, "^" + QRegularExpression::escape(title) + "$").value(0);
 }
 
-// The first visible window whose name matches `title` (a regular expression) within `timeoutMs`;
-// a search that ended early with nothing is made again.
-inline QString searchWindow(const QString& title, int timeoutMs)
+// The first visible window `xdotool search` finds for `query` ("--name", a regular expression)
+// within `timeoutMs`; a search that ended early with nothing is made again.
+inline QString searchWindow(const QStringList& query, int timeoutMs)
 {
     QString found;
     testwait::waitFor([&] {
-        found = QString::fromUtf8(testwait::run("xdotool", {"search", "--sync", "--onlyvisible", "--name", title}, timeoutMs))
+        found = QString::fromUtf8(testwait::run("xdotool", QStringList{"search", "--sync", "--onlyvisible"} + query, timeoutMs))
                     .split('\n')
                     .value(0)
                     .trimmed();
