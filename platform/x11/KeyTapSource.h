@@ -52,7 +52,8 @@ public:
     virtual bool grabsApplied() const = 0;
     // `applied` is called on the main thread each time grabsApplied() may have become true.
     virtual void onGrabsApplied(std::function<void()> applied) = 0;
-    // Grabs from the last setGrabs() that another program already holds.
+    // Grabs from the last setGrabs() that another program already holds; each setGrabs() that
+    // changes the set asks for them again.
     virtual QList<TapGrab> refusedGrabs() const = 0;
     // Grabs from the last setGrabs() whose key the keyboard's layout lacks: never held.
     virtual QList<TapGrab> missingGrabs() const = 0;

@@ -296,12 +296,15 @@ struct XInputKeyTap::Impl {
             if (!code)
                 continue; // the layout lacks the key: nobody can press it
             nowActive.append(g);
-            if (active.contains(g)) {
+            bool wasRefused = false;
+            {
                 std::lock_guard lock(mutex);
-                if (refused.contains(g))
-                    nowRefused.append(g);
-                continue;
+                wasRefused = refused.contains(g);
             }
+            // A key another program held is asked for again at each change: a program that was
+            // ending (our own last run among them) lets it go.
+            if (active.contains(g) && !wasRefused)
+                continue;
             unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
             XISetMask(bits, XI_KeyPress);
             XISetMask(bits, XI_KeyRelease);
@@ -314,8 +317,9 @@ struct XInputKeyTap::Impl {
                 changes.append(GrabChange{serial, g, false});
             } else {
                 nowRefused.append(g);
-                log::warning(QStringLiteral("key tap: key %1 with modifiers %2 is already grabbed by another program")
-                                 .arg(g.keyCode).arg(g.modifiers));
+                if (!wasRefused)
+                    log::warning(QStringLiteral("key tap: key %1 with modifiers %2 is already grabbed by another program")
+                                     .arg(g.keyCode).arg(g.modifiers));
             }
         }
         XSync(display, False);

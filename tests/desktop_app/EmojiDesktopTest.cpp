@@ -29,10 +29,7 @@ protected:
 
     bool pickerShown()
     {
-        return !QString::fromUtf8(run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.pid()), "--name",
-                                                  "^Tessaquill emoji$"}))
-                    .trimmed()
-                    .isEmpty();
+        return !desktoptest::windowTitled("Tessaquill emoji", program.pid()).isEmpty();
     }
 
     Compositor compositor{GetParam()};

@@ -47,14 +47,15 @@ bool ended(Program& program)
     return program.process.state() == QProcess::NotRunning || program.process.waitForFinished(testwait::kPatience);
 }
 
-// The instance the program started after the bus restart; 0 while there is none.
-qint64 startedAgain()
+// The instance `program` started after the bus restart; 0 while there is none.
+qint64 startedAgain(const Program& program)
 {
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool number = false;
         const qint64 pid = entry.toLongLong(&number);
         const QString command = number ? commandOf(pid) : QString();
-        if (command.contains(QStringLiteral("/app/tessaquill")) && command.contains(QStringLiteral("--after-bus-restart")))
+        if (command.contains(QStringLiteral("/app/tessaquill")) && command.contains(QStringLiteral("--after-bus-restart"))
+            && program.runsHere(pid))
             return pid;
     }
     return 0;
@@ -64,7 +65,8 @@ qint64 startedAgain()
 // for in a window over the settings; then the bus restarted. The instance started anew once
 // the first has ended.
 struct Restarted {
-    explicit Restarted(const QString& pane) : program(" again")
+    // `title`: the settings window's title at that pane.
+    Restarted(const QString& pane, const QString& title) : title(title), program(" again")
     {
         program.start({QStringLiteral("--open-settings"), pane});
     }
@@ -79,7 +81,7 @@ struct Restarted {
     {
         ASSERT_TRUE(program.waitUntilRunning()) << program.log().toStdString();
         QString settings;
-        ASSERT_TRUE(program.window(QStringLiteral("Tessaquill"), settings));
+        ASSERT_TRUE(program.window(title, settings));
         before.emplace(Zenity::Kind::entry, "Before the restart");
         ASSERT_TRUE(before->ready()) << before->problem;
         realprogram::run("xdotool", {"type", "--delay", "60", "Hello wor"});
@@ -93,9 +95,10 @@ struct Restarted {
         EXPECT_EQ(program.process.exitCode(), 0);
         EXPECT_TRUE(program.log().contains("accessibility bus: starting again over the new bus")) << program.seen();
         EXPECT_TRUE(program.log().contains("quitting: writing the stores")) << program.seen();
-        ASSERT_TRUE(testwait::until("the program started again", [&] { return (pid = startedAgain()) > 0; }));
+        ASSERT_TRUE(testwait::until("the program started again", [&] { return (pid = startedAgain(program)) > 0; }));
     }
 
+    QString title;
     Program program;
     std::optional<Zenity> before;
     qsizetype asked = 0;
@@ -108,7 +111,7 @@ TEST(BusRestart, TheProgramStartsAgainOverTheNewBusAtItsSettingsPaneAndReadsFiel
 {
     if (skipWithoutBus())
         GTEST_SKIP() << "needs the desktop session and the accessibility bus launcher";
-    Restarted r(QStringLiteral("keys"));
+    Restarted r(QStringLiteral("keys"), QStringLiteral("Keys"));
     ASSERT_NO_FATAL_FAILURE(r.run());
 
     // Its windows are on the new bus: embedded by the registry, and a screen reader hears the
@@ -118,7 +121,7 @@ TEST(BusRestart, TheProgramStartsAgainOverTheNewBusAtItsSettingsPaneAndReadsFiel
     ASSERT_TRUE(testwait::until("the new instance embedded on the new bus",
                                 [&] { return !(own = a11ybus::embedded(bus).key(r.pid)).isEmpty(); }));
     EXPECT_TRUE(a11ybus::rootAnswers(bus, own));
-    EXPECT_TRUE(testwait::until("its settings window", [&] { return !windowTitled(QStringLiteral("Tessaquill"), r.pid).isEmpty(); }));
+    EXPECT_TRUE(testwait::until("its settings window", [&] { return !windowTitled(r.title, r.pid).isEmpty(); }));
     // Without taking the keyboard from the window that had it.
     EXPECT_EQ(focusedWindow(), r.before->window);
     screenshot(QStringLiteral("bus-restart-settings.png"));
@@ -147,13 +150,13 @@ TEST(BusRestart, InLocalOnlyModeTheSettingsWindowIsOnTheNewBusToo)
     env.insert("TESSAQUILL_LOCAL_ONLY", "1");
     program.start({QStringLiteral("--open-settings"), QStringLiteral("about")}, env);
     QString settings;
-    ASSERT_TRUE(program.window(QStringLiteral("Tessaquill"), settings));
+    ASSERT_TRUE(program.window(QStringLiteral("About"), settings));
     const std::string restarted = a11ybus::restart();
     ASSERT_TRUE(restarted.empty()) << restarted;
     ASSERT_TRUE(ended(program)) << program.seen();
     EXPECT_EQ(program.process.exitCode(), 0);
     qint64 pid = 0;
-    ASSERT_TRUE(testwait::until("the program started again", [&] { return (pid = startedAgain()) > 0; }));
+    ASSERT_TRUE(testwait::until("the program started again", [&] { return (pid = startedAgain(program)) > 0; }));
     const auto end = qScopeGuard([pid] { ::kill(pid_t(pid), SIGTERM); });
     // Its windows are on the new bus (asked over plain D-Bus: this process's libatspi stays on
     // the bus of the test before).
@@ -162,14 +165,14 @@ TEST(BusRestart, InLocalOnlyModeTheSettingsWindowIsOnTheNewBusToo)
     ASSERT_TRUE(testwait::until("the new instance embedded on the new bus",
                                 [&] { return !(own = a11ybus::embedded(bus).key(pid)).isEmpty(); }));
     EXPECT_TRUE(a11ybus::rootAnswers(bus, own));
-    EXPECT_TRUE(testwait::until("its settings window", [&] { return !windowTitled(QStringLiteral("Tessaquill"), pid).isEmpty(); }));
+    EXPECT_TRUE(testwait::until("its settings window", [&] { return !windowTitled(QStringLiteral("About"), pid).isEmpty(); }));
 }
 
 TEST(BusRestart, AMousepadOpenedAfterTheAccessibilityBusRestartedGetsSuggestions)
 {
     if (skipWithoutBus() || QStandardPaths::findExecutable("mousepad").isEmpty())
         GTEST_SKIP() << "needs the desktop session, the accessibility bus launcher and Mousepad";
-    Restarted r(QStringLiteral("general"));
+    Restarted r(QStringLiteral("general"), QStringLiteral("General"));
     ASSERT_NO_FATAL_FAILURE(r.run());
 
     QTemporaryDir dir;

@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace tq {
@@ -358,8 +359,8 @@ TEST_F(KeyTapDesktop, CapsLockDoesNotChangeAMatch)
 TEST_F(KeyTapDesktop, AKeyAnotherProgramHoldsIsReportedNotFatal)
 {
     // Another client holds F8 before us.
-    desktop::OtherGrab other(*x11KeyCodeFromMac(keycode::kF8));
-    ASSERT_TRUE(other.held());
+    auto other = std::make_optional<desktop::OtherGrab>(*x11KeyCodeFromMac(keycode::kF8));
+    ASSERT_TRUE(other->held());
 
     // And a key no layout has is nobody's.
     const KeyCombo missing{66, {}};
@@ -374,6 +375,14 @@ TEST_F(KeyTapDesktop, AKeyAnotherProgramHoldsIsReportedNotFatal)
     desktop::run("xdotool", {"key", "Tab"});
     ASSERT_TRUE(seenKeys(keycode::kTab, 1));
     EXPECT_EQ(count(keycode::kTab), 1);
+
+    // Once the other program lets F8 go, the next change of the keys takes it.
+    other.reset();
+    tap().setKeys({KeyCombo{keycode::kTab, {}}, KeyCombo{keycode::kF8, {}}, missing});
+    EXPECT_TRUE(QTest::qWaitFor([] { return tap().refusedKeys().isEmpty(); }, testwait::kPatience));
+    desktop::run("xdotool", {"key", "F8"});
+    ASSERT_TRUE(seenKeys(keycode::kF8, 1));
+    EXPECT_TRUE(seen.last().held);
     tap().setKeys({KeyCombo{keycode::kTab, {}}, KeyCombo{keycode::kRight, {}}});
 }
 

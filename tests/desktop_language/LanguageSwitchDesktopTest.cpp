@@ -35,7 +35,7 @@ using testwait::waitFor;
 
 // The instance started by a relaunch: the accessible application whose command line asks to
 // wait for the running instance.
-qint64 relaunchedPid()
+qint64 relaunchedPid(const Program& program)
 {
     AtspiAccessible* desktop = atspi_get_desktop(0);
     const int n = atspi_accessible_get_child_count(desktop, nullptr);
@@ -46,7 +46,7 @@ qint64 relaunchedPid()
             continue;
         const qint64 pid = atspi_accessible_get_process_id(app.p, nullptr);
         QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("--wait-for-instance"))
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("--wait-for-instance") && program.runsHere(pid))
             found = pid;
     }
     g_object_unref(desktop);
@@ -161,12 +161,12 @@ TEST_F(LanguageSwitch, DeutschReopensInGermanAtTheGeneralPaneWithTheStatisticsWr
     ASSERT_TRUE(program.process.waitForFinished(testwait::kPatience)) << program.seen();
     EXPECT_EQ(program.process.exitCode(), 0);
     EXPECT_EQ(statsWords(), 1);
-    ASSERT_TRUE(testwait::until("the relaunched program", [&] { return (relaunched = relaunchedPid()) > 0; }));
+    ASSERT_TRUE(testwait::until("the relaunched program", [&] { return (relaunched = relaunchedPid(program)) > 0; }));
 
     // The new one runs in German, with its settings window open at the General pane.
     EXPECT_TRUE(control(relaunched, QString::fromUtf8("Sprache der App ändern"), ATSPI_ROLE_PUSH_BUTTON));
     EXPECT_TRUE(control(relaunched, QString::fromUtf8("Wo und wie Vorschläge erscheinen"), ATSPI_ROLE_INVALID));
-    EXPECT_TRUE(testwait::until("the relaunched settings window", [&] { return !windowTitled("Tessaquill", relaunched).isEmpty(); }));
+    EXPECT_TRUE(testwait::until("the relaunched settings window", [&] { return !windowTitled("Allgemein", relaunched).isEmpty(); }));
     screenshot("language-3-reopened-german.png");
     EXPECT_EQ(statsWords(), 1);
     ::kill(pid_t(relaunched), SIGTERM);

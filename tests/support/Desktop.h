@@ -12,7 +12,6 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QRect>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
 #include <QtTest/QTest>
@@ -80,7 +79,7 @@ inline std::string describeWindow(const QString& window)
 // Visible windows, of the process `pid` (0: any) whose title matches `title` (empty: any).
 inline QStringList visibleWindows(qint64 pid, const QString& title = {})
 {
-    QStringList args{"search", "--onlyvisible"};
+    QStringList args{"search", "--all", "--onlyvisible"}; // xdotool matches any one criterion otherwise
     if (pid > 0)
         args << "--pid" << QString::number(pid);
     if (!title.isEmpty())
@@ -88,10 +87,30 @@ inline QStringList visibleWindows(qint64 pid, const QString& title = {})
     return QString::fromUtf8(testwait::run("xdotool", args)).split('\n', Qt::SkipEmptyParts);
 }
 
-// The first visible window titled exactly `title`; empty when none shows.
+// An xdotool pattern (POSIX extended) matching exactly `title`.
+inline QString exactTitle(const QString& title)
+{
+    QString pattern = QStringLiteral("^");
+    for (const QChar c : title) {
+        if (QStringView(u".[]{}()\\*+?^$|").contains(c))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    return pattern + QLatin1Char('$');
+}
+
+// The first visible window titled exactly `title`; empty when none shows. A process's windows
+// are compared by name: xdotool's patterns match no title outside Latin-1.
 inline QString windowTitled(const QString& title, qint64 pid = 0)
 {
-    return visibleWindows(pid, "^" + QRegularExpression::escape(title) + "$").value(0);
+    for (const QString& w : pid > 0 ? visibleWindows(pid) : visibleWindows(0, exactTitle(title))) {
+        QByteArray name = testwait::run("xdotool", {"getwindowname", w});
+        if (name.endsWith('\n'))
+            name.chop(1);
+        if (QString::fromUtf8(name) == title)
+            return w;
+    }
+    return {};
 }
 
 // The first visible window `xdotool search` finds for `query` ("--name", a regular expression)
@@ -142,7 +161,7 @@ public:
             problem = "zenity did not start";
             return;
         }
-        const QString name = "^" + QRegularExpression::escape(title) + "$";
+        const QString name = exactTitle(title);
         if (!testwait::waitFor([&] { return !(window = visibleWindows(pid(), name).value(0)).isEmpty(); }, testwait::kPatience)) {
             problem = "no window \"" + title.toStdString() + "\" of zenity " + std::to_string(pid()) + " was mapped";
             return;

@@ -20,6 +20,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <csignal>
 #include <optional>
 
 namespace tq::desktoptest {
@@ -112,12 +114,30 @@ public:
         pid_ = process.processId();
         return started;
     }
+    // Ends the program and every instance it started (a relaunch): one left running would hold
+    // the keys and show its windows in the tests after.
     void end()
     {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished(3000);
         }
+        QList<qint64> started;
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool number = false;
+            const qint64 other = entry.toLongLong(&number);
+            QFile command(QStringLiteral("/proc/%1/cmdline").arg(other));
+            if (number && command.open(QIODevice::ReadOnly) && command.readAll().contains("/app/tessaquill") && runsHere(other)) {
+                ::kill(pid_t(other), SIGKILL);
+                started << other;
+            }
+        }
+        testwait::waitFor([&] {
+            return std::none_of(started.begin(), started.end(), [](qint64 p) {
+                QFile command(QStringLiteral("/proc/%1/cmdline").arg(p));
+                return command.open(QIODevice::ReadOnly) && !command.readAll().isEmpty(); // a zombie has none
+            });
+        }, 3000);
     }
     // Ready once the key tap runs.
     bool waitUntilRunning()
@@ -177,6 +197,13 @@ public:
         return QString::fromUtf8(log_);
     }
     qint64 pid() const { return process.processId() > 0 ? process.processId() : pid_; } // kept once it ends
+    // Whether process `pid` runs with this program's folders: an instance it started itself
+    // (another test's instance, here or in the other desktop session, has folders of its own).
+    bool runsHere(qint64 pid) const
+    {
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        return environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains("XDG_CONFIG_HOME=" + path("config").toLocal8Bit());
+    }
     QStringList windows() const { return visibleWindows(pid()); }
 
     // Completion requests the server was sent, and their bodies joined.
