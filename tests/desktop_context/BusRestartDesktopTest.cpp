@@ -50,14 +50,10 @@ bool ended(Program& program)
 // The instance `program` started after the bus restart; 0 while there is none.
 qint64 startedAgain(const Program& program)
 {
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        const QString command = number ? commandOf(pid) : QString();
-        if (command.contains(QStringLiteral("/app/tessaquill")) && command.contains(QStringLiteral("--after-bus-restart"))
-            && program.runsHere(pid))
-            return pid;
-    }
+    const QMap<qint64, QByteArray> own = program.instances();
+    for (auto it = own.begin(); it != own.end(); ++it)
+        if (it.value().contains("--after-bus-restart"))
+            return it.key();
     return 0;
 }
 

@@ -299,7 +299,8 @@ TEST_F(MenuBarDesktop, ATerminalInFrontIsNotCalledReady)
     ASSERT_TRUE(focus(terminal.split('\n').first()));
     const QRegularExpression why(QStringLiteral("no field in \\S+: .+ shares no text: it is built without accessibility support"));
     EXPECT_TRUE(waitFor([&] { return appLog().contains(why); }, testwait::kPatience)) << appLog().toStdString();
-    EXPECT_FALSE(appLog().contains("restart it")) << appLog().toStdString();
+    // The terminal's line (the tray, focused before it, may be told to restart).
+    EXPECT_FALSE(appLog().contains(QRegularExpression(QStringLiteral("no field in \\S+: XTerm .*restart it")))) << appLog().toStdString();
 
     click(windowGeometry(icon).center());
     ASSERT_TRUE(waitFor([&] { return !panelWindow().isEmpty(); }, testwait::kPatience)) << appLog().toStdString();

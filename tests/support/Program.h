@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -122,22 +123,30 @@ public:
             process.kill();
             process.waitForFinished(3000);
         }
-        QList<qint64> started;
+        const QMap<qint64, QByteArray> started = instances();
+        for (auto it = started.begin(); it != started.end(); ++it)
+            ::kill(pid_t(it.key()), SIGKILL);
+        testwait::waitFor([&] {
+            const QMap<qint64, QByteArray> now = instances();
+            return std::none_of(started.keyBegin(), started.keyEnd(), [&](qint64 p) { return now.contains(p); });
+        }, 3000);
+    }
+    // The running instances of the program with this program's folders, by process id, each
+    // with its command line (arguments separated by spaces).
+    QMap<qint64, QByteArray> instances() const
+    {
+        QMap<qint64, QByteArray> out;
         for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             bool number = false;
             const qint64 other = entry.toLongLong(&number);
             QFile command(QStringLiteral("/proc/%1/cmdline").arg(other));
-            if (number && command.open(QIODevice::ReadOnly) && command.readAll().contains("/app/tessaquill") && runsHere(other)) {
-                ::kill(pid_t(other), SIGKILL);
-                started << other;
-            }
+            if (!number || !command.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = command.readAll().replace('\0', ' ').trimmed(); // a zombie has none
+            if (line.contains("/app/tessaquill") && runsHere(other))
+                out.insert(other, line);
         }
-        testwait::waitFor([&] {
-            return std::none_of(started.begin(), started.end(), [](qint64 p) {
-                QFile command(QStringLiteral("/proc/%1/cmdline").arg(p));
-                return command.open(QIODevice::ReadOnly) && !command.readAll().isEmpty(); // a zombie has none
-            });
-        }, 3000);
+        return out;
     }
     // Ready once the key tap runs.
     bool waitUntilRunning()
