@@ -255,15 +255,15 @@ private:
     bool textWanted_ = true;
     bool caretAfterNoBreak_ = false; // a no-break space before the caret, by the last read or our last insertion
     // Our insertions not yet shown by a read (still on their way): the field's text before the
-    // caret as last read, and as they leave it; no-break spaces as plain ones.
+    // caret as they leave it, no-break spaces as plain ones, and where they start in it.
     struct Sent {
         QString fieldKey;
-        QString from;
         QString to;
+        qsizetype start = 0;
         // Whether `before`, read in `key`, is the text as it was or with only part of them.
         bool isOnItsWay(const QString& key, const QString& before) const
         {
-            for (qsizetype shown = from.size(); key == fieldKey && shown < to.size(); ++shown)
+            for (qsizetype shown = start; key == fieldKey && shown < to.size(); ++shown)
                 if (QStringView(to).left(shown).endsWith(before))
                     return true;
             return false;

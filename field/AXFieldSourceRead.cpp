@@ -514,8 +514,10 @@ void AXFieldSource::insert(const QString& text, InsertionMethod mode)
     // A field that shows a space at its end as a no-break space shows ours so too.
     const bool afterNoBreak = caretAfterNoBreak_;
     caretAfterNoBreak_ = !text.isEmpty() && (text.back() == QChar(0x00A0) || (afterNoBreak && text.back().isSpace()));
-    if (!sent_)
-        sent_ = Sent{lastRead_.first, plainSpaces(lastRead_.second), plainSpaces(lastRead_.second)};
+    if (!sent_) {
+        const QString read = plainSpaces(lastRead_.second);
+        sent_ = Sent{lastRead_.first, read, read.size()};
+    }
     sent_->to += plainSpaces(text);
     switch (mode) {
     case InsertionMethod::typing:

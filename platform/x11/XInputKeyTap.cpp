@@ -296,11 +296,7 @@ struct XInputKeyTap::Impl {
             if (!code)
                 continue; // the layout lacks the key: nobody can press it
             nowActive.append(g);
-            bool wasRefused = false;
-            {
-                std::lock_guard lock(mutex);
-                wasRefused = refused.contains(g);
-            }
+            const bool wasRefused = refused.contains(g); // written only on this thread
             // A key another program held is asked for again at each change: a program that was
             // ending (our own last run among them) lets it go.
             if (active.contains(g) && !wasRefused)

@@ -33,24 +33,15 @@ const QByteArray kReply = " world is wide";
 using testwait::run;
 using testwait::waitFor;
 
-// The instance started by a relaunch: the accessible application whose command line asks to
-// wait for the running instance.
+// The instance `program` started by a relaunch: its command line asks to wait for the running
+// instance.
 qint64 relaunchedPid(const Program& program)
 {
-    AtspiAccessible* desktop = atspi_get_desktop(0);
-    const int n = atspi_accessible_get_child_count(desktop, nullptr);
-    qint64 found = 0;
-    for (int i = 0; i < n && !found; ++i) {
-        Node app(atspi_accessible_get_child_at_index(desktop, i, nullptr));
-        if (!app)
-            continue;
-        const qint64 pid = atspi_accessible_get_process_id(app.p, nullptr);
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("--wait-for-instance") && program.runsHere(pid))
-            found = pid;
-    }
-    g_object_unref(desktop);
-    return found;
+    const QMap<qint64, QByteArray> own = program.instances();
+    for (auto it = own.begin(); it != own.end(); ++it)
+        if (it.value().contains("--wait-for-instance"))
+            return it.key();
+    return 0;
 }
 
 class LanguageSwitch : public ::testing::Test {

@@ -161,8 +161,7 @@ public:
             problem = "zenity did not start";
             return;
         }
-        const QString name = exactTitle(title);
-        if (!testwait::waitFor([&] { return !(window = visibleWindows(pid(), name).value(0)).isEmpty(); }, testwait::kPatience)) {
+        if (!testwait::waitFor([&] { return !(window = windowTitled(title, pid())).isEmpty(); }, testwait::kPatience)) {
             problem = "no window \"" + title.toStdString() + "\" of zenity " + std::to_string(pid()) + " was mapped";
             return;
         }
