@@ -47,16 +47,6 @@ bool ended(Program& program)
     return program.process.state() == QProcess::NotRunning || program.process.waitForFinished(testwait::kPatience);
 }
 
-// The instance `program` started after the bus restart; 0 while there is none.
-qint64 startedAgain(const Program& program)
-{
-    const QMap<qint64, QByteArray> own = program.instances();
-    for (auto it = own.begin(); it != own.end(); ++it)
-        if (it.value().contains("--after-bus-restart"))
-            return it.key();
-    return 0;
-}
-
 // The program, started at `pane` of its settings, with a field read and a suggestion asked
 // for in a window over the settings; then the bus restarted. The instance started anew once
 // the first has ended.
@@ -91,7 +81,7 @@ struct Restarted {
         EXPECT_EQ(program.process.exitCode(), 0);
         EXPECT_TRUE(program.log().contains("accessibility bus: starting again over the new bus")) << program.seen();
         EXPECT_TRUE(program.log().contains("quitting: writing the stores")) << program.seen();
-        ASSERT_TRUE(testwait::until("the program started again", [&] { return (pid = startedAgain(program)) > 0; }));
+        ASSERT_TRUE(testwait::until("the program started again", [&] { return (pid = program.instanceWith("--after-bus-restart")) > 0; }));
     }
 
     QString title;
@@ -152,7 +142,7 @@ TEST(BusRestart, InLocalOnlyModeTheSettingsWindowIsOnTheNewBusToo)
     ASSERT_TRUE(ended(program)) << program.seen();
     EXPECT_EQ(program.process.exitCode(), 0);
     qint64 pid = 0;
-    ASSERT_TRUE(testwait::until("the program started again", [&] { return (pid = startedAgain(program)) > 0; }));
+    ASSERT_TRUE(testwait::until("the program started again", [&] { return (pid = program.instanceWith("--after-bus-restart")) > 0; }));
     const auto end = qScopeGuard([pid] { ::kill(pid_t(pid), SIGTERM); });
     // Its windows are on the new bus (asked over plain D-Bus: this process's libatspi stays on
     // the bus of the test before).

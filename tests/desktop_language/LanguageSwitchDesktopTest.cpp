@@ -33,17 +33,6 @@ const QByteArray kReply = " world is wide";
 using testwait::run;
 using testwait::waitFor;
 
-// The instance `program` started by a relaunch: its command line asks to wait for the running
-// instance.
-qint64 relaunchedPid(const Program& program)
-{
-    const QMap<qint64, QByteArray> own = program.instances();
-    for (auto it = own.begin(); it != own.end(); ++it)
-        if (it.value().contains("--wait-for-instance"))
-            return it.key();
-    return 0;
-}
-
 class LanguageSwitch : public ::testing::Test {
 protected:
     void SetUp() override
@@ -152,7 +141,7 @@ TEST_F(LanguageSwitch, DeutschReopensInGermanAtTheGeneralPaneWithTheStatisticsWr
     ASSERT_TRUE(program.process.waitForFinished(testwait::kPatience)) << program.seen();
     EXPECT_EQ(program.process.exitCode(), 0);
     EXPECT_EQ(statsWords(), 1);
-    ASSERT_TRUE(testwait::until("the relaunched program", [&] { return (relaunched = relaunchedPid(program)) > 0; }));
+    ASSERT_TRUE(testwait::until("the relaunched program", [&] { return (relaunched = program.instanceWith("--wait-for-instance")) > 0; }));
 
     // The new one runs in German, with its settings window open at the General pane.
     EXPECT_TRUE(control(relaunched, QString::fromUtf8("Sprache der App ändern"), ATSPI_ROLE_PUSH_BUTTON));

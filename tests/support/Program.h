@@ -148,6 +148,16 @@ public:
         }
         return out;
     }
+    // The running instance with this program's folders whose command line holds `argument`; 0
+    // while there is none.
+    qint64 instanceWith(const QByteArray& argument) const
+    {
+        const QMap<qint64, QByteArray> own = instances();
+        for (auto it = own.begin(); it != own.end(); ++it)
+            if (it.value().contains(argument))
+                return it.key();
+        return 0;
+    }
     // Ready once the key tap runs.
     bool waitUntilRunning()
     {
